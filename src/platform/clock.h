@@ -1,0 +1,53 @@
+// The clock of our PC: time of day, local-time conversion from TZ, pauses; a virtual clock for tests.
+#pragma once
+#include <cstdint>
+
+namespace pc {
+
+// Seconds since 1970-01-01 00:00 UTC, as a 32-bit signed count.
+int32_t currentTime();
+
+struct LocalTime {
+  int year;     // e.g. 1994
+  int month;    // 1-12
+  int day;      // 1-31
+  int hour;     // 0-23
+  int minute;   // 0-59
+  int second;   // 0-59
+  int weekday;  // 0 Sunday .. 6 Saturday
+  int yearDay;  // 0-365
+  int isDst;    // 1 while daylight time is in force
+};
+
+// The local clock time of an instant, by the zone setting (see setTimeZone).
+LocalTime localTime(int32_t utcSeconds);
+
+// Standard time's offset west of Greenwich in seconds (18000 for EST5EDT).
+int32_t zoneOffsetSeconds();
+// Whether the zone setting names a daylight zone.
+bool zoneHasDaylight();
+
+// Reads the zone setting: a DOS-style text such as "EST5EDT" or "CST6" (three letters,
+// hours west of Greenwich, optional three letters of the daylight zone). nullptr reads
+// the TZ environment variable. Anything else falls back to EST5EDT. Daylight time runs
+// from 2:00 standard time on the first Sunday of April to 2:00 daylight time on the last
+// Sunday of October; the instant of a change belongs to the new time.
+void setTimeZone(const char* setting);
+
+// Pauses for the given milliseconds (keeps the screen shown meanwhile).
+void pauseMs(int milliseconds);
+
+// Milliseconds from an arbitrary start, for pacing (virtual in tests).
+int64_t monotonicMs();
+
+// The virtual clock: time stands still at the given instant and only pauses move it.
+void useVirtualClock(int32_t utcSeconds);
+void advanceVirtualClock(int64_t milliseconds);
+void useSystemClock();
+bool virtualClockInUse();
+
+// Days from 1970-01-01 of a civil date (proleptic Gregorian), and back.
+int64_t daysFromCivil(int year, int month, int day);
+void civilFromDays(int64_t days, int& year, int& month, int& day);
+
+}  // namespace pc

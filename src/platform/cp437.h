@@ -1,0 +1,14 @@
+// Code page 437: the Unicode glyph of each screen byte, for showing the screen.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace pc {
+
+char32_t cp437ToUnicode(uint8_t byte);
+std::string cp437ToUtf8(uint8_t byte);
+std::string cp437ToUtf8(const std::string& text);
+// The byte that shows this character, or -1 when code page 437 has none.
+int unicodeToCp437(char32_t c);
+
+}  // namespace pc

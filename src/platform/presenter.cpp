@@ -1,0 +1,29 @@
+// The input pump shared by every presenter.
+#include "platform/presenter.h"
+
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+
+namespace pc {
+namespace {
+Presenter* activePresenter = nullptr;
+}
+
+void setPresenter(Presenter* presenter) { activePresenter = presenter; }
+Presenter* currentPresenter() { return activePresenter; }
+
+void pumpInput(int timeoutMs) {
+  if (activePresenter) {
+    activePresenter->present();
+    activePresenter->pollInput(timeoutMs);
+  }
+  mouseDeliverNextEvent();
+  if (takeBreakRequest()) {
+    // A break outside a hooked section is ignored.
+    if (BreakHandler handler = breakHandler()) handler();
+  }
+}
+
+void waitForInput(int timeoutMs) { pumpInput(timeoutMs); }
+
+}  // namespace pc

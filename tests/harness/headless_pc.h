@@ -1,0 +1,39 @@
+// Test harness: a fresh headless PC per test, and readers of its screen.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/headless_presenter.h"
+
+namespace harness {
+
+// Sets up the headless PC: blank text screen in mode 3, empty key queue, no mouse,
+// virtual clock at the given instant (default 1994-05-15 12:00 UTC), TZ as given.
+// On destruction after a failed test it prints the screen.
+class HeadlessPc {
+ public:
+  explicit HeadlessPc(int32_t clockUtc = 769003200, const char* tz = "EST5EDT");
+  ~HeadlessPc();
+  HeadlessPc(const HeadlessPc&) = delete;
+  HeadlessPc& operator=(const HeadlessPc&) = delete;
+
+  pc::HeadlessPresenter& input() { return presenter_; }
+  // Installs (or removes) the mouse driver.
+  void setMouse(bool installed);
+
+ private:
+  pc::HeadlessPresenter presenter_;
+};
+
+// A screen row as UTF-8 text (code page 437 shown as Unicode), all 80 cells.
+std::string screenRow(int row);
+// A screen row as its code page 437 bytes.
+std::string screenRowBytes(int row);
+// Part of a row: count cells from column, as code page 437 bytes.
+std::string screenText(int row, int column, int count);
+uint8_t charAt(int row, int column);
+uint8_t attrAt(int row, int column);
+// The whole screen, one UTF-8 line per row, with the cursor position below.
+std::string screenDump();
+
+}  // namespace harness
