@@ -3,6 +3,9 @@
 
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/termination.h"
+
+#include <cstdlib>
 
 namespace pc {
 namespace {
@@ -18,6 +21,10 @@ void pumpInput(int timeoutMs) {
     activePresenter->pollInput(timeoutMs);
   }
   mouseDeliverNextEvent();
+  if (takeTerminationRequest()) {
+    if (TerminationHandler handler = terminationHandler()) handler();
+    std::exit(1);
+  }
   if (takeBreakRequest()) {
     // A break outside a hooked section is ignored.
     if (BreakHandler handler = breakHandler()) handler();
