@@ -1,0 +1,57 @@
+// The chart's time base: the selected day's local midnight, the chart start and the day captions.
+#include "chart/time_base.h"
+
+#include <cstdio>
+
+#include "platform/clock.h"
+
+namespace chart {
+namespace {
+
+constexpr int32_t START_OF_1990 = 631152000;
+constexpr int32_t SECONDS_PER_DAY = 86400;
+constexpr int DAYS_BEFORE_MONTH[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+void buildDayLabel(int32_t instant, char* out) {
+  char dateText[32];
+  formatDateText(instant, dateText);
+  std::snprintf(out, DAY_LABEL_SIZE, "am %10.10s pm", dateText);
+}
+
+}  // namespace
+
+TimeBase& timeBase() {
+  static TimeBase base;
+  return base;
+}
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+void formatDateText(int32_t instant, char* out) {
+  static const char* const WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  pc::LocalTime t = pc::localTime(instant);
+  std::snprintf(out, 32, "%.3s %.3s %2d %02d:%02d:%02d %4d", WEEKDAYS[t.weekday % 7],
+                MONTHS[(t.month - 1) % 12], t.day % 100, t.hour % 100, t.minute % 100,
+                t.second % 100, t.year % 10000);
+}
+
+void prepareTimeBase(int month, int day) {
+  TimeBase& base = timeBase();
+  int32_t midnight = START_OF_1990;
+  for (int year = 1990; year < TIME_BASE_YEAR; ++year)
+    midnight += (isLeapYear(year) ? 366 : 365) * SECONDS_PER_DAY;
+  midnight += pc::zoneOffsetSeconds();
+  midnight += (DAYS_BEFORE_MONTH[month] + day - 1) * SECONDS_PER_DAY;
+  if (isLeapYear(TIME_BASE_YEAR) && month > 1) midnight += SECONDS_PER_DAY;
+  base.selectedMidnight = midnight;
+
+  base.dayLabels[0][0] = '\0';
+  buildDayLabel(midnight, base.dayLabels[1]);
+  buildDayLabel(midnight + SECONDS_PER_DAY, base.dayLabels[2]);
+  base.dayLabels[3][0] = '\0';
+  base.chartStart = midnight - 8 * 3600;
+}
+
+}  // namespace chart
