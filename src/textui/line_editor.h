@@ -1,0 +1,21 @@
+// The one-line text editor in a dotted field, with insert and overwrite modes and exit keys.
+#pragma once
+
+namespace textui {
+
+constexpr int LINE_FIELD_ATTR = 0x4E;  // yellow on red
+constexpr char LINE_FIELD_FILL = '.';
+constexpr int LINE_MAX = 80;
+
+// The extended keys that end the editor: Home, Up, Page Up, End, Down, Page Down,
+// Alt-Q, Alt-E, Alt-H.
+constexpr int EXIT_KEYS[] = {71, 72, 73, 79, 80, 81, 16, 18, 35};
+constexpr int EXIT_KEY_COUNT = 9;
+
+// Edits a text of at most width characters in the window at (row, column), starting from
+// initialText. 0 after Enter, 27 after Escape, or the scan code of the exit key that
+// ended it; outText (width + 1 characters at least) always receives the text as edited,
+// terminated.
+int editLine(int window, int row, int column, int width, char* outText, const char* initialText);
+
+}  // namespace textui

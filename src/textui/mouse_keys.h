@@ -1,0 +1,50 @@
+// The mouse driver's use by the program, and the key reader that merges mouse and keyboard.
+#pragma once
+#include <cstdint>
+
+namespace textui {
+
+// The last event the driver reported. conditions: 0x01 moved, 0x02/0x04 left pressed/
+// released, 0x08/0x10 right, 0x20/0x40 middle. Readers set conditions to 0 once they
+// have looked at it.
+struct MouseEvent {
+  int16_t conditions;
+  int16_t buttons;
+  int16_t x, y;  // driver units, 8 per text cell
+};
+extern MouseEvent mouseEvent;
+
+struct MouseStatus {
+  int16_t installed;  // 0 when no driver answers
+  int16_t buttons;
+};
+
+// A key as readKey gives it: a plain character, or the scan code of an extended key.
+struct KeyEvent {
+  int16_t code;
+  int16_t extendedKey;  // 1 for a scan code
+};
+// Describes the key last returned by readKey (and set by mouseMotionKey).
+extern int16_t extendedKey;
+
+// The conditions the program asks the driver for: motion and the three releases.
+constexpr int MOUSE_EVENT_MASK = 0x55;
+// Mickeys of motion in one readKey call beyond which an arrow key is produced.
+constexpr int MOTION_THRESHOLD = 30;
+
+// Resets the driver; with one installed, clears mouseEvent's conditions and registers
+// mouseEventCallback for the mask; then sets the motion ratio 48, 48 in any case.
+MouseStatus mouseSetup(int conditionMask);
+// Entered by the driver: stores the four values into mouseEvent, nothing else.
+void mouseEventCallback(int16_t conditions, int16_t buttons, int16_t x, int16_t y);
+// The mickeys counted since the last reading.
+void readMotion(int16_t& horizontal, int16_t& vertical);
+// For a pure motion event, adds the motion to the accumulators and gives Left, Right,
+// Up or Down (in that order of preference) once beyond the threshold, else 0.
+int mouseMotionKey(int& horizontal, int& vertical);
+// Waits for one key from the keyboard, and with withMouse also from the mouse (motion as
+// arrows, left release as Enter, right release as Escape); a keyboard key wins over the
+// mouse in the same look. Fills key, sets extendedKey and gives the code.
+int readKey(KeyEvent& key, int withMouse);
+
+}  // namespace textui
