@@ -1,0 +1,77 @@
+// The day run: sun and moon events, phase and nearness for four days, with daylight-time bookkeeping.
+#include "astro/day_events.h"
+
+#include "astro/moon_phase.h"
+#include "astro/rise_set.h"
+#include "astro/time_scale.h"
+#include "platform/clock.h"
+#include "shell/selection.h"
+
+namespace astro {
+namespace {
+
+constexpr int32_t SECONDS_PER_DAY = 86400;
+
+// A rise reads 0.0 and a set 24.0 when that event alone was not found.
+double riseOrStart(int flags, double riseHours) { return flags == RISE_NOT_FOUND ? 0.0 : riseHours; }
+double setOrEnd(int flags, double setHours) { return flags == SET_NOT_FOUND ? 24.0 : setHours; }
+
+}  // namespace
+
+DayEvents& dayEvents() {
+  static DayEvents events;
+  return events;
+}
+
+DaySearchFlags& daySearchFlags() {
+  static DaySearchFlags flags;
+  return flags;
+}
+
+SiteRecord& siteRecord() {
+  static SiteRecord site;
+  return site;
+}
+
+void computeDayEventsFor(int latitude, int longitude, int timeZone, int month, int day,
+                         int32_t startTime) {
+  SiteRecord& site = siteRecord();
+  DayEvents& events = dayEvents();
+  DaySearchFlags& flags = daySearchFlags();
+  SearchState& search = searchState();
+
+  site.zoneHours = static_cast<double>(timeZone);
+  site.eastLongitude = -degreesFromDegMin(longitude) * PI / 180.0;
+  site.latitudeRad = degreesFromDegMin(latitude) * PI / 180.0;
+  site.dayNumber = dayNumberFromDate(month + 1, day, shell::SELECTION_YEAR) - 0.4;
+
+  bool entered = false;
+  bool left = false;
+  for (int k = 0; k < EVENT_DAYS; ++k) {
+    events.moonPhase[k] = moonPhasePercent(site.dayNumber);
+
+    bool daylight = pc::localTime(startTime + SECONDS_PER_DAY * k).isDst != 0;
+    if (daylight && !entered && !left) {
+      entered = true;
+      site.zoneHours -= 1.0;
+    } else if (entered && !daylight && !left) {
+      left = true;
+      site.zoneHours += 1.0;
+    }
+
+    findRiseAndSet(BODY_SUN, site);
+    flags.sun[k] = search.searchFlags;
+    events.sunRise[k] = riseOrStart(search.searchFlags, search.riseHours);
+    events.sunSet[k] = setOrEnd(search.searchFlags, search.setHours);
+
+    findRiseAndSet(BODY_MOON, site);
+    flags.moon[k] = search.searchFlags;
+    events.moonNearness[k] = nearnessFromParallax(search.moonParallax);
+    events.moonRise[k] = riseOrStart(search.searchFlags, search.riseHours);
+    events.moonSet[k] = setOrEnd(search.searchFlags, search.setHours);
+
+    site.dayNumber += 1.0;
+  }
+}
+
+}  // namespace astro
