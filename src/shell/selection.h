@@ -1,0 +1,50 @@
+// The one Selection of place and day, the fixed year and its month tables.
+#pragma once
+#include <cstdint>
+
+namespace shell {
+
+constexpr int16_t SELECTION_YEAR = 1994;
+constexpr const char* SPECIAL_PLACES_LABEL = "'Special' Places";
+
+struct Selection {
+  // The place's identity. areaIndex equal to the region's area count means the user's
+  // own places, and placeIndex is then a slot of the special places.
+  int16_t regionIndex;
+  int16_t areaIndex;
+  int16_t placeIndex;
+  // Derived from the three indices by deriveSelection and by nothing else. The two
+  // names point at the stored text (the gazetteer, or a special place's name buffer).
+  const char* areaName;
+  const char* placeName;
+  int16_t latitude;   // degrees * 100 + minutes, north
+  int16_t longitude;  // degrees * 100 + minutes, west positive
+  int16_t timeZone;   // whole hours behind Greenwich
+  // The day, always in SELECTION_YEAR.
+  int16_t month;         // 0 = January
+  int16_t day;           // 1 .. monthLength[month]
+  int16_t firstWeekday;  // weekday of the 1st of month, 0 = Sunday
+};
+
+// The one Selection; every field starts zero (the names empty) until the profile is read.
+Selection& selection();
+
+extern const char* const monthNames[12];
+extern int16_t monthLength[12];            // February is the one entry ever changed
+extern const int16_t daysBeforeMonth[12];  // days of the year before the 1st, non-leap
+
+// The Gregorian rule: divisible by 4 and not by 100, or divisible by 400.
+bool isLeapYear(int year);
+
+// Sets February's length for SELECTION_YEAR (29 in a leap year, else 28).
+void fixFebruaryLength();
+
+// The weekday (0 = Sunday) of the 1st of month (0..11) in SELECTION_YEAR.
+int16_t weekdayOfFirst(int16_t month);
+
+// Sets areaName, placeName, latitude, longitude and timeZone from the three indices,
+// which the caller has made valid: a gazetteer town takes its area's name and time zone,
+// a special place its own zone and the label SPECIAL_PLACES_LABEL.
+void deriveSelection();
+
+}  // namespace shell
