@@ -1,0 +1,190 @@
+// The chart screen: graphics start, the display block, status band, Working mark, cursor and keys.
+#include "chart/chart_screen.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "astro/day_events.h"
+#include "chart/activity_curve.h"
+#include "chart/chart_drawing.h"
+#include "chart/chart_layout.h"
+#include "chart/chart_sweep.h"
+#include "chart/chart_text_style.h"
+#include "chart/time_base.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/presenter.h"
+#include "shell/chart_recovery.h"
+#include "textui/key_codes.h"
+#include "textui/mouse_keys.h"
+#include "textui/screen.h"
+
+namespace chart {
+namespace {
+
+constexpr int LAST_COLUMN = 638;
+constexpr int IDLE_WAIT_MS = 20;
+
+bool working = false;
+int16_t cursorX = LAST_COLUMN;
+
+// The Ctrl-Break hook, in force only while the chart screen is shown.
+void breakOutOfChart() {
+  working = false;
+  keepCurve() = false;
+  astro::setSearchProgressCallback(nullptr);
+  pc::closeGraphics();
+  pc::clearBreakHandler();
+  throw shell::ChartBreak{};
+}
+
+void drawCursorLine() {
+  const ChartLayout& l = *chartGeometry().layout;
+  pc::line(cursorX, l.baselineY, cursorX, l.topLineY);
+}
+
+void clearClockBox() {
+  int maxX = chartGeometry().maxX;
+  pc::bar(maxX - 66, 18, maxX - 2, 25);
+}
+
+// 'P' on the chart. True when the chart is to end.
+bool printFromChart() {
+  textui::errorTone();
+  return false;
+}
+
+}  // namespace
+
+void startChartGraphics() {
+  if (pc::registerBgiDriver(pc::EGAVGA_DRIVER) < 0 || pc::registerBgiDriver(pc::CGA_DRIVER) < 0 ||
+      pc::registerBgiFont(pc::TRIPLEX_FONT) < 0 || pc::registerBgiFont(pc::SANS_SERIF_FONT) < 0 ||
+      pc::registerBgiFont(pc::SMALL_FONT) < 0)
+    std::exit(1);
+  int driver = pc::DETECT, mode = 0;
+  pc::initGraphics(driver, mode, "");
+  int code = pc::graphResult();
+  if (code != pc::grOk) {
+    std::printf(" Graphics System Error: %s\n", pc::graphErrorMsg(code));
+    std::fflush(stdout);
+    std::exit(1);
+  }
+  pc::clearDevice();
+  setChartGeometry(pc::getMaxX(), pc::getMaxY(), pc::textHeight("H"));
+  chartVariant() = 0;
+}
+
+void drawChartDisplay() {
+  prepareChart();
+  drawBandCaptions();
+  sweepColumns(astro::dayEvents(), timeBase().chartStart, chartGeometry().maxX,
+               &CHART_SWEEP_DRAWING);
+  drawActivityAxis();
+  showStatus("Computing and Smoothing Fishing Prediction Curve ...");
+  if (!keepCurve()) smoothCurve(chartGeometry().displayClass, toggleWorking);
+  drawActivityCurve();
+  showStatus("");
+}
+
+void runChart() {
+  pc::setBreakHandler(breakOutOfChart);
+  startChartGraphics();
+  for (;;) {
+    drawChartDisplay();
+    if (chartKeyLoop() != CHART_REDRAW) break;
+  }
+  pc::closeGraphics();
+  pc::clearBreakHandler();
+}
+
+void showStatus(const char* text) {
+  const ChartGeometry& g = chartGeometry();
+  pc::keyWaiting();
+  pc::setWriteMode(pc::COPY_PUT);
+  pc::bar(1, g.layout->statusTop, g.maxX - 1, g.layout->statusBottom);
+  pc::setColor(12);
+  pc::outTextXY(g.maxX / 2, g.layout->statusTop, text);
+}
+
+void toggleWorking() {
+  pc::keyWaiting();
+  pc::setColor(15);
+  if (working) {
+    clearClockBox();
+    working = false;
+  } else {
+    pc::outTextXY(chartGeometry().maxX - 34, 18, "Working");
+    working = true;
+  }
+}
+
+bool workingShown() { return working; }
+
+void moveCursor(int n) {
+  drawCursorLine();
+  cursorX = static_cast<int16_t>(cursorX + n);
+  drawCursorLine();
+  clearClockBox();
+  if (cursorX > 0 && cursorX < LAST_COLUMN)
+    pc::outTextXY(chartGeometry().maxX - 34, 18, columnTimeText(cursorX));
+}
+
+int cursorColumn() { return cursorX; }
+
+ChartLoopEnd chartKeyLoop() {
+  pc::setWriteMode(pc::XOR_PUT);
+  pc::setColor(15);
+  cursorX = LAST_COLUMN;
+  drawCursorLine();
+  int16_t horizontal, vertical;
+  textui::readMotion(horizontal, vertical);
+
+  for (;;) {
+    if (textui::mouseEvent.conditions == pc::MOUSE_MOVED) {
+      textui::readMotion(horizontal, vertical);
+      moveCursor(horizontal);
+      textui::mouseEvent.conditions = 0;
+      continue;
+    }
+    if (textui::mouseEvent.conditions > pc::MOUSE_MOVED) {
+      // The button is the chart's: the menu behind must not take the same click.
+      textui::mouseEvent.conditions = 0;
+      break;
+    }
+    if (!pc::keyWaiting()) {
+      pc::waitForInput(IDLE_WAIT_MS);
+      continue;
+    }
+    int key = pc::readKeyByte();
+    if (key == 0) {
+      int scan = pc::readKeyByte();
+      if (scan == textui::SCAN_LEFT) {
+        if (cursorX > 1) moveCursor(-1);
+      } else if (scan == textui::SCAN_RIGHT) {
+        if (cursorX < LAST_COLUMN) moveCursor(1);
+      } else if (scan == textui::SCAN_CTRL_LEFT) {
+        if (cursorX > 11) moveCursor(-10);
+      } else if (scan == textui::SCAN_CTRL_RIGHT) {
+        if (cursorX < LAST_COLUMN - 10) moveCursor(10);
+      } else {
+        break;
+      }
+    } else if (key == 'P' || key == 'p') {
+      if (printFromChart()) break;
+    } else if (key == 'T' || key == 't') {
+      chartVariant() ^= 1;
+      pc::clearDevice();
+      keepCurve() = true;
+      pc::setWriteMode(pc::COPY_PUT);
+      return CHART_REDRAW;
+    } else {
+      break;
+    }
+  }
+  keepCurve() = false;
+  return CHART_LEFT;
+}
+
+}  // namespace chart

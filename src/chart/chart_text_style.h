@@ -1,0 +1,20 @@
+// The chart's four text styles and the checked font change that ends the program on failure.
+#pragma once
+
+namespace chart {
+
+enum ChartTextStyle { STYLE_PLAIN, STYLE_DAY, STYLE_HEADING, STYLE_PHASE };
+
+// Selects a style for the current display class. Every font change is checked: on a
+// failure graphics is closed, " Graphics System Error: %s\n" is printed and the program
+// ends with status 1.
+void selectTextStyle(ChartTextStyle style);
+
+// Draws text at (x, y) in a style, then goes back to the plain style (which in the small
+// layout also puts the user size back to x 1/1, y 3/4).
+void drawStyledText(ChartTextStyle style, int x, int y, const char* text);
+
+// Closes graphics, prints the driver's message for code and ends with status 1.
+[[noreturn]] void failGraphics(int code);
+
+}  // namespace chart
