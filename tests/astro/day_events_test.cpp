@@ -1,0 +1,161 @@
+// The four-day run: events, phases, nearness, daylight time and the Selection it reads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "astro/day_events.h"
+#include "astro/time_scale.h"
+#include "platform/clock.h"
+#include "shell/selection.h"
+
+namespace {
+
+constexpr int LATITUDE = 3702;
+constexpr int LONGITUDE = 8803;
+
+// 16:00 local standard time on the day before month (0..11) / day of 1994.
+int32_t chartStartOf(int month, int day) {
+  int64_t midnight = pc::daysFromCivil(1994, month + 1, day) * 86400 + pc::zoneOffsetSeconds();
+  return static_cast<int32_t>(midnight - 8 * 3600);
+}
+
+void runAtTestPlace(int month, int day) {
+  astro::computeDayEventsFor(LATITUDE, LONGITUDE, 6, month, day, chartStartOf(month, day));
+}
+
+std::string clock(double hours) {
+  long minutes = std::lround(hours * 60.0);
+  char text[48];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
+  return text;
+}
+
+std::string twoDecimals(float v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
+std::string threeDecimals(float v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+TEST(ComputeDayEvents, FillsTheFourDaysAroundNewYear1994) {
+  pc::setTimeZone("CST6");
+  runAtTestPlace(0, 1);
+  struct Row {
+    const char *sunRise, *sunSet, *moonRise, *moonSet, *phase, *nearness;
+  };
+  const Row rows[astro::EVENT_DAYS] = {
+      {"07:06", "16:45", "19:59", "08:46", "81.59", "0.574"},
+      {"07:06", "16:46", "21:06", "09:22", "74.51", "0.621"},
+      {"07:06", "16:47", "22:12", "09:56", "67.36", "0.657"},
+      {"07:06", "16:48", "23:19", "10:30", "60.16", "0.684"},
+  };
+  const astro::DayEvents& e = astro::dayEvents();
+  for (int k = 0; k < astro::EVENT_DAYS; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(clock(e.sunRise[k]), rows[k].sunRise);
+    EXPECT_EQ(clock(e.sunSet[k]), rows[k].sunSet);
+    EXPECT_EQ(clock(e.moonRise[k]), rows[k].moonRise);
+    EXPECT_EQ(clock(e.moonSet[k]), rows[k].moonSet);
+    EXPECT_EQ(twoDecimals(e.moonPhase[k]), rows[k].phase);
+    EXPECT_EQ(threeDecimals(e.moonNearness[k]), rows[k].nearness);
+    EXPECT_EQ(astro::daySearchFlags().sun[k], 0);
+    EXPECT_EQ(astro::daySearchFlags().moon[k], 0);
+  }
+}
+
+TEST(ComputeDayEvents, ADayWithoutMoonriseStartsAtMidnight) {
+  pc::setTimeZone("CST6");
+  runAtTestPlace(0, 4);
+  const astro::DayEvents& e = astro::dayEvents();
+  EXPECT_EQ(clock(e.moonRise[0]), "23:19");
+  EXPECT_EQ(e.moonRise[1], 0.0);
+  EXPECT_EQ(astro::daySearchFlags().moon[1], astro::RISE_NOT_FOUND);
+  EXPECT_EQ(clock(e.moonSet[1]), "11:04");
+  EXPECT_EQ(clock(e.moonRise[2]), "00:27");
+}
+
+TEST(ComputeDayEvents, MoonPhaseDipsAtNewMoonAndPeaksAtFullMoon) {
+  pc::setTimeZone("CST6");
+  struct Series {
+    int day;
+    const char* phases[astro::EVENT_DAYS];
+  };
+  const Series series[] = {{11, {"9.66", "3.23", "4.97", "11.38"}},
+                           {27, {"92.82", "97.40", "91.93", "84.78"}}};
+  for (const Series& s : series) {
+    runAtTestPlace(0, s.day);
+    for (int k = 0; k < astro::EVENT_DAYS; ++k)
+      EXPECT_EQ(twoDecimals(astro::dayEvents().moonPhase[k]), s.phases[k]) << s.day << " " << k;
+  }
+}
+
+TEST(ComputeDayEvents, EntersDaylightTimeOnTheDayThePlatformMarks) {
+  pc::setTimeZone("CST6CDT");
+  for (int run = 0; run < 2; ++run) {  // a second run starts from the standard zone again
+    SCOPED_TRACE(run);
+    runAtTestPlace(3, 3);
+    EXPECT_EQ(clock(astro::dayEvents().sunRise[0]), "05:37");
+    EXPECT_EQ(clock(astro::dayEvents().sunRise[1]), "06:35");
+    EXPECT_EQ(astro::siteRecord().zoneHours, 5.0);
+  }
+}
+
+TEST(ComputeDayEvents, LeavesDaylightTimeOnTheLastSundayOfOctober) {
+  pc::setTimeZone("CST6CDT");
+  runAtTestPlace(9, 30);  // day 0 is Saturday 29 October, still daylight time
+  const astro::DayEvents& e = astro::dayEvents();
+  EXPECT_NEAR(e.sunRise[0] - e.sunRise[1], 1.0 - 1.0 / 60, 1.0 / 60);
+  EXPECT_NEAR(e.sunRise[1] - e.sunRise[2], -1.0 / 60, 1.0 / 60);
+  EXPECT_EQ(astro::siteRecord().zoneHours, 6.0);
+}
+
+TEST(ComputeDayEvents, KeepsDaylightTimeThroughASummerRun) {
+  pc::setTimeZone("CST6CDT");
+  runAtTestPlace(6, 4);
+  EXPECT_EQ(astro::siteRecord().zoneHours, 5.0);
+  pc::setTimeZone("CST6");
+  double daylightRise = astro::dayEvents().sunRise[1];
+  runAtTestPlace(6, 4);
+  EXPECT_NEAR(daylightRise - astro::dayEvents().sunRise[1], 1.0, 1e-4);
+}
+
+TEST(ComputeDayEvents, TurnsWestLongitudeIntoNegativeEastLongitude) {
+  pc::setTimeZone("CST6");
+  astro::computeDayEventsFor(3803, 8430, 5, 0, 1, chartStartOf(0, 1));
+  EXPECT_NEAR(astro::siteRecord().eastLongitude, -84.5 * astro::PI / 180.0, 1e-12);
+  EXPECT_NEAR(astro::siteRecord().latitudeRad, (38.0 + 3.0 / 60) * astro::PI / 180.0, 1e-12);
+}
+
+TEST(ComputeDayEvents, ReportsNoStaleTimesForAPolarSummer) {
+  pc::setTimeZone("CST6");
+  runAtTestPlace(5, 21);
+  astro::computeDayEventsFor(8900, LONGITUDE, 6, 5, 21, chartStartOf(5, 21));
+  for (int k = 0; k < astro::EVENT_DAYS; ++k) {
+    EXPECT_EQ(astro::daySearchFlags().sun[k], astro::NO_RISE_SET);
+    EXPECT_EQ(astro::dayEvents().sunRise[k], 0.0);
+    EXPECT_EQ(astro::dayEvents().sunSet[k], 24.0);
+  }
+}
+
+TEST(ComputeDayEvents, ReadsThePlaceAndDayOfTheSelection) {
+  pc::setTimeZone("CST6");
+  shell::Selection& s = shell::selection();
+  s.latitude = LATITUDE;
+  s.longitude = LONGITUDE;
+  s.timeZone = 6;
+  s.month = 0;
+  s.day = 4;
+  astro::computeDayEvents(chartStartOf(0, 4));
+  EXPECT_EQ(astro::dayEvents().moonRise[1], 0.0);
+  EXPECT_EQ(clock(astro::dayEvents().moonSet[1]), "11:04");
+  EXPECT_EQ(clock(astro::dayEvents().sunSet[1]), "16:48");
+}
+
+}  // namespace
