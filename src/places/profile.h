@@ -1,0 +1,22 @@
+// The user profile "userpro.fil": the saved place, printer choice and special places, read at start and saved at the end.
+#pragma once
+
+namespace places {
+
+constexpr const char* PROFILE_FILE_NAME = "userpro.fil";
+
+// Makes the 21 special-place slots, reads the profile at path when there is one, checks
+// what it read and sets the Selection's place (then derives it), the printer choice and
+// the special places. A missing file gives region 0, area 0, town 0, printer 46, "LPT1"
+// and no special places.
+void readProfile(const char* path = PROFILE_FILE_NAME);
+
+// Whether writeProfile will be able to save at path; changes nothing on disk.
+bool profileCanBeSaved(const char* path = PROFILE_FILE_NAME);
+
+// Saves the Selection's place, the printer choice and the special places at path, whole
+// or not at all (through a new file renamed over the old one). 0 on success, -1 when it
+// could not be saved, the old file then being left as it was.
+int writeProfile(const char* path = PROFILE_FILE_NAME);
+
+}  // namespace places

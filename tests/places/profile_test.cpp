@@ -1,0 +1,193 @@
+// Tests of reading and saving the user profile against the real gazetteer and on disk.
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "places/profile.h"
+#include "places/special_places.h"
+#include "print/printer_models.h"
+#include "shell/selection.h"
+
+namespace {
+
+const char* const HEADING = "........NAME........ ##,## ###,## ##\n";
+
+class Profile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/profile_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    path_ = dir_ + "/userpro.fil";
+  }
+  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+
+  void writeFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+  std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::string> entries() {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir_.c_str())) {
+      while (dirent* e = readdir(d))
+        if (e->d_name[0] != '.') names.push_back(e->d_name);
+      closedir(d);
+    }
+    return names;
+  }
+
+  std::string dir_;
+  std::string path_;
+};
+
+TEST_F(Profile, ExampleFileReadsBack) {
+  writeFile(std::string("D K I  46 LPT1        LAT    LON  TimeZone \n") + HEADING +
+            "My pond              37,05  84,38  5\n");
+  places::readProfile(path_.c_str());
+  const shell::Selection& s = shell::selection();
+  // Our Fayette I-M holds fewer than nine towns, so the place falls back to its first.
+  EXPECT_EQ(s.regionIndex, 3);
+  EXPECT_EQ(s.areaIndex, 10);
+  EXPECT_EQ(s.placeIndex, 0);
+  EXPECT_STREQ(s.placeName, "Lexington");
+  EXPECT_STREQ(s.areaName, "Fayette I-M");
+  EXPECT_EQ(s.latitude, 3803);
+  EXPECT_EQ(s.longitude, 8430);
+  EXPECT_EQ(s.timeZone, 5);
+  EXPECT_EQ(print::printerChoice().printerIndex, 46);
+  EXPECT_STREQ(print::printerChoice().portName, "LPT1");
+  const places::SpecialPlaces& special = places::specialPlaces();
+  ASSERT_EQ(special.count, 1);
+  EXPECT_STREQ(special.slots[0].name, "My pond");
+  EXPECT_EQ(special.slots[0].latitude, 3705);
+  EXPECT_EQ(special.slots[0].longitude, 8438);
+  EXPECT_EQ(special.slots[0].timeZone, 5);
+}
+
+TEST_F(Profile, MissingFileGivesTheDefaults) {
+  places::readProfile(path_.c_str());
+  const shell::Selection& s = shell::selection();
+  EXPECT_EQ(s.regionIndex, 0);
+  EXPECT_EQ(s.areaIndex, 0);
+  EXPECT_EQ(s.placeIndex, 0);
+  EXPECT_STREQ(s.placeName, "Absher");
+  EXPECT_STREQ(s.areaName, "Adair A-F");
+  EXPECT_EQ(s.latitude, 3710);
+  EXPECT_EQ(s.longitude, 8516);
+  EXPECT_EQ(s.timeZone, 6);
+  EXPECT_EQ(print::printerChoice().printerIndex, 46);
+  EXPECT_STREQ(print::printerChoice().portName, "LPT1");
+  EXPECT_EQ(places::specialPlaces().count, 0);
+  EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(Profile, PlaceIdentityIsValidated) {
+  const std::string good = "Good                 37,05  84,38  5\n";
+  struct Case {
+    const char* letters;
+    std::string records;
+    int region, area, place;
+    const char* placeName;
+  } cases[] = {
+      {"D K C", "", 3, 10, 2, "Mount Vernon"},
+      {"Z A A", "", 0, 0, 0, "Absher"},
+      {"a A A", "", 0, 0, 0, "Absher"},
+      {"D K Z", "", 3, 10, 0, "Lexington"},
+      {"L V A", good, 11, 21, 0, "Good"},               // region 11's special places
+      {"L V A", "", 11, 0, 0, nullptr},                  // no special place to name
+      {"L V A", "Far away             41,05  84,38  5\n", 11, 0, 0, nullptr},
+      {"L W A", good, 11, 0, 0, nullptr},                // beyond the area count
+      {"D E A", "", 3, 0, 0, nullptr},                   // an area without towns
+      {"A U B", "#hidden              37,05  84,38  5\n" + good, 0, 20, 1, "Good"},
+      {"A U B", good + "-rule                37,05  84,38  5\n", 0, 20, 0, "Good"},
+      {"A U A", "#one                 37,05  84,38  5\n-two                 37,05  84,38  5\n",
+       0, 0, 0, "Absher"},
+  };
+  for (const Case& k : cases) {
+    writeFile(std::string(k.letters) + "  46 LPT1        LAT    LON  TimeZone \n" + HEADING +
+              k.records);
+    places::readProfile(path_.c_str());
+    const shell::Selection& s = shell::selection();
+    EXPECT_EQ(s.regionIndex, k.region) << k.letters << " / " << k.records;
+    EXPECT_EQ(s.areaIndex, k.area) << k.letters << " / " << k.records;
+    EXPECT_EQ(s.placeIndex, k.place) << k.letters << " / " << k.records;
+    if (k.placeName) {
+      EXPECT_STREQ(s.placeName, k.placeName) << k.letters;
+    }
+  }
+}
+
+TEST_F(Profile, PortNamesThatAreNotOfferedReadAsLpt1) {
+  for (const char* port : {"../x", "/x/y", "F../../x", "C:\\x", "LPT1/../../etc"}) {
+    writeFile(std::string("A A A  46 ") + port + "   LAT    LON  TimeZone \n" + HEADING);
+    places::readProfile(path_.c_str());
+    EXPECT_STREQ(print::printerChoice().portName, "LPT1") << port;
+  }
+  writeFile(std::string("A A A  46 F0309.DAT   LAT    LON  TimeZone \n") + HEADING);
+  places::readProfile(path_.c_str());
+  EXPECT_STREQ(print::printerChoice().portName, "F0309.DAT");
+}
+
+TEST_F(Profile, ValidProfileWritesBackByteForByte) {
+  const std::string file = std::string("D K B 100 COM2        LAT    LON  TimeZone \n") + HEADING +
+                           "My pond              37,05  84,38  5\n"
+                           "Cabin                36,59  89,01  6\n";
+  writeFile(file);
+  places::readProfile(path_.c_str());
+  ASSERT_EQ(places::writeProfile(path_.c_str()), 0);
+  EXPECT_EQ(readFile(path_), file);
+  EXPECT_EQ(entries(), std::vector<std::string>{"userpro.fil"});
+}
+
+TEST_F(Profile, SavingWritesTheCurrentStateAndReplacesTheOldFile) {
+  writeFile(std::string(1000, 'x'));
+  places::readProfile((dir_ + "/none").c_str());
+  places::SpecialPlaces& special = places::specialPlaces();
+  special.slots[0] = places::Place{"Creek", 3710, 8516, 6};
+  special.count = 1;
+  shell::selection().areaIndex = 20;  // region 0's special places
+  print::setPrinterIndex(5);
+  print::setPortName("F0704.DAT");
+  ASSERT_EQ(places::writeProfile(path_.c_str()), 0);
+  EXPECT_EQ(readFile(path_), std::string("A U A   5 F0704.DAT   LAT    LON  TimeZone \n") + HEADING +
+                                 "Creek                37,10  85,16  6\n");
+}
+
+TEST_F(Profile, FailedSaveLeavesTheOldFileAndNoLitter) {
+  // A directory where the profile should be: the rename over it fails.
+  ASSERT_EQ(mkdir(path_.c_str(), 0777), 0);
+  std::ofstream(path_ + "/keep") << "kept";
+  places::readProfile((dir_ + "/none").c_str());
+  EXPECT_EQ(places::writeProfile(path_.c_str()), -1);
+  EXPECT_EQ(readFile(path_ + "/keep"), "kept");
+  EXPECT_EQ(entries(), std::vector<std::string>{"userpro.fil"});
+  EXPECT_EQ(places::writeProfile((dir_ + "/missing/userpro.fil").c_str()), -1);
+}
+
+TEST_F(Profile, SaveCheckChangesNothingOnDisk) {
+  EXPECT_TRUE(places::profileCanBeSaved(path_.c_str()));
+  EXPECT_TRUE(entries().empty());
+
+  writeFile("D K I  46 LPT1\n");
+  EXPECT_TRUE(places::profileCanBeSaved(path_.c_str()));
+  EXPECT_EQ(readFile(path_), "D K I  46 LPT1\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"userpro.fil"});
+
+  EXPECT_FALSE(places::profileCanBeSaved((dir_ + "/missing/userpro.fil").c_str()));
+  std::string sub = dir_ + "/sub";
+  ASSERT_EQ(mkdir(sub.c_str(), 0777), 0);
+  ASSERT_EQ(mkdir((sub + "/userpro.fil").c_str(), 0777), 0);
+  EXPECT_FALSE(places::profileCanBeSaved((sub + "/userpro.fil").c_str()));
+}
+
+}  // namespace
