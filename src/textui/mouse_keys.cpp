@@ -1,0 +1,84 @@
+// The mouse set-up, its event record and motion keys, and the key reader over mouse and keyboard.
+#include "textui/mouse_keys.h"
+
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/presenter.h"
+#include "textui/key_codes.h"
+
+namespace textui {
+
+MouseEvent mouseEvent{0, 0, 0, 0};
+int16_t extendedKey = 0;
+
+MouseStatus mouseSetup(int conditionMask) {
+  pc::MouseDriverStatus driver = pc::mouseReset();
+  MouseStatus status{driver.installed, driver.buttons};
+  if (status.installed != 0) {
+    mouseEvent.conditions = 0;
+    pc::mouseSetEventCallback(static_cast<int16_t>(conditionMask), mouseEventCallback);
+  }
+  pc::mouseSetMotionRatio(48, 48);
+  return status;
+}
+
+void mouseEventCallback(int16_t conditions, int16_t buttons, int16_t x, int16_t y) {
+  mouseEvent.conditions = conditions;
+  mouseEvent.buttons = buttons;
+  mouseEvent.x = x;
+  mouseEvent.y = y;
+}
+
+void readMotion(int16_t& horizontal, int16_t& vertical) { pc::mouseReadMotion(horizontal, vertical); }
+
+int mouseMotionKey(int& horizontal, int& vertical) {
+  if (mouseEvent.conditions != pc::MOUSE_MOVED) return 0;
+  int16_t dx, dy;
+  readMotion(dx, dy);
+  horizontal += dx;
+  vertical += dy;
+  int key = 0;
+  if (horizontal < -MOTION_THRESHOLD) {
+    key = SCAN_LEFT;
+  } else if (horizontal > MOTION_THRESHOLD) {
+    key = SCAN_RIGHT;
+  } else if (vertical < -MOTION_THRESHOLD) {
+    key = SCAN_UP;
+  } else if (vertical > MOTION_THRESHOLD) {
+    key = SCAN_DOWN;
+  }
+  extendedKey = key != 0 ? 1 : 0;
+  return key;
+}
+
+int readKey(KeyEvent& key, int withMouse) {
+  int horizontal = 0, vertical = 0;
+  int code = 0;
+  while (code == 0) {
+    if (withMouse) code = mouseMotionKey(horizontal, vertical);
+    if (mouseEvent.conditions == pc::MOUSE_LEFT_RELEASED) {
+      code = KEY_ENTER;
+      extendedKey = 0;
+    } else if (mouseEvent.conditions == pc::MOUSE_RIGHT_RELEASED) {
+      code = KEY_ESCAPE;
+      extendedKey = 0;
+    }
+    mouseEvent.conditions = 0;
+    if (pc::keyWaiting()) {
+      int byte = pc::readKeyByte();
+      if (byte == 0) {
+        code = pc::readKeyByte();
+        extendedKey = 1;
+      } else {
+        code = byte;
+        extendedKey = 0;
+      }
+    }
+    if (code == 0) pc::waitForInput(10);
+  }
+  key.code = static_cast<int16_t>(code);
+  key.extendedKey = extendedKey;
+  return code;
+}
+
+}  // namespace textui
