@@ -1,0 +1,131 @@
+// The almanac table: argument checks, one day run per printed day, times as clock text or hours.
+#include "astro/almanac_table.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "astro/day_events.h"
+#include "chart/hours_minutes.h"
+#include "platform/clock.h"
+#include "shell/selection.h"
+
+namespace astro {
+namespace {
+
+constexpr int MAX_DAYS = 365;
+constexpr int64_t SECONDS_PER_DAY = 86400;
+constexpr int CHOSEN_DAY = 1;  // each printed day is day 1 of its run
+
+struct AlmanacRequest {
+  bool decimalHours = false;
+  int latitude = 0;   // DDMM, north positive
+  int longitude = 0;  // DDDMM, west positive
+  int zone = 0;
+  int month = 1;  // 1..12
+  int day = 1;
+  int days = 1;
+};
+
+// A whole decimal integer within [low, high], nothing else in the text.
+bool parseInteger(const char* text, long low, long high, int& value) {
+  if (text == nullptr || *text == '\0') return false;
+  errno = 0;
+  char* end = nullptr;
+  long parsed = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+bool validMinutes(int degMin) { return std::abs(degMin) % 100 < 60; }
+
+int monthDays(int month) {
+  int64_t first = pc::daysFromCivil(shell::SELECTION_YEAR, month, 1);
+  int64_t next = month == 12 ? pc::daysFromCivil(shell::SELECTION_YEAR + 1, 1, 1)
+                             : pc::daysFromCivil(shell::SELECTION_YEAR, month + 1, 1);
+  return static_cast<int>(next - first);
+}
+
+bool parseRequest(int argc, const char* const* argv, AlmanacRequest& r) {
+  int i = 0;
+  if (i < argc && std::strcmp(argv[i], "--hours") == 0) {
+    r.decimalHours = true;
+    ++i;
+  }
+  int positional = argc - i;
+  if (positional != 5 && positional != 6) return false;
+  const char* const* a = argv + i;
+  if (!parseInteger(a[0], -9000, 9000, r.latitude) || !validMinutes(r.latitude)) return false;
+  if (!parseInteger(a[1], -18000, 18000, r.longitude) || !validMinutes(r.longitude)) return false;
+  if (!parseInteger(a[2], 5, 10, r.zone)) return false;
+  if (!parseInteger(a[3], 1, 12, r.month)) return false;
+  if (!parseInteger(a[4], 1, monthDays(r.month), r.day)) return false;
+  if (positional == 6 && !parseInteger(a[5], 1, MAX_DAYS, r.days)) return false;
+  return true;
+}
+
+// "hh:mm" rounded as the chart rounds its clock texts, or decimal hours.
+void printTime(std::FILE* out, bool decimalHours, bool missing, double hours) {
+  if (missing) {
+    std::fputs(",--:--", out);
+  } else if (decimalHours) {
+    std::fprintf(out, ",%.6f", hours);
+  } else {
+    char text[16];
+    std::snprintf(text, sizeof text, "%s", chart::formatHoursMinutes(hours));
+    if (text[0] == ' ') text[0] = '0';
+    std::fprintf(out, ",%s", text);
+  }
+}
+
+bool riseMissing(int flags) { return (flags & (RISE_NOT_FOUND | NEVER_RISES | NO_RISE_SET)) != 0; }
+bool setMissing(int flags) { return (flags & (SET_NOT_FOUND | NEVER_RISES | NO_RISE_SET)) != 0; }
+
+void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int day) {
+  int64_t dayIndex = pc::daysFromCivil(year, month, day);
+  // 16:00 local standard time of the day before, as the chart starts its window.
+  int64_t start = (dayIndex - 1) * SECONDS_PER_DAY + 16 * 3600 + pc::zoneOffsetSeconds();
+  computeDayEventsFor(r.latitude, r.longitude, r.zone, month - 1, day, static_cast<int32_t>(start));
+
+  const DayEvents& e = dayEvents();
+  const DaySearchFlags& f = daySearchFlags();
+  const int k = CHOSEN_DAY;
+  std::fprintf(out, "%04d-%02d-%02d", year, month, day);
+  printTime(out, r.decimalHours, riseMissing(f.sun[k]), e.sunRise[k]);
+  printTime(out, r.decimalHours, setMissing(f.sun[k]), e.sunSet[k]);
+  printTime(out, r.decimalHours, riseMissing(f.moon[k]), e.moonRise[k]);
+  printTime(out, r.decimalHours, setMissing(f.moon[k]), e.moonSet[k]);
+  std::fprintf(out, ",%.2f,%.3f\n", e.moonPhase[k], e.moonNearness[k]);
+}
+
+}  // namespace
+
+const char* almanacTableUsage() {
+  return "usage: fishin-almanac [--hours] LATITUDE_DDMM LONGITUDE_DDDMM(west) ZONE(5-10) "
+         "MONTH(1-12) DAY [DAYS(1-365)]";
+}
+
+int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  AlmanacRequest request;
+  if (!parseRequest(argc, argv, request)) {
+    std::fprintf(err, "%s\n", almanacTableUsage());
+    return ALMANAC_BAD_ARGUMENTS;
+  }
+  std::fputs("date,sunrise,sunset,moonrise,moonset,phase,nearness\n", out);
+  int64_t first = pc::daysFromCivil(shell::SELECTION_YEAR, request.month, request.day);
+  for (int i = 0; i < request.days; ++i) {
+    int year = 0, month = 0, day = 0;
+    pc::civilFromDays(first + i, year, month, day);
+    if (year != shell::SELECTION_YEAR) break;  // the table ends with 31 December
+    printDay(out, request, year, month, day);
+  }
+  if (std::fflush(out) != 0 || std::ferror(out)) {
+    std::fprintf(err, "fishin-almanac: could not write the table: %s\n", std::strerror(errno));
+    return ALMANAC_OUTPUT_FAILED;
+  }
+  return 0;
+}
+
+}  // namespace astro

@@ -1,0 +1,37 @@
+// fishin-almanac: prints the computed sun and moon days of a place as a table, apart from the main program.
+#include <cstdio>
+#include <cstring>
+
+#include "astro/almanac_table.h"
+#include "platform/clock.h"
+
+namespace {
+
+using ModeRunner = int (*)(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+// Modes chosen by the first argument; without one of these options the table runs.
+struct AlmanacMode {
+  const char* option;
+  ModeRunner run;
+};
+
+int printUsage(int, const char* const*, std::FILE* out, std::FILE*) {
+  std::fprintf(out, "%s\n", astro::almanacTableUsage());
+  return 0;
+}
+
+const AlmanacMode MODES[] = {
+    {"--help", printUsage},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
+  const char* const* args = argv + 1;
+  int count = argc - 1;
+  for (const AlmanacMode& mode : MODES)
+    if (count > 0 && std::strcmp(args[0], mode.option) == 0)
+      return mode.run(count - 1, args + 1, stdout, stderr);
+  return astro::runAlmanacTable(count, args, stdout, stderr);
+}
