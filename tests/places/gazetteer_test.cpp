@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -108,6 +109,7 @@ TEST(Gazetteer, CentralCountiesAreZoneSixAndAllOthersFive) {
 
 TEST(Gazetteer, EveryTownKeepsTheMenuAndNameRules) {
   int towns = 0;
+  int16_t south = 9999, north = 0, east = 9999, west = 0;
   for (int16_t r = 0; r < regionCount(); ++r) {
     EXPECT_GT(townCount(r, 0), 0) << "area 0 is the fall-back of region " << r;
     for (int16_t a = 0; a < areaCount(r); ++a) {
@@ -128,8 +130,15 @@ TEST(Gazetteer, EveryTownKeepsTheMenuAndNameRules) {
     EXPECT_TRUE(places::insideState(lat, lon)) << name << " " << lat << "/" << lon;
     EXPECT_LT(lat % 100, 60) << name;
     EXPECT_LT(lon % 100, 60) << name;
+    south = std::min(south, lat), north = std::max(north, lat);
+    east = std::min(east, lon), west = std::max(west, lon);
   });
   EXPECT_GT(towns, 800);
+  // Crossland and Tyler lie farthest south, Dayton north, Woodman east, Tyler west.
+  EXPECT_EQ(south, 3630);
+  EXPECT_EQ(north, 3907);
+  EXPECT_EQ(east, 8203);
+  EXPECT_EQ(west, 8921);
 }
 
 // Where a town stands in its area, found by name.
