@@ -154,7 +154,8 @@ ChartLoopEnd chartKeyLoop() {
       break;
     }
     if (!pc::keyWaiting()) {
-      pc::waitForInput(IDLE_WAIT_MS);
+      // The look for a key may have brought a mouse event; wait only when it did not.
+      if (textui::mouseEvent.conditions == 0) pc::waitForInput(IDLE_WAIT_MS);
       continue;
     }
     int key = pc::readKeyByte();

@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "platform/clock.h"
+#include "shell/selection.h"
 
 namespace chart {
 namespace {
 
 constexpr int32_t START_OF_1990 = 631152000;
 constexpr int32_t SECONDS_PER_DAY = 86400;
-constexpr int DAYS_BEFORE_MONTH[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 void buildDayLabel(int32_t instant, char* out) {
   char dateText[32];
@@ -25,8 +25,6 @@ TimeBase& timeBase() {
   return base;
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 void formatDateText(int32_t instant, char* out) {
   static const char* const WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -40,11 +38,11 @@ void formatDateText(int32_t instant, char* out) {
 void prepareTimeBase(int month, int day) {
   TimeBase& base = timeBase();
   int32_t midnight = START_OF_1990;
-  for (int year = 1990; year < TIME_BASE_YEAR; ++year)
-    midnight += (isLeapYear(year) ? 366 : 365) * SECONDS_PER_DAY;
+  for (int year = 1990; year < shell::SELECTION_YEAR; ++year)
+    midnight += (shell::isLeapYear(year) ? 366 : 365) * SECONDS_PER_DAY;
   midnight += pc::zoneOffsetSeconds();
-  midnight += (DAYS_BEFORE_MONTH[month] + day - 1) * SECONDS_PER_DAY;
-  if (isLeapYear(TIME_BASE_YEAR) && month > 1) midnight += SECONDS_PER_DAY;
+  midnight += (shell::daysBeforeMonth[month] + day - 1) * SECONDS_PER_DAY;
+  if (shell::isLeapYear(shell::SELECTION_YEAR) && month > 1) midnight += SECONDS_PER_DAY;
   base.selectedMidnight = midnight;
 
   base.dayLabels[0][0] = '\0';

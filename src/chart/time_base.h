@@ -4,7 +4,6 @@
 
 namespace chart {
 
-constexpr int TIME_BASE_YEAR = 1994;
 constexpr int DAY_LABEL_SIZE = 17;  // 16 characters and the terminator
 
 struct TimeBase {
@@ -14,8 +13,6 @@ struct TimeBase {
 };
 
 TimeBase& timeBase();
-
-bool isLeapYear(int year);
 
 // Computes chartStart and the day captions for month (0..11) and day (1..31) of the
 // fixed year, with the platform's zone offset.

@@ -7,6 +7,7 @@
 
 #include "harness/headless_pc.h"
 #include "platform/clock.h"
+#include "shell/selection.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(TimeBase, LeapYearRule) {
     int year;
     bool leap;
   } cases[] = {{1992, true}, {1993, false}, {1994, false}, {1900, false}, {2000, true}};
-  for (const Case& c : cases) EXPECT_EQ(chart::isLeapYear(c.year), c.leap) << c.year;
+  for (const Case& c : cases) EXPECT_EQ(shell::isLeapYear(c.year), c.leap) << c.year;
 }
 
 TEST(TimeBase, FirstOfJanuaryInCentralTime) {

@@ -1,0 +1,36 @@
+// A headless PC set up for chart tests: the place 37 02' N, 88 03' W, zone 6, 1 January 1994.
+#pragma once
+
+#include <cstdint>
+
+#include "harness/headless_pc.h"
+#include "platform/graphics.h"
+#include "shell/selection.h"
+
+namespace chart_test {
+
+struct ChartPc {
+  harness::HeadlessPc pc{769003200, "CST6CDT"};
+
+  explicit ChartPc(pc::GraphicsDriver adapter = pc::VGA, int month = 0, int day = 1) {
+    pc::setDetectedAdapter(adapter);
+    shell::Selection& s = shell::selection();
+    s.placeName = "Paducah";
+    s.areaName = "McCracken";
+    s.latitude = 3702;
+    s.longitude = 8803;
+    s.timeZone = 6;
+    s.month = static_cast<int16_t>(month);
+    s.day = static_cast<int16_t>(day);
+  }
+  ~ChartPc() {
+    if (pc::graphicsOpen()) pc::closeGraphics();
+  }
+  // Empty script steps: the sweep takes one per keyboard poll, so these let later steps
+  // arrive once the key loop runs.
+  void pad(int steps) {
+    for (int i = 0; i < steps; ++i) pc.input().mouseEvent(0, 0, 0);
+  }
+};
+
+}  // namespace chart_test
