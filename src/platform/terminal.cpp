@@ -91,7 +91,7 @@ void appendRestore(const char* bytes) {
   if (!bytes) return;
   size_t length = std::strlen(bytes);
   if (term.restoreLength + length >= sizeof term.restoreBytes) return;
-  std::memcpy(term.restoreBytes + term.restoreLength, bytes, length);
+  std::memcpy(term.restoreBytes + term.restoreLength, bytes, length + 1);
   term.restoreLength += length;
 }
 
@@ -411,8 +411,8 @@ bool startTerminal(const TerminalOptions& options) {
   term.mouse = terminfoString("kmous") != nullptr;
 
   term.restoreLength = 0;
+  term.restoreBytes[0] = '\0';
   appendRestore(MOUSE_OFF);
-  appendRestore(graphicsRestoreBytes());
   appendRestore(terminfoString("sgr0"));
   appendRestore(terminfoString("cnorm"));
   appendRestore(terminfoString("rmcup"));
@@ -436,6 +436,12 @@ bool startTerminal(const TerminalOptions& options) {
     mouseSetInstalled(true);
   }
   detectGraphics();
+  // A picture is taken away first; only then the screen and modes go back.
+  std::string restore = std::string(graphicsRestoreBytes(term.caps)) + term.restoreBytes;
+  if (restore.size() < sizeof term.restoreBytes) {
+    std::memcpy(term.restoreBytes, restore.c_str(), restore.size() + 1);
+    term.restoreLength = restore.size();
+  }
   term.previousPresenter = currentPresenter();
   setPresenter(&term.presenter);
   return true;

@@ -2,20 +2,13 @@
 #include "platform/terminal_graphics.h"
 
 namespace pc {
-namespace {
-bool invalid = true;
-}
 
-void graphicsInvalidate() { invalid = true; }
+void graphicsInvalidate() {}
 
-void graphicsPresent(FILE*, const TerminalCapabilities&, int, int, int64_t) { invalid = false; }
+void graphicsPresent(FILE*, const TerminalCapabilities&, int, int, int64_t) {}
 
-void graphicsLeave(FILE* out, const TerminalCapabilities& caps) {
-  if (caps.protocol == GraphicsProtocol::Kitty) std::fputs(graphicsRestoreBytes(), out);
-  std::fflush(out);
-  invalid = true;
-}
+void graphicsLeave(FILE* out, const TerminalCapabilities&) { std::fflush(out); }
 
-const char* graphicsRestoreBytes() { return "\x1b_Ga=d\x1b\\"; }
+const char* graphicsRestoreBytes(const TerminalCapabilities&) { return ""; }
 
 }  // namespace pc

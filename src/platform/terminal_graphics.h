@@ -15,7 +15,7 @@ void graphicsInvalidate();
 // Takes the picture off the terminal (the caller then repaints the text screen).
 void graphicsLeave(FILE* out, const TerminalCapabilities& caps);
 // Bytes that remove any picture, for the emergency restore ("" when none are needed).
-const char* graphicsRestoreBytes();
+const char* graphicsRestoreBytes(const TerminalCapabilities& caps);
 
 constexpr int GRAPHICS_FRAME_INTERVAL_MS = 40;
 
