@@ -1,0 +1,49 @@
+// Printer ports of our PC: "LPT1".."LPT3", "COM1".."COM4" or a file, opened by name; the BIOS printer status.
+#pragma once
+#include <cstdint>
+
+namespace pc {
+
+// Bits of the device information word of an output handle.
+constexpr int DEVICE_INFO_DEVICE = 0x80;  // a character device, not a file
+constexpr int DEVICE_INFO_RAW = 0x20;     // bytes pass unchanged (no CR LF, no end-of-file)
+
+// What the printer status service reports for a parallel port without a device behind
+// it: an empty port, every status line high, which reads as a printer that is off.
+constexpr uint8_t PRINTER_STATUS_NO_DEVICE = 0xB0;
+// Bit 0 of the status byte: the port did not answer (it exists but its status cannot be had).
+constexpr uint8_t PRINTER_STATUS_TIME_OUT = 0x01;
+
+// Opens an output by name for writing. "LPT1".."LPT3" (any case) open /dev/lp0..2 and
+// "COM1".."COM4" open /dev/ttyS0..3, never creating them; any other name creates or
+// truncates a file of that name in the current directory (a name with a "/" in it, an
+// empty name, "." and ".." are refused). A handle (>= 0), or -1.
+int openPrinterOutput(const char* name);
+
+// The device information of a handle: DEVICE_INFO_DEVICE for a character device, with
+// DEVICE_INFO_RAW once it passes bytes unchanged; 0 for a file; -1 for a bad handle.
+int printerOutputInfo(int handle);
+// Sets the device information; DEVICE_INFO_RAW puts a serial line into raw mode.
+// 0, or -1 for a bad handle or a failure.
+int setPrinterOutputInfo(int handle, int info);
+
+// Writes the bytes; the count written, which is less than count when the device or file
+// refuses them or a device takes none for 10 seconds.
+int writePrinterOutput(int handle, const uint8_t* bytes, int count);
+
+void closePrinterOutput(int handle);
+
+// The BIOS printer status byte of parallel port 0..2 (LPT1..LPT3): the port's status lines
+// turned into the BIOS form, PRINTER_STATUS_NO_DEVICE without a device,
+// PRINTER_STATUS_TIME_OUT when the device gives no status. A port outside 0..2 has no device.
+uint8_t biosPrinterStatus(int port);
+
+// The BIOS status byte for the raw status lines a parallel port reports (bit 7 not busy,
+// bit 6 acknowledge low-active, bit 5 paper out, bit 4 selected, bit 3 error low-active).
+uint8_t biosStatusFromPortLines(uint8_t lines);
+
+// For tests: the device file behind a device name such as "LPT1" or "COM2" (nullptr
+// restores the usual /dev path).
+void setPrinterDevicePath(const char* deviceName, const char* path);
+
+}  // namespace pc

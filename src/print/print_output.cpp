@@ -1,0 +1,58 @@
+// The buffered byte channel of a print over the platform's printer port.
+#include "print/print_output.h"
+
+#include "platform/printer_port.h"
+
+namespace print {
+namespace {
+
+struct PrintOutput {
+  int handle = -1;
+  uint8_t buffer[OUTPUT_BUFFER_SIZE];
+  int used = 0;
+  bool shortWrite = false;
+};
+PrintOutput output;
+
+void flush() {
+  if (output.used == 0) return;
+  // Writing goes on after a short write; the print only records it.
+  if (pc::writePrinterOutput(output.handle, output.buffer, output.used) < output.used)
+    output.shortWrite = true;
+  output.used = 0;
+}
+
+}  // namespace
+
+bool openPrintOutput(const char* name) {
+  if (output.handle >= 0) closePrintOutput();
+  output.used = 0;
+  output.shortWrite = false;
+  output.handle = pc::openPrinterOutput(name);
+  if (output.handle < 0) return false;
+  int info = pc::printerOutputInfo(output.handle);
+  if (info >= 0 && (info & (pc::DEVICE_INFO_DEVICE | pc::DEVICE_INFO_RAW)) == pc::DEVICE_INFO_DEVICE)
+    pc::setPrinterOutputInfo(output.handle, (info & 0xFF) | pc::DEVICE_INFO_RAW);
+  return true;
+}
+
+void outputByte(uint8_t byte) {
+  if (output.handle < 0) return;
+  output.buffer[output.used++] = byte;
+  if (output.used == OUTPUT_BUFFER_SIZE) flush();
+}
+
+void outputBytes(const uint8_t* bytes, size_t count) {
+  for (size_t i = 0; i < count; ++i) outputByte(bytes[i]);
+}
+
+void closePrintOutput() {
+  if (output.handle < 0) return;
+  flush();
+  pc::closePrinterOutput(output.handle);
+  output.handle = -1;
+}
+
+bool printOutputShortWrite() { return output.shortWrite; }
+
+}  // namespace print

@@ -1,0 +1,43 @@
+// The readiness check of the chosen parallel printer on its BIOS status byte.
+#include "print/printer_ready.h"
+
+#include <cstring>
+
+#include "platform/printer_port.h"
+#include "print/printer_models.h"
+
+namespace print {
+namespace {
+
+char message[64];
+
+constexpr uint8_t TIME_OUT = 0x01;
+constexpr uint8_t IO_ERROR = 0x08;
+constexpr uint8_t PAPER_OUT = 0x20;
+constexpr uint8_t ACKNOWLEDGE = 0x40;
+constexpr uint8_t NOT_BUSY = 0x80;
+
+}  // namespace
+
+const char* readinessMessage(uint8_t status) {
+  const uint8_t s = status & 0xF9;
+  if (s == 0x90) return nullptr;
+  if ((s & (TIME_OUT | IO_ERROR)) == 0) return "Printer is off or not connected to designated port.";
+  if (s & NOT_BUSY) return "Printer is off or not connected to designated port.";
+  if ((s & (PAPER_OUT | ACKNOWLEDGE)) == 0) return "Printer is not on line.";
+  if (s & PAPER_OUT) return "Printer is out of paper or warming up.";
+  return "I/O ERROR";
+}
+
+const char* checkPrinterReady() {
+  const char* port = printerChoice().portName;
+  if (port[0] != 'L') return nullptr;  // files ("F..."), serial ports and "-" need no check
+  int number = std::strlen(port) >= 4 ? port[3] - '1' : -1;
+  if (number < 0 || number > 2) return nullptr;
+  const char* text = readinessMessage(pc::biosPrinterStatus(number));
+  if (text == nullptr) return nullptr;
+  std::strncpy(message, text, sizeof message - 1);
+  return message;
+}
+
+}  // namespace print

@@ -1,0 +1,15 @@
+// The readiness check of a parallel printer before a print, with the messages the chart shows.
+#pragma once
+#include <cstdint>
+
+namespace print {
+
+// The message for a BIOS printer status byte (bits 1 and 2 are ignored), or nullptr when
+// the printer is ready (selected, not busy, no error).
+const char* readinessMessage(uint8_t status);
+
+// nullptr when printing may start: the port is a file, a serial port or "-", or a ready
+// parallel printer. Otherwise the message, kept until the next check.
+const char* checkPrinterReady();
+
+}  // namespace print

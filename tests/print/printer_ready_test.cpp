@@ -1,0 +1,56 @@
+// Tests of the parallel printer's readiness check and its messages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/printer_port.h"
+#include "print/printer_models.h"
+#include "print/printer_ready.h"
+
+namespace {
+
+const char* OFF = "Printer is off or not connected to designated port.";
+
+TEST(PrinterReady, MessagesForStatusBytes) {
+  struct Case {
+    uint8_t status;
+    const char* message;  // nullptr: ready
+  };
+  const Case cases[] = {
+      {0x90, nullptr},
+      {0x96, nullptr},  // bits 1 and 2 do not count
+      {0x10, OFF},
+      {0xB0, OFF},
+      {0x91, OFF},  // a time-out while not busy
+      {0x29, "Printer is out of paper or warming up."},
+      {0x09, "Printer is not on line."},
+      {0x01, "Printer is not on line."},
+      {0x49, "I/O ERROR"},
+  };
+  for (const Case& c : cases) {
+    const char* got = print::readinessMessage(c.status);
+    if (c.message == nullptr) {
+      EXPECT_EQ(got, nullptr) << int(c.status);
+    } else {
+      ASSERT_NE(got, nullptr) << int(c.status);
+      EXPECT_STREQ(got, c.message) << int(c.status);
+    }
+  }
+}
+
+TEST(PrinterReady, OnlyParallelPortsAreChecked) {
+  // Every parallel port here has no device behind it, so a check would fail.
+  for (const char* lpt : {"LPT1", "LPT2", "LPT3"}) pc::setPrinterDevicePath(lpt, "/nonexistent/lp");
+  for (const char* port : {"COM1", "COM4", "-", "F0704.DAT", "LPT4", "LPT", "L"}) {
+    print::setPortName(port);
+    EXPECT_EQ(print::checkPrinterReady(), nullptr) << port;
+  }
+  for (const char* port : {"LPT1", "LPT3"}) {
+    print::setPortName(port);
+    const char* message = print::checkPrinterReady();
+    ASSERT_NE(message, nullptr) << port;
+    EXPECT_STREQ(message, OFF);
+  }
+}
+
+}  // namespace
