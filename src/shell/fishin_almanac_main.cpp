@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "astro/almanac_table.h"
+#include "places/gazetteer_listing.h"
 #include "platform/clock.h"
 
 namespace {
@@ -20,8 +21,22 @@ int printUsage(int, const char* const*, std::FILE* out, std::FILE*) {
   return 0;
 }
 
+int printPlaces(int argc, const char* const*, std::FILE* out, std::FILE* err) {
+  if (argc != 0) {
+    std::fprintf(err, "usage: fishin-almanac --places\n");
+    return 2;
+  }
+  places::printGazetteer(out);
+  if (std::fflush(out) != 0 || std::ferror(out)) {
+    std::fprintf(err, "fishin-almanac: could not write the listing\n");
+    return 1;
+  }
+  return 0;
+}
+
 const AlmanacMode MODES[] = {
     {"--help", printUsage},
+    {"--places", printPlaces},
 };
 
 }  // namespace
