@@ -1,2 +1,9 @@
-// The program's entry point.
-int main() { return 0; }
+// The program's entry point: the terminal presenter around the main program.
+#include "platform/terminal.h"
+#include "shell/main_program.h"
+
+int main() {
+  if (!pc::startTerminal()) return 1;
+  shell::setTerminalRestore(pc::stopTerminal);
+  return shell::runMainProgram();
+}

@@ -1,0 +1,23 @@
+// The chart wrapper of the main menu and its recovery from a Ctrl-Break.
+#include "shell/chart_wrapper.h"
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "shell/chart_recovery.h"
+#include "textui/screen_copy.h"
+
+namespace shell {
+
+void runChartFromMenu(ChartRun chart) {
+  textui::saveScreen();
+  try {
+    chart();
+  } catch (const ChartBreak&) {
+    // The hook has closed graphics; carry on as after a normal return.
+  }
+  pc::clearBreakHandler();
+  pc::pauseMs(500);
+  textui::restoreScreen();
+}
+
+}  // namespace shell

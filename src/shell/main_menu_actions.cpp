@@ -1,0 +1,56 @@
+// The main menu's dispatch table: each item's screen and the redraw that follows it.
+#include "shell/main_menu_actions.h"
+
+#include <cstdio>
+#include <string>
+
+#include "chart/chart_screen.h"
+#include "print/printer_models.h"
+#include "shell/chart_wrapper.h"
+#include "shell/information_window.h"
+#include "shell/status_lines.h"
+#include "textui/menus.h"
+#include "textui/screen.h"
+
+namespace shell {
+namespace {
+
+char statusScratch[81];
+
+// An item whose screen is not part of the program yet.
+void notAvailable() { textui::errorTone(); }
+
+void showChart() { runChartFromMenu(chart::runChart); }
+
+MainMenuAction actions[MAIN_MENU_QUIT] = {
+    {notAvailable, nullptr},                 // Pick a location for predictions
+    {notAvailable, redrawPrinterLine},       // Set the date for the predictions
+    {showChart, nullptr},                    // Graphically display the predictions
+    {notAvailable, setMainMenuColours},      // Search DataBase for a Specific name
+    {notAvailable, setMainMenuColours},      // Add or Remove a Special selection
+    {notAvailable, redrawPrinterLine},       // Assign a printer and output port
+    {showInformation, nullptr},              // Read information about this program
+};
+
+}  // namespace
+
+const MainMenuAction& mainMenuAction(int item) {
+  static const MainMenuAction none{nullptr, nullptr};
+  return item >= 0 && item < MAIN_MENU_QUIT ? actions[item] : none;
+}
+
+void setMainMenuAction(int item, MainMenuAction action) {
+  if (item >= 0 && item < MAIN_MENU_QUIT) actions[item] = action;
+}
+
+void redrawPrinterLine() {
+  const print::PrinterChoice& choice = print::printerChoice();
+  std::string name(print::trimmedPrinterModelName(choice.printerIndex));
+  std::snprintf(statusScratch, sizeof statusScratch, " \x10 Printer output styled for %s \xaf %s \x11 ",
+                name.c_str(), choice.portName);
+  drawStatusBox(statusScratch, 19);
+}
+
+void setMainMenuColours() { textui::setMenuColours(0x70, 0x6E, 0x4E); }
+
+}  // namespace shell

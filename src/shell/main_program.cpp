@@ -1,0 +1,163 @@
+// Start-up, the main menu loop with its highlight rule and dispatch, and the shutdown.
+#include "shell/main_program.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "places/profile.h"
+#include "platform/clock.h"
+#include "platform/framebuffer.h"
+#include "platform/mouse_driver.h"
+#include "platform/termination.h"
+#include "shell/main_menu_actions.h"
+#include "shell/selection.h"
+#include "shell/status_lines.h"
+#include "textui/frames.h"
+#include "textui/menus.h"
+#include "textui/mouse_keys.h"
+#include "textui/screen.h"
+#include "textui/screen_copy.h"
+
+namespace shell {
+
+const char* const MAIN_MENU_TEXTS[8] = {
+    "Pick a location for predictions",
+    "Set the date for the predictions",
+    "Graphically display the predictions",
+    "Search DataBase for a Specific name",
+    "Add or Remove a Special selection",
+    "Assign a printer and output port",
+    "Read information about this program",
+    "\x04 Quit/Exit/End/Abort/Stop/Escape \x04",
+};
+const char* const MAIN_MENU_TITLE = "\xb9 Brindlemar's Fishin' Predictions \xcc";
+
+namespace {
+
+constexpr int QUIT_RUNNING = 0;
+constexpr int QUIT_CHOSEN = 1;
+constexpr int QUIT_NO_PROFILE = 2;
+
+struct MainProgram {
+  const char* items[MAIN_MENU_ITEM_COUNT];
+  int16_t lastChoice = 3;
+  int16_t quitState = QUIT_RUNNING;
+  uint8_t startupScreen[textui::SCREEN_BYTES];
+  int startupCursor = 0;
+  int menu = -1;
+  bool running = false;  // from the end of start-up until the shutdown has begun
+  TerminalRestore terminalRestore = nullptr;
+};
+
+MainProgram program;
+
+// The item to highlight after lastChoice was chosen; current (the item chosen, which the
+// menu shows highlighted) after the items that leave the highlight where it is.
+int16_t highlightAfter(int16_t lastChoice, int16_t current) {
+  switch (lastChoice) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2: return 0;
+    case 3: return 2;
+    case 4: return 0;
+    case 5: return 2;
+    default: return current;
+  }
+}
+
+// Today's month and day in the fixed year, from the local clock.
+void takeTodaysDate() {
+  pc::LocalTime now = pc::localTime(pc::currentTime());
+  Selection& s = selection();
+  s.month = static_cast<int16_t>(now.month - 1);
+  s.day = static_cast<int16_t>(now.day);
+  s.firstWeekday = weekdayOfFirst(s.month);
+}
+
+void startUp() {
+  for (int i = 0; i < MAIN_MENU_ITEM_COUNT; ++i) program.items[i] = MAIN_MENU_TEXTS[i];
+  program.startupCursor = textui::saveCursorPos();
+  textui::hideCursor();
+  textui::saveRect(0, 0, 24, 79, program.startupScreen);
+
+  textui::mouseSetup(textui::MOUSE_EVENT_MASK);
+  pc::mouseSetTextPointer(0, 0x0000, 0x3EE8);
+
+  textui::setTextAttr(DESKTOP_ATTR);
+  textui::clearScreen(DESKTOP_ATTR);
+  textui::drawFrame(0, 0, 24, 79, textui::FRAME_DOUBLE);
+
+  fixFebruaryLength();
+  places::readProfile();
+  redrawPrinterLine();
+
+  setMainMenuColours();
+  program.menu = textui::createMenu(7, 18, MAIN_MENU_TITLE, MAIN_MENU_ITEM_COUNT, program.items,
+                                    textui::FRAME_DOUBLE);
+
+  // The profile is saved only at the end, whole; here we make sure that will be possible,
+  // without touching the file the user has now.
+  program.quitState = places::profileCanBeSaved() ? QUIT_RUNNING : QUIT_NO_PROFILE;
+
+  takeTodaysDate();
+  drawStatusLines();
+}
+
+void runMenuLoop() {
+  while (program.quitState == QUIT_RUNNING) {
+    textui::confineMouseToMenu(10, 19, 7, program.items);
+    int choice = textui::runMenu(
+        program.menu, highlightAfter(program.lastChoice, textui::menuRecord(program.menu).selected));
+    program.lastChoice = static_cast<int16_t>(choice);
+    if (choice == textui::MENU_ESCAPE) return;
+    if (choice == MAIN_MENU_QUIT) {
+      program.quitState = QUIT_CHOSEN;
+      return;
+    }
+    const MainMenuAction& item = mainMenuAction(choice);
+    if (item.action) item.action();
+    if (item.afterwards) item.afterwards();
+  }
+}
+
+// Puts the mouse, the screen and the cursor back and saves the profile; gives the exit
+// status.
+int shutDown() {
+  program.running = false;
+  pc::setGraphicsShown(false);
+  textui::mouseSetup(0);
+  pc::mouseSetMotionRatio(8, 16);
+  if (program.menu >= 0) textui::closeMenu(program.menu);
+  program.menu = -1;
+  textui::restoreRect(0, 0, 24, 79, program.startupScreen);
+  textui::restoreCursorPos(program.startupCursor);
+  textui::normalCursor();
+
+  bool saved = program.quitState != QUIT_NO_PROFILE && places::writeProfile() == 0;
+  if (program.terminalRestore) program.terminalRestore();
+  if (saved) return 0;
+  std::fputs(PROFILE_FAILURE_MESSAGE, stdout);
+  std::fflush(stdout);
+  return 1;
+}
+
+// SIGTERM or SIGHUP, taken by the input pump: the normal shutdown, then the end.
+void endOnRequest() {
+  if (!program.running) return;
+  std::exit(shutDown());
+}
+
+}  // namespace
+
+void setTerminalRestore(TerminalRestore restore) { program.terminalRestore = restore; }
+
+int runMainProgram() {
+  startUp();
+  program.running = true;
+  pc::setTerminationHandler(endOnRequest);
+  runMenuLoop();
+  pc::setTerminationHandler(nullptr);
+  return shutDown();
+}
+
+}  // namespace shell

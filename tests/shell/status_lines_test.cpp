@@ -1,0 +1,121 @@
+// Tests of the status lines: their texts, boxes and labels from the Selection, and the place name's tidying.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "places/profile.h"
+#include "places/special_places.h"
+#include "platform/text_video.h"
+#include "shell/main_program.h"
+#include "shell/status_lines.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using harness::attrAt;
+using harness::charAt;
+using harness::screenText;
+
+const std::string HEADING = "........NAME........ ##,## ###,## ##\n";
+
+// A text centred on its row by drawStatusBox, in status colours.
+void expectStatusLine(int row, const std::string& text) {
+  int length = static_cast<int>(text.size());
+  int column = (80 - length) / 2;
+  EXPECT_EQ(screenText(row, column, length), text) << "row " << row;
+  EXPECT_EQ(attrAt(row, column), 0x6F) << "row " << row;
+  EXPECT_EQ(charAt(row - 1, column - 1), 0xD5) << "row " << row;
+  EXPECT_EQ(charAt(row + 1, (length + 80) / 2), 0xBE) << "row " << row;
+  EXPECT_EQ(attrAt(row - 1, column - 1), 0x1E) << "row " << row;
+}
+
+class StatusLines : public shelltest::ShellTest {
+ protected:
+  // Starts the program on this profile and stops it in its main menu.
+  void startOn(const std::string& profile) {
+    writeFile("userpro.fil", profile);
+    EXPECT_THROW(shell::runMainProgram(), pc::ScriptExhausted);
+  }
+};
+
+TEST_F(StatusLines, LexingtonOnTheFifteenthOfMay) {
+  startOn("D K A  46 LPT1        LAT    LON  TimeZone \n" + HEADING);
+  expectStatusLine(2, " \x10 Predictions for Lexington on May 15, 1994 \x11 ");
+  expectStatusLine(5, " Fayette I-M, Kentucky ");
+  expectStatusLine(22, " Located 38\xf8" "03' N, 84\xf8" "30' W; Time Zone 5 ");
+  expectStatusLine(19, " \x10 Printer output styled for Epson MX-80 \xaf LPT1 \x11 ");
+  EXPECT_EQ(screenText(22, 2, 8), "Version:");
+  EXPECT_EQ(attrAt(22, 2), 0x1E);
+  EXPECT_EQ(screenText(23, 2, 8), "Kentucky");
+  EXPECT_EQ(attrAt(23, 2), 0x1F);
+  EXPECT_EQ(screenText(22, 70, 8), "Release:");
+  EXPECT_EQ(attrAt(22, 70), 0x1E);
+  EXPECT_EQ(screenText(23, 72, 3), "'H'");
+  EXPECT_EQ(attrAt(23, 72), 0x1F);
+}
+
+TEST_F(StatusLines, SpecialPlaceShowsItsOwnLabelAndCoordinates) {
+  startOn("A U A  46 LPT1        LAT    LON  TimeZone \n" + HEADING +
+          "My pond              37,05  84,38  6\n");
+  expectStatusLine(2, " \x10 Predictions for My pond on May 15, 1994 \x11 ");
+  expectStatusLine(5, " 'Special' Places, Kentucky ");
+  expectStatusLine(22, " Located 37\xf8" "05' N, 84\xf8" "38' W; Time Zone 6 ");
+}
+
+TEST_F(StatusLines, LeadingDotIsTakenFromTheStoredNameAtEachDrawing) {
+  startOn("A U A  46 LPT1        LAT    LON  TimeZone \n" + HEADING +
+          "..My pond            37,05  84,38  5\n");
+  expectStatusLine(2, " \x10 Predictions for .My pond on May 15, 1994 \x11 ");
+  EXPECT_STREQ(places::specialPlaces().slots[0].name, ".My pond");
+  shell::drawStatusLines();
+  expectStatusLine(2, " \x10 Predictions for My pond on May 15, 1994 \x11 ");
+  EXPECT_STREQ(places::specialPlaces().slots[0].name, "My pond");
+  ASSERT_EQ(places::writeProfile(), 0);
+  EXPECT_EQ(readFile("userpro.fil"), "A U A  46 LPT1        LAT    LON  TimeZone \n" + HEADING +
+                                         "My pond              37,05  84,38  5\n");
+}
+
+TEST_F(StatusLines, BoxIsCentredOnItsOwnAndItsRowsBlankedFirst) {
+  struct Case {
+    const char* text;
+    int left, right;  // the frame's columns
+  } cases[] = {{"abc", 37, 41}, {"abcd", 37, 42}, {"a much longer status text here", 24, 55}};
+  for (const Case& k : cases) {
+    std::memset(pc::textMemory(), 'x', pc::TEXT_BYTES);
+    shell::drawStatusBox(k.text, 10);
+    int length = static_cast<int>(std::strlen(k.text));
+    EXPECT_EQ(charAt(9, k.left), 0xD5) << k.text;
+    EXPECT_EQ(charAt(9, k.right), 0xB8) << k.text;
+    EXPECT_EQ(charAt(10, k.left), 0xB3) << k.text;
+    EXPECT_EQ(charAt(11, k.right), 0xBE) << k.text;
+    EXPECT_EQ(screenText(10, k.left + 1, length), k.text);
+    for (int row = 9; row <= 11; ++row) {
+      EXPECT_EQ(charAt(row, 0), 'x');
+      EXPECT_EQ(charAt(row, 79), 'x');
+      EXPECT_EQ(charAt(row, 1), ' ');
+      EXPECT_EQ(attrAt(row, 1), 0x1E);
+      EXPECT_EQ(charAt(row, 78), ' ');
+    }
+    EXPECT_EQ(charAt(8, 40), 'x');
+    EXPECT_EQ(charAt(12, 40), 'x');
+  }
+}
+
+TEST(TidyPlaceName, LeadingDotBecomesABlankAndTheNameIsTrimmed) {
+  struct Case {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {".abc", "abc"}, {". abc  ", "abc"}, {"....", "..."}, {".", ""},
+      {".   ", ""},    {" .abc", " .abc"}, {"abc.", "abc."}, {"Lexington", "Lexington"},
+  };
+  for (const Case& k : cases) {
+    char name[21];
+    std::strcpy(name, k.before);
+    shell::tidyPlaceName(name);
+    EXPECT_STREQ(name, k.after) << '"' << k.before << '"';
+  }
+}
+
+}  // namespace
