@@ -1,0 +1,46 @@
+// The state of one screen dump and the sending helpers its two image builders share.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "print/dump_geometry.h"
+#include "print/printer_definitions.h"
+#include "print/template_expansion.h"
+
+namespace print {
+
+// Option bits of a dump.
+constexpr int OPTION_UPRIGHT = 0x01;  // off: the image is turned a quarter turn
+constexpr int OPTION_DITHER = 0x02;
+constexpr int OPTION_DITHER_ORDER = 0x04;
+constexpr int OPTION_PAGE_END = 0x10;
+constexpr int OPTION_FINAL_RESET = 0x20;
+
+struct DumpJob {
+  const PrinterDefinition* definition = nullptr;
+  DefinitionBlock block{};
+  const char* outputName = nullptr;
+  int options = 0;
+  uint8_t colourMap[16] = {};  // 1: the colour prints a dot
+  uint8_t patterns[16][8] = {};
+  int screenWidth = 640;
+  int screenHeight = 480;
+  DumpGeometry geometry;
+  std::vector<uint8_t> columnTable;
+  TemplateValues values;
+  bool failed = false;  // never shown; the readiness check is the only printer message
+};
+
+DumpJob& dumpJob();
+
+// Sends a template of the definition through the output (failures are recorded).
+void sendTemplate(int role);
+
+// The colour index of a screen pixel.
+uint8_t screenPixel(int x, int y);
+
+// The two image layouts: head passes of several pins, and single raster lines.
+void runPinBuilder();
+void runRasterBuilder();
+
+}  // namespace print

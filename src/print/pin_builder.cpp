@@ -1,0 +1,78 @@
+// The head-pass image builder: bands of pins, packed across columns, with colour ribbon passes.
+#include <cstdint>
+#include <vector>
+
+#include "print/dump_job.h"
+#include "print/print_output.h"
+
+namespace print {
+namespace {
+
+// Ribbon colour of each screen colour; 7 is never printed.
+constexpr uint8_t RIBBON_COLOURS[16] = {7, 3, 6, 2, 5, 1, 4, 7, 0, 3, 6, 2, 5, 1, 4, 7};
+
+}  // namespace
+
+void runPinBuilder() {
+  DumpJob& job = dumpJob();
+  const DumpGeometry& g = job.geometry;
+  const int bits = job.block.bitsPerByte;
+  const int pins = job.block.pinsPerPass;
+  const int columnCount = g.dotsAcross + 1;
+  job.values.columnCount = columnCount;
+  job.values.lineBytes = static_cast<int>(roundedQuotient(static_cast<long>(columnCount) * pins, bits));
+  const bool ribbon = job.block.colourCount != 2;
+  const int passes = ribbon ? job.block.colourCount - 1 : 1;
+  const uint8_t firstPhase = static_cast<uint8_t>(1u << (bits - 1));
+
+  std::vector<int> pinColumn(static_cast<size_t>(pins));
+  std::vector<uint8_t> pinColour(static_cast<size_t>(pins));
+  std::vector<uint8_t> line;
+  line.reserve(static_cast<size_t>(job.values.lineBytes) * 2 + 8);
+
+  for (int band = 0; band <= g.dotsDown; band += pins) {
+    for (int k = 0; k < pins; ++k) pinColumn[k] = screenColumnOfRow(g, band + k);
+    for (int c = 0; c < passes; ++c) {
+      if (ribbon) {
+        const uint8_t select[3] = {0x1B, 'r', static_cast<uint8_t>(c)};
+        outputBytes(select, 3);
+      }
+      sendTemplate(LINE_HEADER);
+      line.clear();
+      uint8_t phase = firstPhase;
+      unsigned packed = 0;
+      int packedBits = 0;
+      int y = g.y1;
+      int v = 0;
+      for (uint8_t entry : job.columnTable) {
+        y += entry >> 4;
+        // The pixels of this screen row, read once for all the columns that show it.
+        for (int k = 0; k < pins; ++k)
+          pinColour[k] = pinColumn[k] >= g.x1 ? screenPixel(pinColumn[k], y) : 0;
+        for (int n = entry & 0x0F; n > 0 && v <= g.dotsAcross; --n, ++v) {
+          for (int k = 0; k < pins; ++k) {
+            bool dot = false;
+            if (pinColumn[k] >= g.x1) {
+              uint8_t colour = pinColour[k];
+              dot = ribbon ? RIBBON_COLOURS[colour] == c
+                           : (job.patterns[colour][(band + k) % 8] & phase) != 0;
+            }
+            packed = packed << 1 | (dot ? 1u : 0u);
+            if (++packedBits == bits) {
+              appendDataByte(job.block, static_cast<uint8_t>(packed), line);
+              packed = 0;
+              packedBits = 0;
+            }
+          }
+          phase = phase == 1 ? firstPhase : static_cast<uint8_t>(phase >> 1);
+        }
+      }
+      // A partly filled byte at the end of the line is not sent.
+      outputBytes(line.data(), line.size());
+      if (ribbon) outputByte(0x0D);
+    }
+    sendTemplate(LINE_END);
+  }
+}
+
+}  // namespace print
