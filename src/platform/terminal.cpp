@@ -176,6 +176,7 @@ void readTerminalSize() {
 
 void showTooSmall() {
   erase();
+  clearok(curscr, TRUE);  // whatever the terminal shows (a picture too) goes
   setCursorVisibility(0);
   const std::string lines[2] = {"This program needs a terminal of at least 80 x 25.",
                                 "Now " + std::to_string(COLS) + " x " + std::to_string(LINES) +
@@ -315,7 +316,8 @@ void TerminalPresenter::present() {
     readTerminalSize();
     term.needFull = true;
     term.cursorVisibility = -1;
-    if (term.graphicsOnScreen) graphicsInvalidate();
+    if (term.graphicsOnScreen) graphicsLeave(term.out, term.caps);  // sent anew on a cleared screen
+    term.graphicsOnScreen = false;
   }
   if (LINES < TEXT_ROWS || COLS < TEXT_COLUMNS) {
     if (!term.tooSmall || term.needFull) showTooSmall();
@@ -326,12 +328,12 @@ void TerminalPresenter::present() {
   if (term.tooSmall) {
     term.tooSmall = false;
     term.needFull = true;
-    if (term.graphicsOnScreen) graphicsInvalidate();
   }
   if (graphicsShown()) {
     if (!term.graphicsOnScreen) {
       // The text screen goes away; the graphics show on a clear screen.
       erase();
+      clearok(curscr, TRUE);
       setCursorVisibility(0);
       refresh();
       term.graphicsOnScreen = true;

@@ -41,7 +41,8 @@ std::string quote(const std::string& text) {
 class TmuxSession {
  public:
   TmuxSession(int columns, int rows, const std::string& environment = "") {
-    socket_ = "fishin-e2e-" + std::to_string(getpid());
+    static int sessions = 0;
+    socket_ = "fishin-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
     log_ = "/tmp/" + socket_ + ".log";
     std::remove(log_.c_str());
     // The shell stays after the program so that the restored terminal can be looked at.
@@ -221,6 +222,24 @@ TEST(TerminalE2e, TerminalIsRestoredOnEveryWayOut) {
       EXPECT_EQ(session.log().back(), way.lastLog) << way.name;
     }
   }
+}
+
+TEST(TerminalE2e, GraphicsShowAsColouredSymbolsAndLeaveTheTextScreenExactly) {
+  REQUIRE_TMUX();
+  TmuxSession session(80, 25);
+  ASSERT_TRUE(session.waitForScreen("KEYECHO READY"));
+  const std::string text = session.screenWithColours();
+  session.tmux("send-keys -t t C-g");  // a picture of 16 vertical colour bands
+  ASSERT_TRUE(session.waitFor([&] { return session.screen().find("KEYECHO") == std::string::npos; }));
+  ASSERT_TRUE(session.waitFor([&] {
+    std::string picture = session.screenWithColours();
+    return picture.find("44m") != std::string::npos && picture.find("104m") != std::string::npos;
+  })) << session.screenWithColours();
+  EXPECT_EQ(session.flag("cursor_flag"), "0");
+  session.tmux("send-keys -t t C-g");
+  ASSERT_TRUE(session.waitForScreen("KEYECHO READY"));
+  EXPECT_EQ(session.screenWithColours(), text);
+  EXPECT_EQ(session.flag("cursor_flag"), "1");
 }
 
 TEST(TerminalE2e, InterruptIsABreakNotAnExit) {

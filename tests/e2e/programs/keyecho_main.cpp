@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     int key = pc::readKeyByte();
     std::string text = key == 0 ? "0," + std::to_string(pc::readKeyByte()) : std::to_string(key);
     logLine("key " + text);
-    put(10, 2, "last key " + text + "      ", 0x1E);
+    if (key != 7) put(10, 2, "last key " + text + "      ", 0x1E);
     if (key == 24) break;  // Ctrl-X ends the program
     if (key == 7) {        // Ctrl-G shows or hides a test picture
       pc::Framebuffer& fb = pc::framebuffer();
