@@ -1,0 +1,80 @@
+// Benchmarks of the graphics layer: encoding a full chart frame for sixel, and what a cursor move sends.
+#include <benchmark/benchmark.h>
+
+#include "platform/framebuffer.h"
+#include "platform/framebuffer_encoder.h"
+#include "platform/graphics.h"
+
+namespace {
+
+// A picture with what a chart has: frame, texts, bands, a dense curve.
+void drawChartLikePicture() {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  pc::setColor(15);
+  pc::rectangle(0, 10, 639, 479);
+  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
+  pc::outTextXY(319, 0, "Chart of Lexington Predictions { 1994 }");
+  pc::setTextStyle(pc::TRIPLEX_FONT, pc::HORIZ_DIR, 4);
+  pc::outTextXY(319, 16, "Brindlemar's Fishin' Prediction");
+  pc::setTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
+  pc::setColor(14);
+  pc::line(1, 79, 638, 79);
+  pc::setWriteMode(pc::XOR_PUT);
+  for (int x = 60; x < 300; ++x) pc::line(x, 448, x, 457);
+  pc::setColor(12);
+  for (int x = 200; x < 500; ++x) pc::line(x, 458, x, 467);
+  pc::setWriteMode(pc::COPY_PUT);
+  pc::setColor(15);
+  pc::moveTo(1, 446);
+  for (int x = 1; x < 639; ++x) pc::lineTo(x, 446 - (x * 37 % 300));
+  pc::setColor(13);
+  pc::outTextXY(319, 470, "Moon is 45% illuminated   \xb3   Moon is FULL and 99% illuminated");
+}
+
+const pc::EncoderTarget XTERM{pc::GraphicsProtocol::Sixel, 80, 25, 10, 20};
+
+void BM_SixelFullFrame(benchmark::State& state) {
+  drawChartLikePicture();
+  pc::FrameEncoder encoder;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string out = pc::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SixelFullFrame)->Unit(benchmark::kMillisecond);
+
+// One cursor step of the chart: the XOR line moves a column and the clock box is rewritten.
+template <pc::GraphicsProtocol P>
+void BM_CursorMove(benchmark::State& state) {
+  drawChartLikePicture();
+  const pc::EncoderTarget target{P, 80, 25, 10, 20};
+  pc::FrameEncoder encoder;
+  pc::encodeFullFrame(encoder, pc::framebuffer(), target);
+  pc::setWriteMode(pc::XOR_PUT);
+  pc::setColor(15);
+  int x = 300;
+  pc::line(x, 446, x, 79);
+  pc::encodeChanges(encoder, pc::framebuffer(), target);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    pc::line(x, 446, x, 79);
+    x = x == 300 ? 301 : 300;
+    pc::line(x, 446, x, 79);
+    pc::setFillStyle(pc::EMPTY_FILL, 0);
+    pc::bar(573, 18, 637, 25);
+    pc::outTextXY(605, 18, x == 300 ? "12:34" : "12:40");
+    std::string out = pc::encodeChanges(encoder, pc::framebuffer(), target);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_CursorMove<pc::GraphicsProtocol::Sixel>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorMove<pc::GraphicsProtocol::Kitty>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorMove<pc::GraphicsProtocol::Symbols>)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
