@@ -1,6 +1,7 @@
 // The chart screen: graphics start, the display block, status band, Working mark, cursor and keys.
 #include "chart/chart_screen.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +13,13 @@
 #include "chart/chart_sweep.h"
 #include "chart/chart_text_style.h"
 #include "chart/time_base.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/presenter.h"
+#include "print/printer_ready.h"
+#include "print/screen_dump.h"
 #include "shell/chart_recovery.h"
 #include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
@@ -50,10 +54,33 @@ void clearClockBox() {
   pc::bar(maxX - 66, 18, maxX - 2, 25);
 }
 
-// 'P' on the chart. True when the chart is to end.
+// 'P' on the chart: prints the screen when the printer is ready, otherwise shows why and
+// lets the user retry with 'P' or leave. True when the chart is to end.
 bool printFromChart() {
-  textui::errorTone();
-  return false;
+  for (;;) {
+    const char* problem = print::checkPrinterReady();
+    if (!problem) {
+      print::printChartScreen();
+      // The print engine only records its failures; a tone tells the user the page is lost.
+      if (print::lastPrintFailed()) textui::errorTone();
+      // The status band and the print leave other modes; the cursor needs XOR in white.
+      pc::setWriteMode(pc::XOR_PUT);
+      pc::setColor(15);
+      return false;
+    }
+    for (int blink = 0; blink < 5; ++blink) {
+      showStatus("");
+      pc::pauseMs(200);
+      showStatus(problem);
+      pc::pauseMs(500);
+    }
+    showStatus("Please correct and try again.");
+    pc::pauseMs(2000);
+    showStatus("");
+    int key = pc::readKeyByte();
+    if (key == 0) key = pc::readKeyByte();
+    if (std::toupper(key) != 'P') return true;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "chart_fixture.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
+#include "platform/clock.h"
 #include "platform/speaker.h"
+#include "print/printer_models.h"
+#include "print/screen_dump.h"
 #include "shell/chart_recovery.h"
 #include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
@@ -192,16 +196,49 @@ TEST(ChartScreen, OtherKeysEndTheChart) {
   }
 }
 
-TEST(ChartScreen, PrintKeyWithoutAPrinterSoundsTheErrorTone) {
+TEST(ChartScreen, PrintKeyPrintsToAFileAndTheCursorStillWorks) {
   ChartPc fixture;
+  const char* name = "CHRT1.DAT";  // port names hold at most 9 characters
+  std::remove(name);
+  std::snprintf(print::printerChoice().portName, sizeof print::printerChoice().portName, "%s", name);
   openAndDraw();
-  int tones = pc::toneCount();
+  const chart::ChartLayout& l = *chart::chartGeometry().layout;
   fixture.pc.input().key('p');
   fixture.pc.input().extendedKey(textui::SCAN_LEFT);
   fixture.pc.input().key(27);
-  chart::chartKeyLoop();
-  EXPECT_EQ(pc::toneCount(), tones + 1);
-  EXPECT_EQ(chart::cursorColumn(), 637);  // the loop went on after 'P'
+  EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT);
+  EXPECT_FALSE(print::lastPrintFailed());
+  std::FILE* f = std::fopen(name, "rb");
+  ASSERT_NE(f, nullptr);
+  std::fseek(f, 0, SEEK_END);
+  EXPECT_GT(std::ftell(f), 1000);
+  std::fclose(f);
+  std::remove(name);
+  // The loop went on after the print, and the cursor moved without leaving a trail.
+  EXPECT_EQ(chart::cursorColumn(), 637);
+  EXPECT_EQ(pc::framebuffer().at(637, l.topLineY + 3), 15);
+  EXPECT_EQ(pc::framebuffer().at(638, l.topLineY + 3), 0);
+}
+
+TEST(ChartScreen, PrinterNotReadyBlinksAndOffersARetry) {
+  // No parallel printer here: LPT1 reads as a printer that is off.
+  struct Case {
+    std::string answers;
+    int64_t rounds;
+  } cases[] = {{"x", 1}, {"pq", 2}, {"PPq", 3}};
+  for (const Case& c : cases) {
+    ChartPc fixture;
+    std::snprintf(print::printerChoice().portName, sizeof print::printerChoice().portName, "LPT1");
+    openAndDraw();
+    fixture.pc.input().key('P');
+    fixture.pc.input().text(c.answers);
+    int64_t start = pc::monotonicMs();
+    EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT) << c.answers;
+    // Each round: five blinks of 200 + 500 ms, then the 2-second request.
+    EXPECT_EQ(pc::monotonicMs() - start, c.rounds * 5500) << c.answers;
+    EXPECT_FALSE(chart::keepCurve());
+    EXPECT_TRUE(fixture.pc.input().scriptDone());
+  }
 }
 
 TEST(ChartScreen, MouseMotionMovesTheCursorAndAButtonEndsTheChart) {
