@@ -15,7 +15,7 @@ namespace {
 
 struct Editor {
   int window, row, column, width;
-  char text[LINE_MAX + 1];
+  char text[LINE_EDIT_MAX + 1];
   int length;
   int position;
 };
@@ -58,7 +58,7 @@ void moveCursorBy(int columns) {
 }  // namespace
 
 int editLine(int window, int row, int column, int width, char* outText, const char* initialText) {
-  Editor e{window, row, column, std::clamp(width, 0, LINE_MAX), {}, 0, 0};
+  Editor e{window, row, column, std::clamp(width, 0, LINE_EDIT_MAX), {}, 0, 0};
   blankField(e);
   goToStart(e);
   takeText(e, initialText);

@@ -5,7 +5,7 @@ namespace textui {
 
 constexpr int LINE_FIELD_ATTR = 0x4E;  // yellow on red
 constexpr char LINE_FIELD_FILL = '.';
-constexpr int LINE_MAX = 80;
+constexpr int LINE_EDIT_MAX = 80;
 
 // The extended keys that end the editor: Home, Up, Page Up, End, Down, Page Down,
 // Alt-Q, Alt-E, Alt-H.
