@@ -313,6 +313,9 @@ void detectGraphics() {
 void TerminalPresenter::present() {
   if (!term.started) return;
   if (takeResizeRequest()) {
+    // A resize, or a continue after a stop (when the shell may have reset the modes).
+    reset_prog_mode();
+    if (term.mouse) writeRaw(MOUSE_ON);
     readTerminalSize();
     term.needFull = true;
     term.cursorVisibility = -1;
