@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/chart_screen.h"
+#include "date/date_dialog.h"
 #include "print/printer_models.h"
 #include "shell/chart_wrapper.h"
 #include "shell/information_window.h"
@@ -24,7 +25,7 @@ void showChart() { runChartFromMenu(chart::runChart); }
 
 MainMenuAction actions[MAIN_MENU_QUIT] = {
     {notAvailable, nullptr},                 // Pick a location for predictions
-    {notAvailable, redrawPrinterLine},       // Set the date for the predictions
+    {date::selectDate, redrawPrinterLine},   // Set the date for the predictions
     {showChart, nullptr},                    // Graphically display the predictions
     {notAvailable, setMainMenuColours},      // Search DataBase for a Specific name
     {notAvailable, setMainMenuColours},      // Add or Remove a Special selection

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "date/date_from_clock.h"
 #include "places/profile.h"
-#include "platform/clock.h"
 #include "platform/framebuffer.h"
 #include "platform/mouse_driver.h"
 #include "platform/termination.h"
@@ -65,15 +65,6 @@ int16_t highlightAfter(int16_t lastChoice, int16_t current) {
   }
 }
 
-// Today's month and day in the fixed year, from the local clock.
-void takeTodaysDate() {
-  pc::LocalTime now = pc::localTime(pc::currentTime());
-  Selection& s = selection();
-  s.month = static_cast<int16_t>(now.month - 1);
-  s.day = static_cast<int16_t>(now.day);
-  s.firstWeekday = weekdayOfFirst(s.month);
-}
-
 void startUp() {
   for (int i = 0; i < MAIN_MENU_ITEM_COUNT; ++i) program.items[i] = MAIN_MENU_TEXTS[i];
   program.startupCursor = textui::saveCursorPos();
@@ -99,7 +90,7 @@ void startUp() {
   // without touching the file the user has now.
   program.quitState = places::profileCanBeSaved() ? QUIT_RUNNING : QUIT_NO_PROFILE;
 
-  takeTodaysDate();
+  date::setDateFromClock();
   drawStatusLines();
 }
 
