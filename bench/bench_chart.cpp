@@ -18,7 +18,7 @@ void setUpPlace() {
   pc::useVirtualClock(769003200);  // the chart's fixed pauses cost nothing
   pc::setTimeZone("CST6CDT");
   shell::Selection& s = shell::selection();
-  s.placeName = "Paducah";
+  s.placeName = "Barkley Camp";
   s.latitude = 3702;
   s.longitude = 8803;
   s.timeZone = 6;

@@ -15,8 +15,8 @@ struct ChartPc {
   explicit ChartPc(pc::GraphicsDriver adapter = pc::VGA, int month = 0, int day = 1) {
     pc::setDetectedAdapter(adapter);
     shell::Selection& s = shell::selection();
-    s.placeName = "Paducah";
-    s.areaName = "McCracken";
+    s.placeName = "Barkley Camp";
+    s.areaName = "'Special' Places";
     s.latitude = 3702;
     s.longitude = 8803;
     s.timeZone = 6;

@@ -220,6 +220,27 @@ TEST(ChartScreen, PrintKeyPrintsToAFileAndTheCursorStillWorks) {
   EXPECT_EQ(pc::framebuffer().at(638, l.topLineY + 3), 0);
 }
 
+TEST(ChartScreen, FailedPrintSoundsTheErrorTone) {
+  ChartPc fixture;
+  // A file in a folder that does not exist cannot be created.
+  std::snprintf(print::printerChoice().portName, sizeof print::printerChoice().portName, "/no/p.dat");
+  openAndDraw();
+  int tones = pc::toneCount();
+  fixture.pc.input().key('P');
+  fixture.pc.input().key(27);
+  EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT);
+  EXPECT_TRUE(print::lastPrintFailed());
+  EXPECT_EQ(pc::toneCount(), tones + 1);
+}
+
+TEST(ChartScreen, TitleLeavesTheStoredPlaceNameAlone) {
+  ChartPc fixture;
+  static char name[] = ".Barkley Camp";
+  shell::selection().placeName = name;
+  openAndDraw();
+  EXPECT_STREQ(shell::selection().placeName, ".Barkley Camp");
+}
+
 TEST(ChartScreen, PrinterNotReadyBlinksAndOffersARetry) {
   // No parallel printer here: LPT1 reads as a printer that is off.
   struct Case {
