@@ -213,6 +213,19 @@ TEST_F(MainProgram, WithoutRoomForTheProfileTheMenuNeverRunsAndTheMessageFollows
   EXPECT_TRUE(S_ISDIR(info.st_mode));
 }
 
+TEST_F(MainProgram, ProfileThatCannotBeSavedAtTheEndIsReportedNotPassedOver) {
+  useStandInScreens();
+  // A screen during which the profile's name is taken by a directory.
+  shell::setMainMenuAction(0, {[] { ASSERT_EQ(mkdir("userpro.fil", 0777), 0); }, nullptr});
+  pc_.input().text("a");
+  pc_.input().key(27);
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(run());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n");
+  EXPECT_EQ(status_, 1);
+}
+
 TEST_F(MainProgram, BreakOutsideTheChartIsIgnored) {
   pc_.input().breakRequest();
   pc_.input().key('H');
