@@ -1,0 +1,53 @@
+// Benchmark: one print of a 640 x 480 chart screen at 300 dpi (raster) and on the Epson MX-80 (8 pins).
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/framebuffer.h"
+#include "print/printer_models.h"
+#include "print/screen_dump.h"
+
+namespace {
+
+// A screen of scattered chart colours on black, in a directory of its own for the output file.
+void prepare() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  char pattern[] = "/tmp/bench_print_XXXXXX";
+  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) abort();
+  pc::resizeFramebuffer(640, 480);
+  uint32_t seed = 1;
+  for (uint8_t& p : pc::framebuffer().pixels) {
+    seed = seed * 1103515245u + 12345u;
+    uint32_t r = (seed >> 16) % 16;
+    p = r < 10 ? 0 : static_cast<uint8_t>(r);
+  }
+}
+
+void printModel(benchmark::State& state, int model) {
+  prepare();
+  print::setPrinterIndex(model);
+  print::setPortName("F0704.DAT");
+  for (auto _ : state) {
+    print::printChartScreen();
+    benchmark::DoNotOptimize(print::lastPrintFailed());
+  }
+  state.SetLabel(std::string(print::trimmedPrinterModelName(model)));
+  std::filesystem::path dir = std::filesystem::current_path();
+  std::error_code ignored;
+  std::filesystem::remove(dir / "F0704.DAT", ignored);
+}
+
+void BM_PrintRaster300Dpi(benchmark::State& state) { printModel(state, 100); }
+void BM_PrintEpsonMx80(benchmark::State& state) { printModel(state, 46); }
+
+BENCHMARK(BM_PrintRaster300Dpi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintEpsonMx80)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The printer dialog's pages of models and its port window, on the text toolkit's menus.
+#include "print/printer_dialog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "print/printer_models.h"
+#include "shell/selection.h"
+#include "textui/frames.h"
+#include "textui/menus.h"
+#include "textui/screen.h"
+#include "textui/windows.h"
+
+namespace print {
+namespace {
+
+constexpr int PORT_WINDOW_ROW = 4;
+constexpr int PORT_WINDOW_COLUMN = 23;
+constexpr int FILE_ENTRY = 9;
+constexpr uint8_t LEFT_ARROW = 27;
+constexpr uint8_t RIGHT_ARROW = 26;
+
+struct PrinterDialog {
+  int page = 0;
+  bool done = false;
+  int lastItem[PRINTER_PAGE_COUNT] = {};  // the entry highlighted last on each page
+  char fileEntry[10] = {};
+};
+
+PrinterDialog dialog;
+
+int modelsOnPage(int page) {
+  return std::min(MODELS_PER_PAGE, PRINTER_MODEL_COUNT - MODELS_PER_PAGE * page);
+}
+
+void drawPageArrows(int page) {
+  const int row = std::min(23, 125 - MODELS_PER_PAGE * page);
+  textui::setCursor(row, 9 * page + 11);
+  textui::putCell(LEFT_ARROW, page > 0 ? PAGE_ARROW_LEADS_ATTR : PAGE_ARROW_ENDS_ATTR);
+  textui::setCursor(row, 9 * page + 18);
+  textui::putCell(RIGHT_ARROW, page < PRINTER_PAGE_COUNT - 1 ? PAGE_ARROW_LEADS_ATTR
+                                                            : PAGE_ARROW_ENDS_ATTR);
+}
+
+// One page and its loop; the pages after it run inside it, each overlapping this one.
+void runPage(int page) {
+  const int count = modelsOnPage(page);
+  const char* items[MODELS_PER_PAGE];
+  for (int i = 0; i < count; ++i) items[i] = printerModelName(MODELS_PER_PAGE * page + i);
+  const int column = 9 * page;
+  int menu = textui::createMenu(0, column, PRINTER_PAGE_TITLE, count, items, textui::FRAME_SINGLE);
+  if (menu < 0) {
+    dialog.done = true;
+    return;
+  }
+  textui::windowFooter(textui::menuRecord(menu).window, PRINTER_PAGE_FOOTER, textui::BORDER_CENTRE);
+  drawPageArrows(page);
+
+  while (!dialog.done) {
+    textui::confineMouseToMenu(1, column + 1, count, items);
+    int result = textui::runMenu(menu, -dialog.lastItem[page] - 1);
+    if (result != textui::MENU_ESCAPE) dialog.lastItem[page] = textui::menuRecord(menu).selected;
+    if (result == textui::MENU_ESCAPE) {
+      dialog.done = true;
+    } else if (result == textui::MENU_RIGHT) {
+      if (page < PRINTER_PAGE_COUNT - 1) {
+        dialog.page = page + 1;
+        // When that page ends by a choice or Escape, done ends this one too; after Left
+        // this page runs on.
+        runPage(page + 1);
+      }
+    } else if (result == textui::MENU_LEFT) {
+      if (page > 0) {
+        dialog.page = page - 1;
+        break;  // this window closes; the page below resumes
+      }
+    } else if (result >= 0) {
+      if (choosePort(MODELS_PER_PAGE * page + result) != 0) dialog.done = true;
+    }
+  }
+  textui::closeMenu(menu);
+}
+
+}  // namespace
+
+void portFileName(int month, int day, char (&name)[10]) {
+  std::snprintf(name, sizeof name, "F%02d%02d.DAT", std::clamp(month, 0, 99), std::clamp(day, 0, 99));
+}
+
+int choosePort(int modelIndex) {
+  const shell::Selection& selection = shell::selection();
+  portFileName(selection.month + 1, selection.day, dialog.fileEntry);
+  const char* entries[PORT_ENTRY_COUNT] = {"LPT1", "LPT2", "LPT3", "-", "COM1",
+                                           "COM2", "COM3", "COM4", "-", dialog.fileEntry};
+  const char* items[PORT_ENTRY_COUNT];  // the menu may step its copy past a mark
+  std::copy(entries, entries + PORT_ENTRY_COUNT, items);
+
+  int menu = textui::createMenu(PORT_WINDOW_ROW, PORT_WINDOW_COLUMN, PORT_WINDOW_TITLE,
+                                PORT_ENTRY_COUNT, items, textui::FRAME_SINGLE);
+  if (menu < 0) return 0;
+  textui::windowFooter(textui::menuRecord(menu).window, PORT_WINDOW_FOOTER, textui::BORDER_CENTRE);
+  textui::confineMouseToMenu(PORT_WINDOW_ROW + 1, PORT_WINDOW_COLUMN + 1, PORT_ENTRY_COUNT, items);
+  int result = textui::runMenu(menu, 0);
+  if (result >= 0 && result < PORT_ENTRY_COUNT) {
+    setPrinterIndex(modelIndex);
+    setPortName(entries[result]);
+  }
+  textui::closeMenu(menu);
+  return result >= 0 ? result + 1 : 0;
+}
+
+void choosePrinter() {
+  dialog.page = 0;
+  dialog.done = false;
+  std::fill(std::begin(dialog.lastItem), std::end(dialog.lastItem), 0);
+  runPage(0);
+}
+
+}  // namespace print
