@@ -45,7 +45,6 @@ struct MainProgram {
   uint8_t startupScreen[textui::SCREEN_BYTES];
   int startupCursor = 0;
   int menu = -1;
-  bool running = false;  // from the end of start-up until the shutdown has begun
   TerminalRestore terminalRestore = nullptr;
 };
 
@@ -114,7 +113,6 @@ void runMenuLoop() {
 // Puts the mouse, the screen and the cursor back and saves the profile; gives the exit
 // status.
 int shutDown() {
-  program.running = false;
   pc::setGraphicsShown(false);
   textui::mouseSetup(0);
   pc::mouseSetMotionRatio(8, 16);
@@ -132,11 +130,9 @@ int shutDown() {
   return 1;
 }
 
-// SIGTERM or SIGHUP, taken by the input pump: the normal shutdown, then the end.
-void endOnRequest() {
-  if (!program.running) return;
-  std::exit(shutDown());
-}
+// SIGTERM or SIGHUP, taken by the input pump while the menu loop runs: the normal
+// shutdown, then the end.
+void endOnRequest() { std::exit(shutDown()); }
 
 }  // namespace
 
@@ -144,7 +140,6 @@ void setTerminalRestore(TerminalRestore restore) { program.terminalRestore = res
 
 int runMainProgram() {
   startUp();
-  program.running = true;
   pc::setTerminationHandler(endOnRequest);
   runMenuLoop();
   pc::setTerminationHandler(nullptr);
