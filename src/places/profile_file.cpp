@@ -60,10 +60,10 @@ bool readProfileFile(const char* path, std::string& text) {
 }
 
 bool profileFileCanBeSaved(const char* path) {
-  bool existed = access(path, F_OK) == 0;
+  struct stat info;
+  bool existed = lstat(path, &info) == 0;
   int fd = open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  struct stat info;
   bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   close(fd);
   if (!existed) unlink(path);
