@@ -160,7 +160,7 @@ int runMenu(int slot, int start) {
       code = key.code;
       extended = key.extendedKey != 0;
     }
-    if (!preset && !extended && code == KEY_ESCAPE) {
+    if (!preset && code == KEY_ESCAPE) {
       drawItem(m, m.selected, colours.item);
       m.selected = MENU_ESCAPE;
       break;
