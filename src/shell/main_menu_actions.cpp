@@ -6,6 +6,7 @@
 
 #include "chart/chart_screen.h"
 #include "date/date_dialog.h"
+#include "print/printer_dialog.h"
 #include "print/printer_models.h"
 #include "shell/chart_wrapper.h"
 #include "shell/information_window.h"
@@ -29,7 +30,7 @@ MainMenuAction actions[MAIN_MENU_QUIT] = {
     {showChart, nullptr},                    // Graphically display the predictions
     {notAvailable, setMainMenuColours},      // Search DataBase for a Specific name
     {notAvailable, setMainMenuColours},      // Add or Remove a Special selection
-    {notAvailable, redrawPrinterLine},       // Assign a printer and output port
+    {print::choosePrinter, redrawPrinterLine},  // Assign a printer and output port
     {showInformation, nullptr},              // Read information about this program
 };
 

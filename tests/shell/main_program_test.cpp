@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "print/printer_models.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/termination.h"
@@ -224,6 +225,18 @@ TEST_F(MainProgram, ProfileThatCannotBeSavedAtTheEndIsReportedNotPassedOver) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n");
   EXPECT_EQ(status_, 1);
+}
+
+TEST_F(MainProgram, PrinterChoiceShowsOnRow19) {
+  pc_.input().text("f");  // Assign a printer and output port
+  pc_.input().text("c");  // the third model of the first page
+  pc_.input().text("e");  // COM1
+  ASSERT_FALSE(run());    // back in the main menu
+  std::string expected = " \x10 Printer output styled for " +
+                         std::string(print::trimmedPrinterModelName(2)) + " \xaf COM1 \x11 ";
+  int column = (80 - static_cast<int>(expected.size())) / 2;
+  EXPECT_EQ(screenText(19, column, static_cast<int>(expected.size())), expected);
+  EXPECT_EQ(highlightedItem(), 2);
 }
 
 TEST_F(MainProgram, BreakOutsideTheChartIsIgnored) {
