@@ -3,8 +3,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "astro/day_events.h"
 #include "chart/activity_curve.h"
@@ -89,15 +87,11 @@ void startChartGraphics() {
   if (pc::registerBgiDriver(pc::EGAVGA_DRIVER) < 0 || pc::registerBgiDriver(pc::CGA_DRIVER) < 0 ||
       pc::registerBgiFont(pc::TRIPLEX_FONT) < 0 || pc::registerBgiFont(pc::SANS_SERIF_FONT) < 0 ||
       pc::registerBgiFont(pc::SMALL_FONT) < 0)
-    std::exit(1);
+    endAfterGraphicsFailure("");
   int driver = pc::DETECT, mode = 0;
   pc::initGraphics(driver, mode, "");
   int code = pc::graphResult();
-  if (code != pc::grOk) {
-    std::printf(" Graphics System Error: %s\n", pc::graphErrorMsg(code));
-    std::fflush(stdout);
-    std::exit(1);
-  }
+  if (code != pc::grOk) failGraphics(code);
   pc::clearDevice();
   setChartGeometry(pc::getMaxX(), pc::getMaxY(), pc::textHeight("H"));
   chartVariant() = 0;

@@ -6,9 +6,20 @@
 
 #include "chart/chart_layout.h"
 #include "platform/graphics.h"
+#include "platform/termination.h"
 
 namespace chart {
 namespace {
+
+const char* finalMessage = "";
+
+// Runs at the end of the program's normal shutdown: the message goes out on the restored
+// terminal and the program ends with status 1 whatever the shutdown gave.
+void printFinalMessageAndEnd() {
+  std::fputs(finalMessage, stdout);
+  std::fflush(stdout);
+  std::_Exit(1);
+}
 
 void changeFont(int font, int charSize) {
   pc::graphResult();
@@ -21,7 +32,21 @@ void changeFont(int font, int charSize) {
 
 [[noreturn]] void failGraphics(int code) {
   pc::closeGraphics();
-  std::printf(" Graphics System Error: %s\n", pc::graphErrorMsg(code));
+  static char message[128];
+  std::snprintf(message, sizeof message, " Graphics System Error: %s\n", pc::graphErrorMsg(code));
+  endAfterGraphicsFailure(message);
+}
+
+[[noreturn]] void endAfterGraphicsFailure(const char* message) {
+  finalMessage = message;
+  // The program's own shutdown writes the profile (emptied at start-up) and puts the
+  // terminal back; it ends by exit, which then prints the message.
+  if (pc::TerminationHandler shutdown = pc::terminationHandler()) {
+    std::atexit(printFinalMessageAndEnd);
+    shutdown();
+    std::exit(1);
+  }
+  std::fputs(finalMessage, stdout);
   std::fflush(stdout);
   std::exit(1);
 }

@@ -17,4 +17,9 @@ void drawStyledText(ChartTextStyle style, int x, int y, const char* text);
 // Closes graphics, prints the driver's message for code and ends with status 1.
 [[noreturn]] void failGraphics(int code);
 
+// Ends the program with status 1 after a graphics failure, printing message (which may be
+// empty) on standard output. When the program has a shutdown (the termination handler),
+// that runs first, so the profile is saved and the terminal restored before the message.
+[[noreturn]] void endAfterGraphicsFailure(const char* message);
+
 }  // namespace chart

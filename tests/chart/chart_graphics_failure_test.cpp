@@ -3,11 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "chart/chart_screen.h"
 #include "chart_fixture.h"
 #include "platform/graphics.h"
+#include "platform/termination.h"
 
 namespace {
 
@@ -27,7 +30,14 @@ TEST(ChartGraphicsFailure, RegistrationFailureEndsSilently) {
 
 // The message goes to standard output, which the death test does not capture: run the
 // failing chart in a child with its output redirected to a pipe.
-std::string stdoutOfFailingChart(pc::GraphicsStep step, int code, int& status) {
+// The program's normal shutdown, as far as these tests can tell: a mark on the output.
+void markShutdown() {
+  std::fputs("SHUTDOWN\n", stdout);
+  std::fflush(stdout);
+  std::exit(0);
+}
+
+std::string stdoutOfFailingChart(pc::GraphicsStep step, int code, bool withShutdown, int& status) {
   int fds[2];
   if (pipe(fds) != 0) return "pipe failed";
   pid_t child = fork();
@@ -35,6 +45,7 @@ std::string stdoutOfFailingChart(pc::GraphicsStep step, int code, int& status) {
     close(fds[0]);
     dup2(fds[1], 1);
     ChartPc fixture;
+    if (withShutdown) pc::setTerminationHandler(markShutdown);
     pc::forceGraphicsFailure(step, code);
     chart::runChart();
     _exit(0);
@@ -53,12 +64,21 @@ TEST(ChartGraphicsFailure, FatalMessagesOnStandardOutput) {
   struct Case {
     pc::GraphicsStep step;
     int code;
-  } cases[] = {{pc::GraphicsStep::Init, pc::grNotDetected},
-               {pc::GraphicsStep::SetTextStyle, pc::grFontNotFound}};
+    bool withShutdown;
+  } cases[] = {{pc::GraphicsStep::Init, pc::grNotDetected, false},
+               {pc::GraphicsStep::SetTextStyle, pc::grFontNotFound, false},
+               {pc::GraphicsStep::Init, pc::grNotDetected, true},
+               {pc::GraphicsStep::SetTextStyle, pc::grFontNotFound, true},
+               {pc::GraphicsStep::RegisterFont, pc::grInvalidFont, true}};
   for (const Case& c : cases) {
     int status = 0;
-    std::string out = stdoutOfFailingChart(c.step, c.code, status);
-    EXPECT_EQ(out, std::string(" Graphics System Error: ") + pc::graphErrorMsg(c.code) + "\n");
+    std::string out = stdoutOfFailingChart(c.step, c.code, c.withShutdown, status);
+    // With a shutdown (the main program's) it runs first, so the profile is saved and the
+    // terminal restored before the message; a registration failure has no message.
+    std::string message = c.step == pc::GraphicsStep::RegisterFont
+                              ? ""
+                              : std::string(" Graphics System Error: ") + pc::graphErrorMsg(c.code) + "\n";
+    EXPECT_EQ(out, (c.withShutdown ? "SHUTDOWN\n" : "") + message);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
   }
