@@ -1,15 +1,13 @@
-// The terminal presenter: ncursesw output of the changed cells, raw input through the decoder, restore on exit.
+// The terminal presenter: ncursesw output of the changed cells, the start and the restore of the terminal.
 #define NCURSES_WIDECHAR 1
 #include "platform/terminal.h"
 
 #include <ncursesw/curses.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -21,15 +19,13 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/framebuffer.h"
-#include "platform/input_decoder.h"
-#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/presenter.h"
 #include "platform/signals.h"
 #include "platform/terminal_graphics.h"
+#include "platform/terminal_input.h"
 #include "platform/terminal_style.h"
 #include "platform/terminal_terminfo.h"
-#include "platform/termination.h"
 #include "platform/text_video.h"
 
 namespace pc {
@@ -56,11 +52,8 @@ struct Terminal {
   bool savedModesValid = false;
   bool brightColours = false;
   bool mouse = false;
-  TerminalCapabilities caps;
-  InputDecoder decoder;
   TerminalPresenter presenter;
   Presenter* previousPresenter = nullptr;
-  bool inputClosed = false;
 
   // What the terminal shows now.
   uint8_t shown[TEXT_BYTES] = {};
@@ -233,83 +226,6 @@ void paintText() {
   doupdate();
 }
 
-void deliver(const std::vector<InputEvent>& events) {
-  for (const InputEvent& e : events) {
-    bool ignored = false;
-    if (noteCapabilityReply(term.caps, e, ignored)) continue;  // a late reply
-    switch (e.kind) {
-      case InputEvent::Kind::Key: pushKey(e.character, e.scanCode); break;
-      case InputEvent::Kind::Break: requestBreak(); break;
-      case InputEvent::Kind::MouseMove:
-        mouseFeedCellPosition(std::clamp(e.column, 0, TEXT_COLUMNS - 1), std::clamp(e.row, 0, TEXT_ROWS - 1));
-        break;
-      case InputEvent::Kind::MouseButton: mouseFeedButton(e.button, e.pressed); break;
-      default: break;
-    }
-  }
-}
-
-// Reads what the terminal sent within waitMs (-1: as long as it takes). Returns false
-// when nothing came; the input closing counts as a termination request.
-bool readInput(int waitMs, std::vector<InputEvent>& events) {
-  pollfd fds[2];
-  int count = 0;
-  if (!term.inputClosed) fds[count++] = {term.options.inputFd, POLLIN, 0};
-  if (signalWakeFd() >= 0) fds[count++] = {signalWakeFd(), POLLIN, 0};
-  if (count == 0) {
-    if (waitMs > 0) usleep(static_cast<useconds_t>(waitMs) * 1000);
-    return false;
-  }
-  int ready = poll(fds, static_cast<nfds_t>(count), waitMs);
-  if (ready <= 0) return false;
-  bool woke = false;
-  for (int i = 0; i < count; ++i) {
-    if (!fds[i].revents) continue;
-    if (fds[i].fd == signalWakeFd()) {
-      drainSignalWake();
-      woke = true;
-      continue;
-    }
-    uint8_t buffer[4096];
-    ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
-    if (got > 0) {
-      decodeInput(term.decoder, buffer, static_cast<size_t>(got), monotonicMs(), events);
-    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-      term.inputClosed = true;  // the terminal went away
-      requestTermination();
-      woke = true;
-    }
-  }
-  return woke || !events.empty();
-}
-
-// Sends the capability queries and reads the replies until DA1 or the time budget ends;
-// keys typed meanwhile are kept.
-void detectGraphics() {
-  EnvironmentVerdict verdict = graphicsFromEnvironment(
-      std::getenv("TERM"), std::getenv("TERM_PROGRAM"), std::getenv("KITTY_WINDOW_ID"), std::getenv("TMUX"));
-  if (verdict.decided || !term.options.queryGraphics) {
-    term.caps.protocol = verdict.protocol;
-    term.caps.kitty = verdict.protocol == GraphicsProtocol::Kitty;
-    term.caps.sixel = verdict.protocol == GraphicsProtocol::Sixel;
-    return;
-  }
-  writeRaw(capabilityQuery().c_str());
-  int64_t deadline = monotonicMs() + CAPABILITY_QUERY_BUDGET_MS;
-  bool done = false;
-  while (!done) {
-    int64_t left = deadline - monotonicMs();
-    if (left <= 0) break;
-    std::vector<InputEvent> events;
-    readInput(static_cast<int>(left), events);
-    std::vector<InputEvent> input;
-    for (const InputEvent& e : events)
-      if (!noteCapabilityReply(term.caps, e, done)) input.push_back(e);
-    deliver(input);
-  }
-  settleProtocol(term.caps);
-}
-
 void TerminalPresenter::present() {
   if (!term.started) return;
   if (takeResizeRequest()) {
@@ -319,7 +235,7 @@ void TerminalPresenter::present() {
     readTerminalSize();
     term.needFull = true;
     term.cursorVisibility = -1;
-    if (term.graphicsOnScreen) graphicsLeave(term.out, term.caps);  // sent anew on a cleared screen
+    if (term.graphicsOnScreen) graphicsLeave(term.out, terminalInputCapabilities());  // sent anew on a cleared screen
     term.graphicsOnScreen = false;
   }
   if (LINES < TEXT_ROWS || COLS < TEXT_COLUMNS) {
@@ -342,11 +258,11 @@ void TerminalPresenter::present() {
       term.graphicsOnScreen = true;
       graphicsInvalidate();
     }
-    graphicsPresent(term.out, term.caps, COLS, LINES, monotonicMs());
+    graphicsPresent(term.out, terminalInputCapabilities(), COLS, LINES, monotonicMs());
     return;
   }
   if (term.graphicsOnScreen) {
-    graphicsLeave(term.out, term.caps);
+    graphicsLeave(term.out, terminalInputCapabilities());
     term.graphicsOnScreen = false;
     term.needFull = true;
     term.cursorVisibility = -1;
@@ -355,21 +271,8 @@ void TerminalPresenter::present() {
 }
 
 void TerminalPresenter::pollInput(int timeoutMs) {
-  if (!term.started) return;
-  int64_t deadline = monotonicMs() + std::max(timeoutMs, 0);
-  for (;;) {
-    int64_t now = monotonicMs();
-    int wait = static_cast<int>(std::max<int64_t>(deadline - now, 0));
-    int decoderWait = decoderWaitMs(term.decoder, now);
-    if (decoderWait >= 0) wait = std::min(wait, decoderWait);
-    std::vector<InputEvent> events;
-    bool got = readInput(wait, events);
-    decodeExpired(term.decoder, monotonicMs(), events);
-    deliver(events);
-    if (got || !events.empty() || monotonicMs() >= deadline) return;
-  }
+  if (term.started) pollTerminalInput(timeoutMs);
 }
-
 void TerminalPresenter::tone(int frequency, int) {
   // The speaker's error tone sits above hearing (33 kHz); only audible tones ring the bell.
   if (frequency >= 20 && frequency <= 20000) beep();
@@ -428,9 +331,7 @@ bool startTerminal(const TerminalOptions& options) {
   term.cursorVisibility = -1;
   term.graphicsOnScreen = false;
   term.tooSmall = false;
-  term.inputClosed = false;
-  term.decoder = InputDecoder{};
-  term.caps = TerminalCapabilities{};
+  openTerminalInput(options.inputFd);
   if (options.handleSignals) installSignalHandlers(emergencyRestore);
   if (!atExitRegistered) {
     std::atexit(stopAtExit);
@@ -440,9 +341,9 @@ bool startTerminal(const TerminalOptions& options) {
     writeRaw(MOUSE_ON);
     mouseSetInstalled(true);
   }
-  detectGraphics();
+  detectTerminalGraphics(term.out, options.queryGraphics);
   // A picture is taken away first; only then the screen and modes go back.
-  std::string restore = std::string(graphicsRestoreBytes(term.caps)) + term.restoreBytes;
+  std::string restore = std::string(graphicsRestoreBytes(terminalInputCapabilities())) + term.restoreBytes;
   if (restore.size() < sizeof term.restoreBytes) {
     std::memcpy(term.restoreBytes, restore.c_str(), restore.size() + 1);
     term.restoreLength = restore.size();
@@ -454,7 +355,7 @@ bool startTerminal(const TerminalOptions& options) {
 
 void stopTerminal() {
   if (!term.started) return;
-  if (term.graphicsOnScreen) graphicsLeave(term.out, term.caps);
+  if (term.graphicsOnScreen) graphicsLeave(term.out, terminalInputCapabilities());
   if (term.mouse) {
     writeRaw(MOUSE_OFF);
     mouseSetInstalled(false);
@@ -474,6 +375,6 @@ void stopTerminal() {
 
 bool terminalStarted() { return term.started; }
 
-const TerminalCapabilities& terminalCapabilities() { return term.caps; }
+const TerminalCapabilities& terminalCapabilities() { return terminalInputCapabilities(); }
 
 }  // namespace pc
