@@ -14,7 +14,6 @@
 #include <cstring>
 #include <langinfo.h>
 #include <string>
-#include <vector>
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
