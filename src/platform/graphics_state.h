@@ -3,28 +3,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/graphics.h"
+
 namespace pc::graphics_detail {
 
 struct GraphicsState {
   bool open = false;
-  int detected = 9;  // VGA
-  int lastError = 0;
+  int detected = VGA;
+  int lastError = grOk;
   int color = 15;
-  int writeMode = 0;
-  int lineStyle = 0;
+  int writeMode = COPY_PUT;
+  int lineStyle = SOLID_LINE;
   unsigned linePattern = 0xFFFF;
-  int thickness = 1;
-  int fillPattern = 1;
+  int thickness = NORM_WIDTH;
+  int fillPattern = SOLID_FILL;
   int fillColor = 15;
   int cpX = 0;
   int cpY = 0;
-  int font = 0;
-  int direction = 0;
+  int font = DEFAULT_FONT;
+  int direction = HORIZ_DIR;
   int charSize = 1;
   int multX = 1, divX = 1, multY = 1, divY = 1;
-  int justH = 0;
-  int justV = 2;
-  int forced[4] = {0, 0, 0, 0};  // per GraphicsStep: the code the next call fails with
+  int justH = LEFT_TEXT;
+  int justV = TOP_TEXT;
+  int forced[4] = {grOk, grOk, grOk, grOk};  // per GraphicsStep: the code the next call fails with
 };
 
 GraphicsState& state();
