@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -19,8 +20,12 @@ void prepare() {
   static bool done = false;
   if (done) return;
   done = true;
-  char pattern[] = "/tmp/bench_print_XXXXXX";
-  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) abort();
+  static char directory[] = "/tmp/bench_print_XXXXXX";
+  if (mkdtemp(directory) == nullptr || chdir(directory) != 0) abort();
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  });
   pc::resizeFramebuffer(640, 480);
   uint32_t seed = 1;
   for (uint8_t& p : pc::framebuffer().pixels) {
@@ -39,9 +44,6 @@ void printModel(benchmark::State& state, int model) {
     benchmark::DoNotOptimize(print::lastPrintFailed());
   }
   state.SetLabel(std::string(print::trimmedPrinterModelName(model)));
-  std::filesystem::path dir = std::filesystem::current_path();
-  std::error_code ignored;
-  std::filesystem::remove(dir / "F0704.DAT", ignored);
 }
 
 void BM_PrintRaster300Dpi(benchmark::State& state) { printModel(state, 100); }

@@ -1,6 +1,8 @@
 // Tests of the chart print: the bytes of several printer layouts decoded back and compared with the screen.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/framebuffer.h"
@@ -296,6 +299,35 @@ TEST_F(ScreenDumpTest, PrintingTheSameFileTwiceKeepsTheSecondPrint) {
   Bytes second = print(56);
   EXPECT_NE(first, second);
   EXPECT_EQ(second, laser);
+}
+
+TEST_F(ScreenDumpTest, SerialPortReceivesTheBytesUnchanged) {
+  fillScreen(640, 480);
+  Bytes expected = print(46);
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  pc::setPrinterDevicePath("COM2", ptsname(master));
+  Bytes received;
+  std::thread reader([&] {
+    uint8_t chunk[4096];
+    pollfd p{master, POLLIN, 0};
+    while (poll(&p, 1, 1000) > 0) {
+      ssize_t n = read(master, chunk, sizeof chunk);
+      if (n <= 0) break;
+      received.insert(received.end(), chunk, chunk + n);
+    }
+  });
+  print::setPortName("COM2");
+  print::printChartScreen();
+  reader.join();
+  close(master);
+  pc::setPrinterDevicePath("COM2", nullptr);
+  EXPECT_FALSE(print::lastPrintFailed());
+  // Switched to raw mode: line feeds, 0x1A and every other byte pass as they are.
+  EXPECT_EQ(received.size(), expected.size());
+  EXPECT_TRUE(received == expected);
 }
 
 TEST_F(ScreenDumpTest, FailuresAreRecordedNotShown) {
