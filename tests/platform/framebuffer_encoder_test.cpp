@@ -1,5 +1,7 @@
 // Tests of the framebuffer encoder: what a terminal would show after our bytes, for sixel, kitty and symbols.
 #include <gtest/gtest.h>
+
+#include <cctype>
 #include <png.h>
 
 #include <map>

@@ -1,6 +1,8 @@
 // Tests of the graphics layer's start, errors and drawing primitives, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // Tests of the graphics layer's text: the code page 437 bitmap font, stroked fonts, sizes and justification.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "platform/framebuffer.h"
