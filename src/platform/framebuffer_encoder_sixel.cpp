@@ -39,16 +39,22 @@ std::string sixelImage(const Framebuffer& fb, int pixelWidth, int pixelHeight, i
   width = std::min(width, pixelWidth - x);
   height = std::min(height, pixelHeight - y);
   if (width <= 0 || height <= 0 || fb.width <= 0 || fb.height <= 0) return "";
+  // Source column of each picture column (nearest pixel when the picture is scaled).
+  std::vector<int> srcX(width);
+  for (int i = 0; i < width; ++i) srcX[i] = sourceOf(x + i, pixelWidth, fb.width);
+  // Colour registers only for the colours the image uses.
+  bool used[16] = {};
+  for (int r = 0; r < height; ++r) {
+    const uint8_t* row = &fb.pixels[static_cast<size_t>(sourceOf(y + r, pixelHeight, fb.height)) * fb.width];
+    for (int i = 0; i < width; ++i) used[row[srcX[i]] & 15] = true;
+  }
   std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
   for (int c = 0; c < 16; ++c) {
+    if (!used[c]) continue;
     uint32_t rgb = paletteRgb(c);
     auto pct = [](uint32_t v) { return std::to_string(((v & 255) * 100 + 127) / 255); };
     out += "#" + std::to_string(c) + ";2;" + pct(rgb >> 16) + ";" + pct(rgb >> 8) + ";" + pct(rgb);
   }
-  // Source column of each picture column (nearest pixel when the picture is scaled).
-  std::vector<int> srcX(width);
-  for (int i = 0; i < width; ++i)
-    srcX[i] = sourceOf(x + i, pixelWidth, fb.width);
   std::vector<uint8_t> bits(static_cast<size_t>(16) * width);
   for (int band = 0; band < height; band += 6) {
     std::fill(bits.begin(), bits.end(), 0);
