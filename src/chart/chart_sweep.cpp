@@ -63,7 +63,8 @@ void sweepColumns(const astro::DayEvents& events, int32_t chartStart, int maxX,
 
     if (local.minute == 0 && local.hour % 2 == 0) {
       const char* dayLabel = nullptr;
-      if (local.hour == 0 && s.dayIndex < 3) {
+      // The window holds three midnights; the bound keeps the day index inside DayEvents.
+      if (local.hour == 0 && s.dayIndex < astro::EVENT_DAYS - 1) {
         s.dayIndex += 1;
         dayLabel = timeBase().dayLabels[s.dayIndex];
         base = dayBase(events, s.dayIndex);
