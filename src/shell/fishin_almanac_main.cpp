@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "astro/almanac_table.h"
+#include "chart/activity_curve_report.h"
 #include "places/gazetteer_listing.h"
 #include "platform/clock.h"
 
@@ -37,6 +38,7 @@ int printPlaces(int argc, const char* const*, std::FILE* out, std::FILE* err) {
 const AlmanacMode MODES[] = {
     {"--help", printUsage},
     {"--places", printPlaces},
+    {"--curve", chart::runActivityCurve},
 };
 
 }  // namespace
