@@ -9,10 +9,8 @@
 
 namespace print {
 
-// Option bits of a dump.
-constexpr int OPTION_UPRIGHT = 0x01;  // off: the image is turned a quarter turn
-constexpr int OPTION_DITHER = 0x02;
-constexpr int OPTION_DITHER_ORDER = 0x04;
+// Option bits of a dump. The chart print leaves bit 0 (upright) and bit 1 (dither
+// patterns) off: the image is turned a quarter turn and colours print solid.
 constexpr int OPTION_PAGE_END = 0x10;
 constexpr int OPTION_FINAL_RESET = 0x20;
 
