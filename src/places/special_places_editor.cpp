@@ -53,11 +53,11 @@ void closeList() {
   editor.listMenu = -1;
 }
 
-// Writes text at the window's inner row 0 from column, cut at the window's right edge
-// rather than wrapped onto a row the window does not have.
+// Writes text at the window's inner row 0 from column, cut short of the window's last
+// column: writing there wraps, and the one-row window would scroll its text away.
 void printClipped(int window, int column, const char* text) {
   char line[textui::SCREEN_COLUMNS + 1];
-  int room = textui::lastColumnIndex(window) + 1 - column;
+  int room = textui::lastColumnIndex(window) - column;
   if (room <= 0) return;
   std::snprintf(line, sizeof line, "%.*s", room, text);
   textui::windowPrintAt(window, 0, column, line);

@@ -69,9 +69,11 @@ TEST_F(MessageBox, MouseButtonsAnswerButMotionDoesNot) {
   pc_.input().mouseMickeys(200, 0);
   pc_.input().mouseButton(0, true);
   pc_.input().mouseButton(0, false);
+  pc_.input().mouseEvent(0, 0, 0);  // a look after the release, which the key reader takes
   EXPECT_EQ(show("Type 'A' to add a fishin hole. Anything else leaves."), 13);
   pc_.input().mouseButton(1, true);
   pc_.input().mouseButton(1, false);
+  pc_.input().mouseEvent(0, 0, 0);
   EXPECT_EQ(show("Type 'A' to add a fishin hole. Anything else leaves."), 27);
 }
 

@@ -193,10 +193,11 @@ class SearchScreen : public ::testing::Test {
     s.month = 4;
     s.day = 15;
     shell::deriveSelection();
-    marker_ = "status lines not drawn";
-    textui::putStringAt(2, 10, marker_.c_str());
+    // Left of every window of the search, inside what a status line redraw clears.
+    marker_ = "status not drawn";
+    textui::putStringAt(2, 2, marker_.c_str());
   }
-  bool statusLinesUntouched() { return harness::screenText(2, 10, static_cast<int>(marker_.size())) == marker_; }
+  bool statusLinesUntouched() { return harness::screenText(2, 2, static_cast<int>(marker_.size())) == marker_; }
   // Runs the search until the script is used up while it waits; true when it ended.
   bool runSearch() {
     try {
@@ -213,7 +214,7 @@ class SearchScreen : public ::testing::Test {
 
 TEST_F(SearchScreen, AsksForTheNameInAOneLineWindow) {
   EXPECT_FALSE(runSearch());
-  EXPECT_EQ(harness::screenText(12, 11, 35), "Please input a name for searching: ");
+  EXPECT_EQ(harness::screenText(12, 12, 35), "Please input a name for searching: ");
   EXPECT_EQ(harness::screenText(12, 47, 20), "....................");
   EXPECT_EQ(harness::attrAt(12, 47), 0x4E);
   EXPECT_EQ(harness::charAt(11, 10), 0xD5);  // double across the top, single down the sides
@@ -225,7 +226,8 @@ TEST_F(SearchScreen, ResultsShowAsNameAndAreaBelowTheTitle) {
   EXPECT_FALSE(runSearch());
   EXPECT_NE(harness::screenText(0, 20, 40).find(" ENT keeps ESC exits "), std::string::npos);
   EXPECT_EQ(harness::charAt(0, 20), 0xDA);  // single frame at row 0, column 20
-  const SearchCandidate& town = search("Lexington").candidates[0];
+  SearchResult lexington = search("Lexington");
+  const SearchCandidate& town = lexington.candidates[0];
   std::string expected = std::string(" A. Lexington, ") + places::areaName(town.regionIndex, town.areaIndex);
   EXPECT_EQ(harness::screenText(1, 21, static_cast<int>(expected.size())), expected);
   EXPECT_EQ(harness::attrAt(1, 22), 0x4E);  // the first entry highlighted
@@ -237,14 +239,15 @@ TEST_F(SearchScreen, ChoosingAResultSetsTheSelectionAndRedrawsTheStatusLines) {
   pc_.input().text("Lecsington\r\r");
   ASSERT_TRUE(runSearch());
   const shell::Selection& s = shell::selection();
-  const SearchCandidate& town = search("Lexington").candidates[0];
+  SearchResult lexington = search("Lexington");
+  const SearchCandidate& town = lexington.candidates[0];
   EXPECT_EQ(std::tie(s.regionIndex, s.areaIndex, s.placeIndex),
             std::tie(town.regionIndex, town.areaIndex, town.placeIndex));
   EXPECT_STREQ(s.placeName, "Lexington");
   EXPECT_EQ(s.latitude, 3803);
   EXPECT_EQ(s.longitude, 8430);
   EXPECT_NE(harness::screenRow(2).find("Predictions for Lexington on May 15, 1994"), std::string::npos);
-  EXPECT_EQ(harness::charAt(1, 21), ' ');  // the menu is gone
+  EXPECT_EQ(harness::charAt(0, 20), ' ');  // the menu is gone
 }
 
 TEST_F(SearchScreen, EscapeInTheResultsKeepsTheSelectionButRedraws) {
@@ -279,7 +282,7 @@ TEST_F(SearchScreen, EscapeOrNothingFoundEndsWithoutRedrawing) {
     const char* keys;
   } cases[] = {{"\x1b"}, {"Lex\x1b"}, {"Xyz\rx"}, {"\r "}};  // the last searches the 20 dots
   for (const Case& c : cases) {
-    textui::putStringAt(2, 10, marker_.c_str());
+    textui::putStringAt(2, 2, marker_.c_str());
     pc_.input().text(c.keys);
     EXPECT_TRUE(runSearch()) << c.keys;
     EXPECT_TRUE(pc_.input().scriptDone()) << c.keys;

@@ -259,7 +259,8 @@ TEST_F(Editor, LocationsListShowsThePlacesAndIsRebuiltAfterAnAddition) {
 TEST_F(Editor, MilesEntryShowsTheSentenceAndTheHints) {
   EXPECT_FALSE(runEditor("APond\ry"));
   // "Pond is ___ miles     of Lexington" from interior column 1 of the window at column 10.
-  EXPECT_EQ(harness::screenText(12, 12, 34), "Pond is ___ miles     of Lexington");
+  // The number field lies over the "___", the hint inside the blanks after "miles".
+  EXPECT_EQ(harness::screenText(12, 12, 34), "Pond is 0   miles N/S of Lexington");
   EXPECT_EQ(harness::screenText(12, 11 + 4 + 15, 3), "N/S");
   EXPECT_EQ(harness::attrAt(12, 11 + 4 + 15), 0x6F);
   EXPECT_EQ(harness::attrAt(12, 11 + 4 + 5), 0x6F);  // the number field over the "___"
@@ -279,7 +280,7 @@ TEST_F(Editor, LongNamesAreCutAtTheWindowEdgeNotWrapped) {
   s.placeIndex = 0;
   shell::deriveSelection();
   EXPECT_FALSE(runEditor("AAnother Twenty Chars\ry"));
-  EXPECT_EQ(harness::screenText(12, 11, 59), " Another Twenty Chars is 0   miles  N/S  of Twenty Characters");
+  EXPECT_EQ(harness::screenText(12, 11, 59), " Another Twenty Chars is 0   miles N/S of Twenty Character ");
   EXPECT_EQ(harness::charAt(13, 11), 0xCD);  // the bottom frame, no wrapped line
 }
 
@@ -298,7 +299,7 @@ TEST_F(Editor, DashAndHashPlacesStayWhenTheOtherIsDeleted) {
   fillPlaces(3);
   std::strcpy(places::specialPlaces().slots[0].name, "-Divider");
   std::strcpy(places::specialPlaces().slots[1].name, "#Hidden");
-  ASSERT_TRUE(runEditor("Dab\rq"));
+  ASSERT_TRUE(runEditor("Dab\rnq"));
   ASSERT_EQ(count(), 2);
   EXPECT_STREQ(slot(0).name, "-Divider");
   EXPECT_STREQ(slot(1).name, "#Hidden");
