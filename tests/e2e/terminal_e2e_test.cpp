@@ -14,28 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "harness/tmux_session.h"
+
 namespace {
 
 const std::string KEYECHO = std::string(FISHIN_BINARY_DIR) + "/tests/keyecho";
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  pclose(pipe);
-  return out;
-}
-
-bool tmuxAvailable() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
-
-std::string quote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using harness::runCommand;
+using harness::shellQuote;
 
 // One tmux server of our own with the program in a session "t".
 class TmuxSession {
@@ -48,7 +34,7 @@ class TmuxSession {
     // The shell stays after the program so that the restored terminal can be looked at.
     std::string program = "env " + environment + " " + KEYECHO + " " + log_;
     tmux("new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
-         quote("sh -c " + quote(program + "; echo PROGRAM ENDED; sleep 60")));
+         shellQuote("sh -c " + shellQuote(program + "; echo PROGRAM ENDED; sleep 60")));
   }
   ~TmuxSession() {
     tmux("kill-server");
@@ -56,7 +42,7 @@ class TmuxSession {
   }
 
   std::string tmux(const std::string& arguments) const {
-    return run("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
+    return runCommand("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
   }
   std::string screen() const { return tmux("capture-pane -t t -p -N"); }
   std::string screenWithColours() const { return tmux("capture-pane -t t -p -e -N"); }
@@ -101,9 +87,6 @@ class TmuxSession {
   std::string socket_;
   std::string log_;
 };
-
-#define REQUIRE_TMUX() \
-  if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed"
 
 TEST(TerminalE2e, ShowsBoxCharactersAndColours) {
   REQUIRE_TMUX();
@@ -163,7 +146,7 @@ TEST(TerminalE2e, KeysArriveAsBiosCodes) {
     EXPECT_EQ(session.log().back(), key.logged) << key.tmuxKey;
   }
   // The keypad's application mode gives the same codes.
-  session.tmux("send-keys -t t -l " + quote("\x1bOA\x1bOH\x1b[H\x1b[F"));
+  session.tmux("send-keys -t t -l " + shellQuote("\x1bOA\x1bOH\x1b[H\x1b[F"));
   ASSERT_TRUE(session.waitForLogLines(expected + 4));
   std::vector<std::string> log = session.log();
   EXPECT_EQ(log[expected], "key 0,72");
@@ -181,7 +164,7 @@ TEST(TerminalE2e, MouseReportsReachTheDriver) {
   EXPECT_NE(session.log()[0].find("mouse 1"), std::string::npos) << session.log()[0];
   // The pointer appears at column 10 row 5, moves one cell right, then left-clicks and right-clicks.
   session.tmux("send-keys -t t -l " +
-               quote("\x1b[<35;10;5M\x1b[<35;11;5M\x1b[<0;11;5M\x1b[<0;11;5m\x1b[<2;11;5M\x1b[<2;11;5m"));
+               shellQuote("\x1b[<35;10;5M\x1b[<35;11;5M\x1b[<0;11;5M\x1b[<0;11;5m\x1b[<2;11;5M\x1b[<2;11;5m"));
   ASSERT_TRUE(session.waitForLogLines(6));
   std::vector<std::string> log = session.log();
   std::vector<std::string> conditions;

@@ -1,0 +1,122 @@
+// The tmux session of the end-to-end tests.
+#include "harness/tmux_session.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+namespace harness {
+
+std::string runCommand(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+  pclose(pipe);
+  return out;
+}
+
+std::string shellQuote(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+bool tmuxAvailable() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
+
+std::vector<std::string> screenLines(const std::string& screen) {
+  std::vector<std::string> lines;
+  std::istringstream in(screen);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string binaryPath(const std::string& relative) {
+  return std::string(FISHIN_BINARY_DIR) + "/" + relative;
+}
+
+std::string fishinBinary() { return binaryPath("fishin"); }
+
+TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
+  static int sessions = 0;
+  socket_ = "fishin-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+  directory_ = "/tmp/" + socket_;
+  runCommand("rm -rf " + shellQuote(directory_) + " && mkdir -p " + shellQuote(directory_));
+  pidFile_ = directory_ + ".pid";
+  // The inner shell writes its own process id and becomes the program.
+  std::string program = "echo $$ > " + shellQuote(pidFile_) + "; exec " + command;
+  std::string script = "cd " + shellQuote(directory_) + " && sh -c " + shellQuote(program) +
+                       "; echo PROGRAM ENDED; sleep 120";
+  tmux("new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
+       shellQuote("sh -c " + shellQuote(script)));
+}
+
+TmuxSession::~TmuxSession() {
+  tmux("kill-server");
+  runCommand("rm -rf " + shellQuote(directory_) + " " + shellQuote(pidFile_));
+}
+
+std::string TmuxSession::tmux(const std::string& arguments) const {
+  return runCommand("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
+}
+
+void TmuxSession::keys(const std::string& names) const { tmux("send-keys -t t " + names); }
+
+void TmuxSession::literal(const std::string& bytes) const {
+  tmux("send-keys -t t -l " + shellQuote(bytes));
+}
+
+std::string TmuxSession::screen() const { return tmux("capture-pane -t t -p -N"); }
+
+std::string TmuxSession::screenWithColours() const { return tmux("capture-pane -t t -p -e -N"); }
+
+std::string TmuxSession::flag(const std::string& name) const {
+  std::string value = tmux("display -p -t t '#{" + name + "}'");
+  while (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
+}
+
+bool TmuxSession::waitFor(const std::function<bool()>& condition, int milliseconds) const {
+  for (int waited = 0;; waited += 20) {
+    if (condition()) return true;
+    if (waited >= milliseconds) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+bool TmuxSession::waitForScreen(const std::string& text, int milliseconds) const {
+  return waitFor([&] { return screen().find(text) != std::string::npos; }, milliseconds);
+}
+
+bool TmuxSession::waitForExit(int milliseconds) const {
+  return waitForScreen("PROGRAM ENDED", milliseconds);
+}
+
+std::string TmuxSession::settledScreen(int stillMilliseconds) const {
+  std::string last = screen();
+  int still = 0;
+  for (int i = 0; i < 300 && still < stillMilliseconds; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::string now = screen();
+    still = now == last ? still + 50 : 0;
+    last = now;
+  }
+  return last;
+}
+
+int TmuxSession::programPid() const {
+  std::string pid;
+  waitFor([&] {
+    pid = runCommand("cat " + shellQuote(pidFile_) + " 2>/dev/null");
+    return !pid.empty();
+  });
+  return pid.empty() ? -1 : std::atoi(pid.c_str());
+}
+
+}  // namespace harness

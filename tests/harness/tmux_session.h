@@ -1,0 +1,60 @@
+// Test harness: a real program inside a tmux server of its own, for end-to-end tests.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// Runs a shell command and gives back what it printed on standard output.
+std::string runCommand(const std::string& command);
+// The text in single quotes for the shell.
+std::string shellQuote(const std::string& text);
+bool tmuxAvailable();
+// The rows of a captured screen.
+std::vector<std::string> screenLines(const std::string& screen);
+
+// The binaries under test.
+std::string fishinBinary();
+std::string binaryPath(const std::string& relative);
+
+#define REQUIRE_TMUX() \
+  if (!::harness::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed"
+
+// A tmux server with its own socket, a session "t" of the given size running the command
+// in a fresh working directory. The shell stays after the command and prints
+// "PROGRAM ENDED", so the restored terminal can be read. Everything goes on destruction.
+class TmuxSession {
+ public:
+  explicit TmuxSession(const std::string& command, int columns = 80, int rows = 25);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  std::string tmux(const std::string& arguments) const;
+  // Key names as tmux's send-keys knows them ("Up", "C-c", "Enter", "a").
+  void keys(const std::string& names) const;
+  // Bytes sent as they are.
+  void literal(const std::string& bytes) const;
+  std::string screen() const;
+  std::string screenWithColours() const;
+  std::string flag(const std::string& name) const;
+
+  bool waitFor(const std::function<bool()>& condition, int milliseconds = 8000) const;
+  bool waitForScreen(const std::string& text, int milliseconds = 8000) const;
+  bool waitForExit(int milliseconds = 8000) const;
+  // Waits until the screen has stood still for the given time, and gives it.
+  std::string settledScreen(int stillMilliseconds = 800) const;
+
+  // The working directory the command runs in.
+  const std::string& directory() const { return directory_; }
+  // The process id of the command, or -1.
+  int programPid() const;
+
+ private:
+  std::string socket_;
+  std::string directory_;
+  std::string pidFile_;
+};
+
+}  // namespace harness
