@@ -6,32 +6,33 @@
 
 #include "chart/chart_screen.h"
 #include "date/date_dialog.h"
+#include "places/name_search.h"
+#include "places/place_menus.h"
+#include "places/special_places_editor.h"
 #include "print/printer_dialog.h"
 #include "print/printer_models.h"
 #include "shell/chart_wrapper.h"
 #include "shell/information_window.h"
 #include "shell/status_lines.h"
 #include "textui/menus.h"
-#include "textui/screen.h"
 
 namespace shell {
 namespace {
 
 char statusScratch[81];
 
-// An item whose screen is not part of the program yet.
-void notAvailable() { textui::errorTone(); }
-
 void showChart() { runChartFromMenu(chart::runChart); }
 
+// The screens set their own menu colours, the place and search screens redraw the status
+// lines themselves, and the chart's wrapper puts the whole text screen back.
 MainMenuAction actions[MAIN_MENU_QUIT] = {
-    {notAvailable, nullptr},                 // Pick a location for predictions
-    {date::selectDate, redrawPrinterLine},   // Set the date for the predictions
-    {showChart, nullptr},                    // Graphically display the predictions
-    {notAvailable, setMainMenuColours},      // Search DataBase for a Specific name
-    {notAvailable, setMainMenuColours},      // Add or Remove a Special selection
-    {print::choosePrinter, redrawPrinterLine},  // Assign a printer and output port
-    {showInformation, nullptr},              // Read information about this program
+    {places::selectPlace, nullptr},                   // Pick a location for predictions
+    {date::selectDate, redrawPrinterLine},            // Set the date for the predictions
+    {showChart, nullptr},                             // Graphically display the predictions
+    {places::searchByName, setMainMenuColours},       // Search DataBase for a Specific name
+    {places::editSpecialPlaces, setMainMenuColours},  // Add or Remove a Special selection
+    {print::choosePrinter, redrawPrinterLine},        // Assign a printer and output port
+    {showInformation, nullptr},                       // Read information about this program
 };
 
 }  // namespace

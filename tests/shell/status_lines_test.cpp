@@ -55,6 +55,19 @@ TEST_F(StatusLines, LexingtonOnTheFifteenthOfMay) {
   EXPECT_EQ(attrAt(23, 72), 0x1F);
 }
 
+TEST_F(StatusLines, FollowAPlaceChosenFromTheMenus) {
+  pc_.input().text("a");         // Pick a location for predictions: opens on the town menu
+  pc_.input().extendedKey(75);   // Left to the areas
+  pc_.input().extendedKey(75);   // Left to the regions
+  pc_.input().text("d");         // Daviess - Floyd
+  pc_.input().text("k");         // Fayette I-M
+  pc_.input().text("a");         // Lexington
+  startOn("");
+  expectStatusLine(2, " \x10 Predictions for Lexington on May 15, 1994 \x11 ");
+  expectStatusLine(5, " Fayette I-M, Kentucky ");
+  expectStatusLine(22, " Located 38\xf8" "03' N, 84\xf8" "30' W; Time Zone 5 ");
+}
+
 TEST_F(StatusLines, SpecialPlaceShowsItsOwnLabelAndCoordinates) {
   startOn("A U A  46 LPT1        LAT    LON  TimeZone \n" + HEADING +
           "My pond              37,05  84,38  6\n");
