@@ -1,86 +1,28 @@
 // End-to-end test of printing in tmux: the HP LaserJet on the dated file, the chart printed with 'P'.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "chart/chart_layout.h"
+#include "harness/tmux_session.h"
 
 namespace {
 
-const std::string FISHIN = std::string(FISHIN_BINARY_DIR) + "/fishin";
+using harness::TmuxSession;
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  pclose(pipe);
-  return out;
+bool shows(const TmuxSession& session, const std::string& text) {
+  return session.screen().find(text) != std::string::npos;
 }
-
-// The program in a tmux session of its own, at 80 x 25, in a fresh working directory.
-class PrintSession {
- public:
-  PrintSession() {
-    socket_ = "fishin-print-e2e-" + std::to_string(getpid());
-    directory_ = "/tmp/" + socket_;
-    run("rm -rf " + directory_ + " && mkdir -p " + directory_);
-    tmux("new-session -d -s t -x 80 -y 25 \"cd " + directory_ + " && env TZ=EST5EDT " + FISHIN +
-         "; echo PROGRAM ENDED; sleep 60\"");
-  }
-  ~PrintSession() {
-    tmux("kill-server");
-    run("rm -rf " + directory_);
-  }
-  std::string tmux(const std::string& arguments) const {
-    return run("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
-  }
-  void keys(const std::string& names) const { tmux("send-keys -t t " + names); }
-  std::string screen() const { return tmux("capture-pane -t t -p -N"); }
-  const std::string& directory() const { return directory_; }
-
-  template <typename Condition>
-  bool waitFor(Condition condition, int milliseconds = 10000) const {
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-      if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  }
-  bool shows(const std::string& text) const { return screen().find(text) != std::string::npos; }
-  bool menuShown() const { return shows("Pick a location for predictions"); }
-  bool chartShown() const { return !shows("Pick a location") && shows("\u2580"); }
-  // Waits until the screen has stood still for 800 ms.
-  void settle() const {
-    std::string last = screen();
-    int still = 0;
-    for (int i = 0; i < 200 && still < 8; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      std::string now = screen();
-      still = now == last ? still + 1 : 0;
-      last = now;
-    }
-  }
-
- private:
-  std::string socket_;
-  std::string directory_;
-};
-
-bool tmuxAvailable() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
+bool menuShown(const TmuxSession& session) { return shows(session, "Pick a location for predictions"); }
+bool chartShown(const TmuxSession& session) {
+  return !shows(session, "Pick a location") && shows(session, "\u2580");
+}
 
 // The raster lines of a PCL stream: the data of every ESC * b n W.
 std::vector<std::vector<uint8_t>> rasterLines(const std::vector<uint8_t>& stream) {
@@ -100,35 +42,35 @@ std::vector<std::vector<uint8_t>> rasterLines(const std::vector<uint8_t>& stream
 }
 
 TEST(PrintE2e, LaserJetPrintOfTheChartGoesToTheDatedFile) {
-  if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  PrintSession session;
-  ASSERT_TRUE(session.waitFor([&] { return session.menuShown(); })) << session.screen();
-  session.settle();
+  REQUIRE_TMUX();
+  TmuxSession session("env TZ=EST5EDT " + harness::fishinBinary());
+  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
+  session.settledScreen();
 
   // "Assign a printer and output port", page 2, HP LaserJet (item M), the dated file (J).
   session.keys("F");
-  ASSERT_TRUE(session.waitFor([&] { return session.shows("AMT Office Printer"); })) << session.screen();
+  ASSERT_TRUE(session.waitFor([&] { return shows(session, "AMT Office Printer"); })) << session.screen();
   session.keys("Right Right");
-  ASSERT_TRUE(session.waitFor([&] { return session.shows("HP LaserJet"); })) << session.screen();
+  ASSERT_TRUE(session.waitFor([&] { return shows(session, "HP LaserJet"); })) << session.screen();
   session.keys("m");
-  ASSERT_TRUE(session.waitFor([&] { return session.shows("Connect to"); })) << session.screen();
+  ASSERT_TRUE(session.waitFor([&] { return shows(session, "Connect to"); })) << session.screen();
   session.keys("J");
-  ASSERT_TRUE(session.waitFor([&] { return session.shows("styled for HP LaserJet"); })) << session.screen();
-  EXPECT_TRUE(session.shows(".DAT \u25c4")) << session.screen();
+  ASSERT_TRUE(session.waitFor([&] { return shows(session, "styled for HP LaserJet"); })) << session.screen();
+  EXPECT_TRUE(shows(session, ".DAT \u25c4")) << session.screen();
 
   // The chart without the species guide, printed, then left; then the program ends.
   session.keys("C");
-  ASSERT_TRUE(session.waitFor([&] { return session.chartShown(); })) << session.screen();
-  session.settle();
+  ASSERT_TRUE(session.waitFor([&] { return chartShown(session); })) << session.screen();
+  session.settledScreen();
   session.keys("T");
-  session.settle();
+  session.settledScreen();
   session.keys("P");
-  session.settle();
-  EXPECT_TRUE(session.chartShown()) << session.screen();
+  session.settledScreen();
+  EXPECT_TRUE(chartShown(session)) << session.screen();
   session.keys("Escape");
-  ASSERT_TRUE(session.waitFor([&] { return session.menuShown(); })) << session.screen();
+  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
   session.keys("Escape");
-  ASSERT_TRUE(session.waitFor([&] { return session.shows("PROGRAM ENDED"); })) << session.screen();
+  ASSERT_TRUE(session.waitForExit()) << session.screen();
 
   std::vector<std::filesystem::path> prints;
   for (const auto& entry : std::filesystem::directory_iterator(session.directory())) {
