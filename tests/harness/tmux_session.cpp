@@ -52,7 +52,7 @@ TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
   // The inner shell writes its own process id and becomes the program.
   std::string program = "echo $$ > " + shellQuote(pidFile_) + "; exec " + command;
   std::string script = "cd " + shellQuote(directory_) + " && sh -c " + shellQuote(program) +
-                       "; echo PROGRAM ENDED; sleep 120";
+                       "; echo PROGRAM ENDED $?; sleep 120";
   tmux("new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
        shellQuote("sh -c " + shellQuote(script)));
 }

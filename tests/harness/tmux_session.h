@@ -23,7 +23,7 @@ std::string binaryPath(const std::string& relative);
 
 // A tmux server with its own socket, a session "t" of the given size running the command
 // in a fresh working directory. The shell stays after the command and prints
-// "PROGRAM ENDED", so the restored terminal can be read. Everything goes on destruction.
+// "PROGRAM ENDED" and its exit status, so the restored terminal can be read. Everything goes on destruction.
 class TmuxSession {
  public:
   explicit TmuxSession(const std::string& command, int columns = 80, int rows = 25);
