@@ -72,6 +72,12 @@ TEST(ShellE2e, MainScreenInformationAndEscape) {
   })) << session.screen();
   EXPECT_NE(session.screen().find("Adair A-F, Kentucky"), std::string::npos);
 
+  // Ctrl-C outside the chart is a break nobody asked for: the menu stays.
+  session.keys("C-c");
+  EXPECT_NE(session.settledScreen(300).find("C. Graphically display the predictions"),
+            std::string::npos);
+  EXPECT_EQ(session.screen().find("PROGRAM ENDED"), std::string::npos);
+
   session.keys("Escape");
   ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED 0")) << session.screen();
   expectTerminalRestored(session);
