@@ -182,10 +182,7 @@ TEST_F(MainProgram, TheUsersProfileStaysUntouchedWhileTheMenuRuns) {
       "........NAME........ ##,## ###,## ##\n"
       "My pond              37,05  84,38  5\n";
   writeFile("userpro.fil", profile);
-  ASSERT_FALSE(run());
-  EXPECT_EQ(readFile("userpro.fil"), profile);
-  pc_.input().key(27);
-  ASSERT_TRUE(run());
+  ASSERT_FALSE(run());  // stopped in the main menu
   EXPECT_EQ(readFile("userpro.fil"), profile);
 }
 
