@@ -63,7 +63,10 @@ void readFirstLine(std::string_view line, ProfileContents& out) {
 
 // One record line; false when it lacks a number or a comma.
 bool readPlaceLine(std::string_view line, Place& place) {
-  std::string_view name = trimBlanks(line.substr(0, PLACE_NAME_LENGTH));
+  // The name ends at a NUL byte, as the stored name will, and is trimmed after that cut
+  // so that saving and reading it again gives the same name.
+  std::string_view field = line.substr(0, PLACE_NAME_LENGTH);
+  std::string_view name = trimBlanks(field.substr(0, field.find('\0')));
   std::string_view rest = line.size() > PLACE_NAME_LENGTH ? line.substr(PLACE_NAME_LENGTH) : "";
   long latDegrees, latMinutes, lonDegrees, lonMinutes, zone;
   if (!readNumber(rest, latDegrees) || !readComma(rest) || !readNumber(rest, latMinutes) ||
