@@ -121,6 +121,21 @@ INSTANTIATE_TEST_SUITE_P(Signals, ShellE2eSignal, ::testing::Values(SIGTERM, SIG
                            return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
                          });
 
+TEST(ShellE2e, TerminationWhileTheChartIsShownTakesTheNormalShutdown) {
+  REQUIRE_TMUX();
+  TmuxSession session(harness::fishinBinary());
+  ASSERT_TRUE(session.waitForScreen("C. Graphically display the predictions")) << session.screen();
+  session.keys("c");
+  ASSERT_TRUE(session.waitFor([&] {
+    return session.screen().find("Graphically display") == std::string::npos;
+  })) << session.screen();
+  ASSERT_EQ(kill(session.programPid(), SIGTERM), 0);
+  ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED 0")) << session.screen();
+  expectTerminalRestored(session);
+  EXPECT_EQ(readFile(session.directory() + "/userpro.fil"),
+            "A A A  46 LPT1        LAT    LON  TimeZone \n" + HEADING);
+}
+
 TEST(ShellE2e, WithoutRoomForTheProfileTheMessageFollowsTheRestoredScreen) {
   REQUIRE_TMUX();
   TmuxSession session(fishinAfter("mkdir userpro.fil"));  // a name the profile cannot take
