@@ -1,7 +1,7 @@
 // The special places editor: the "Locations" list, the add dialog with its two ways of entry, the delete dialog.
 #include "places/special_places_editor.h"
 
-#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
