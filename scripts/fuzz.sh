@@ -1,27 +1,47 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (ASan + UBSan) and runs each for a short while
-# from its committed seed corpus; then replays every committed regression input.
+# Builds the libFuzzer targets with clang (ASan + UBSan), replays every committed regression
+# input, then runs each target for FUZZ_SECONDS (default 60) from its committed seed corpus.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${FUZZ_SECONDS:-60}"
-build="$here/build-fuzz"
+build="${FUZZ_BUILD_DIR:-$here/build-fuzz}"
+
+# Each src/**/NAME_fuzz.cpp is the target fuzz_NAME.
+names=()
+while IFS= read -r source; do
+  name="$(basename "$source" .cpp)"
+  names+=("${name%_fuzz}")
+done < <(find "$here/src" -name '*_fuzz.cpp' | sort)
+if ((${#names[@]} == 0)); then
+  echo "no fuzz targets"
+  exit 0
+fi
+
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DFISHIN_FUZZ=ON -DFISHIN_TESTS=OFF -DFISHIN_BENCH=OFF > /dev/null
-cmake --build "$build" -j"$(nproc)"
-shopt -s nullglob
+cmake --build "$build" -j"$(nproc)" --target "${names[@]/#/fuzz_}"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 status=0
-for target in "$build"/fuzz_*; do
-  name="$(basename "$target")"
-  name="${name#fuzz_}"
+for name in "${names[@]}"; do
+  target="$build/fuzz_$name"
   seeds="$here/fuzz/corpus/$name"
   regressions="$here/fuzz/regressions/$name"
-  work="$(mktemp -d)"
-  mkdir -p "$seeds"
-  if [ -d "$regressions" ] && compgen -G "$regressions/*" > /dev/null; then
-    echo "== replaying regression inputs of $name"
+  # New inputs the run finds stay in the build directory, so the committed seeds do not grow.
+  found="$build/corpus/$name"
+  artifacts="$build/artifacts/$name"
+  mkdir -p "$seeds" "$found" "$artifacts"
+  if compgen -G "$regressions/*" > /dev/null; then
+    echo "== replaying the regression inputs of $name"
     "$target" "$regressions"/* || status=1
   fi
   echo "== fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" \
-    "$work" "$seeds" || { status=1; echo "fuzz_$name found a crash: see $work"; ls "$work"; }
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+      -print_final_stats=1 -artifact_prefix="$artifacts/" "$found" "$seeds"; then
+    status=1
+    echo "fuzz_$name failed; the input is in $artifacts:"
+    ls -l "$artifacts"
+    echo "keep it as fuzz/regressions/$name/<what it shows> once the fault is fixed"
+  fi
 done
 exit $status
