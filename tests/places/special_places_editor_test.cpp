@@ -267,6 +267,18 @@ TEST_F(Editor, MilesEntryShowsTheSentenceAndTheHints) {
   EXPECT_EQ(harness::screenText(12, 11 + 4 + 5, 3), "0  ");
 }
 
+TEST_F(Editor, DirectEntryPromptsFromColumnOneWithTheFieldAtColumnFiftyFour) {
+  EXPECT_FALSE(runEditor("AX\rn"));
+  EXPECT_EQ(harness::screenText(12, 12, 42), "Please input the Time Zone for this area :");
+  EXPECT_EQ(harness::screenText(12, 11 + 54, 2), "5 ");
+  EXPECT_EQ(harness::attrAt(12, 11 + 54), 0x6F);
+}
+
+TEST_F(Editor, DirectEntryOutOfRangeIsAskedAgain) {
+  EXPECT_FALSE(runEditor("AX\rn4\r"));
+  EXPECT_NE(harness::screenText(13, 10, 61).find(" Out of Range, Rekey "), std::string::npos);
+}
+
 TEST_F(Editor, SecondPassShowsTheEastWestHint) {
   EXPECT_FALSE(runEditor("APond\ry3\rn"));
   EXPECT_EQ(harness::screenText(12, 11 + 4 + 15, 3), "E/W");
