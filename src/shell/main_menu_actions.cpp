@@ -1,19 +1,15 @@
 // The main menu's dispatch table: each item's screen and the redraw that follows it.
 #include "shell/main_menu_actions.h"
 
-#include <cstdio>
-#include <string>
-
 #include "chart/chart_screen.h"
 #include "date/date_dialog.h"
 #include "places/name_search.h"
 #include "places/place_menus.h"
 #include "places/special_places_editor.h"
 #include "print/printer_dialog.h"
-#include "print/printer_models.h"
+#include "print/printer_line.h"
 #include "shell/chart_wrapper.h"
 #include "shell/information_window.h"
-#include "shell/status_lines.h"
 #include "textui/menus.h"
 
 namespace shell {
@@ -46,13 +42,7 @@ void setMainMenuAction(int item, MainMenuAction action) {
   if (item >= 0 && item < MAIN_MENU_QUIT) actions[item] = action;
 }
 
-void redrawPrinterLine() {
-  const print::PrinterChoice& choice = print::printerChoice();
-  std::string name(print::trimmedPrinterModelName(choice.printerIndex));
-  std::snprintf(statusScratch, sizeof statusScratch, " \x10 Printer output styled for %s \xaf %s \x11 ",
-                name.c_str(), choice.portName);
-  drawStatusBox(statusScratch, 19);
-}
+void redrawPrinterLine() { print::drawPrinterLine(statusScratch); }
 
 void setMainMenuColours() { textui::setMenuColours(0x70, 0x6E, 0x4E); }
 

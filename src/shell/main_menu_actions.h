@@ -15,7 +15,7 @@ const MainMenuAction& mainMenuAction(int item);
 // Puts another screen behind an item (a screen that is built later, or a stand-in in tests).
 void setMainMenuAction(int item, MainMenuAction action);
 
-// The printer status line on row 19, formatted into the main program's scratch buffer.
+// The printer status line on row 19, drawn with the main program's scratch buffer.
 void redrawPrinterLine();
 // The main menu's colours: items 0x70, frame 0x6E, highlight 0x4E.
 void setMainMenuColours();

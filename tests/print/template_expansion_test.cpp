@@ -135,9 +135,8 @@ Bytes positioning(int model, int x, int y) {
 }
 
 TEST(PositioningTemplate, DefinitionsAtOneInch) {
-  Bytes lf15(15, 0x0A);
   Bytes canonBj = {0x1B, ':', 0x1B, 'X', 12, 0x00, 0x1B, 'A', 0x04};
-  canonBj.insert(canonBj.end(), lf15.begin(), lf15.end());
+  canonBj.resize(canonBj.size() + 15, 0x0A);  // then 15 line feeds
   struct Case {
     int model;
     Bytes expected;
