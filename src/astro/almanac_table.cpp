@@ -3,10 +3,10 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "astro/day_events.h"
+#include "astro/site_day_arguments.h"
 #include "chart/hours_minutes.h"
 #include "platform/clock.h"
 #include "shell/selection.h"
@@ -20,33 +20,9 @@ constexpr int CHOSEN_DAY = 1;  // each printed day is day 1 of its run
 
 struct AlmanacRequest {
   bool decimalHours = false;
-  int latitude = 0;   // DDMM, north positive
-  int longitude = 0;  // DDDMM, west positive
-  int zone = 0;
-  int month = 1;  // 1..12
-  int day = 1;
+  SiteDayArguments site;
   int days = 1;
 };
-
-// A whole decimal integer within [low, high], nothing else in the text.
-bool parseInteger(const char* text, long low, long high, int& value) {
-  if (text == nullptr || *text == '\0') return false;
-  errno = 0;
-  char* end = nullptr;
-  long parsed = std::strtol(text, &end, 10);
-  if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
-  value = static_cast<int>(parsed);
-  return true;
-}
-
-bool validMinutes(int degMin) { return std::abs(degMin) % 100 < 60; }
-
-int monthDays(int month) {
-  int64_t first = pc::daysFromCivil(shell::SELECTION_YEAR, month, 1);
-  int64_t next = month == 12 ? pc::daysFromCivil(shell::SELECTION_YEAR + 1, 1, 1)
-                             : pc::daysFromCivil(shell::SELECTION_YEAR, month + 1, 1);
-  return static_cast<int>(next - first);
-}
 
 bool parseRequest(int argc, const char* const* argv, AlmanacRequest& r) {
   int i = 0;
@@ -57,12 +33,8 @@ bool parseRequest(int argc, const char* const* argv, AlmanacRequest& r) {
   int positional = argc - i;
   if (positional != 5 && positional != 6) return false;
   const char* const* a = argv + i;
-  if (!parseInteger(a[0], -9000, 9000, r.latitude) || !validMinutes(r.latitude)) return false;
-  if (!parseInteger(a[1], -18000, 18000, r.longitude) || !validMinutes(r.longitude)) return false;
-  if (!parseInteger(a[2], 5, 10, r.zone)) return false;
-  if (!parseInteger(a[3], 1, 12, r.month)) return false;
-  if (!parseInteger(a[4], 1, monthDays(r.month), r.day)) return false;
-  if (positional == 6 && !parseInteger(a[5], 1, MAX_DAYS, r.days)) return false;
+  if (!parseSiteDayArguments(a, r.site)) return false;
+  if (positional == 6 && !parseWholeNumber(a[5], 1, MAX_DAYS, r.days)) return false;
   return true;
 }
 
@@ -87,7 +59,7 @@ void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int 
   int64_t dayIndex = pc::daysFromCivil(year, month, day);
   // 16:00 local standard time of the day before, as the chart starts its window.
   int64_t start = (dayIndex - 1) * SECONDS_PER_DAY + 16 * 3600 + pc::zoneOffsetSeconds();
-  computeDayEventsFor(r.latitude, r.longitude, r.zone, month - 1, day, static_cast<int32_t>(start));
+  computeDayEventsFor(r.site.latitude, r.site.longitude, r.site.zone, month - 1, day, static_cast<int32_t>(start));
 
   const DayEvents& e = dayEvents();
   const DaySearchFlags& f = daySearchFlags();
@@ -114,7 +86,7 @@ int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE
     return ALMANAC_BAD_ARGUMENTS;
   }
   std::fputs("date,sunrise,sunset,moonrise,moonset,phase,nearness\n", out);
-  int64_t first = pc::daysFromCivil(shell::SELECTION_YEAR, request.month, request.day);
+  int64_t first = pc::daysFromCivil(shell::SELECTION_YEAR, request.site.month, request.site.day);
   for (int i = 0; i < request.days; ++i) {
     int year = 0, month = 0, day = 0;
     pc::civilFromDays(first + i, year, month, day);
