@@ -7,7 +7,6 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_sweep.h"
 #include "chart/time_base.h"
-#include "shell/selection.h"
 
 namespace chart {
 namespace {
