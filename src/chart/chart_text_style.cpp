@@ -39,8 +39,8 @@ void changeFont(int font, int charSize) {
 
 [[noreturn]] void endAfterGraphicsFailure(const char* message) {
   finalMessage = message;
-  // The program's own shutdown writes the profile (emptied at start-up) and puts the
-  // terminal back; it ends by exit, which then prints the message.
+  // The program's own shutdown saves the profile, so this run's changes are kept, and puts
+  // the terminal back; it ends by exit, which then prints the message.
   if (pc::TerminationHandler shutdown = pc::terminationHandler()) {
     std::atexit(printFinalMessageAndEnd);
     shutdown();
