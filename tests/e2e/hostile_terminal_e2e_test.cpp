@@ -118,8 +118,12 @@ TEST(HostileTerminal, RefusesToRunWithoutAUsableTerminal) {
     Workspace work;
     ASSERT_TRUE(work.ok());
     work.write("userpro.fil", profile);
+    // ncurses loses a small allocation of its own when it cannot set up an unknown terminal
+    // type; the program ends straight after, so a leak check must not count it.
+    work.write("leaks.supp", "leak:new_prescr\n");
     Session session;
-    session.start(work, c.prefix, c.suffix);
+    session.start(work, "export LSAN_OPTIONS=suppressions=" + quote(work.path("leaks.supp")) + "; " + c.prefix,
+                  c.suffix);
     ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED")) << session.screen();
     // The message, wrapped at 80 columns, then the shell's line; nothing before or after.
     std::string screen = session.screen();
