@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct Ending {
   bool saved;          // the new place reaches the profile
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
 class HostileEnding : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(HostileEnding, TheNewPlaceIsSavedOrTheOldProfileKept) {
@@ -123,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What goes wrong with the disk just before the program saves.
 enum class DiskTrouble { Full, ReadOnly };
+
+void PrintTo(DiskTrouble trouble, std::ostream* out) {
+  *out << (trouble == DiskTrouble::Full ? "a full disk" : "a read-only directory");
+}
 
 class HostileDisk : public ::testing::TestWithParam<DiskTrouble> {};
 
