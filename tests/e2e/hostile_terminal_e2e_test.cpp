@@ -48,10 +48,14 @@ TEST(HostileTerminal, ResizedInsideAMenuShowsTheMessageThenRedrawsEverything) {
   ASSERT_TRUE(session.waitForScreen("ENT keeps ESC exits")) << session.screen();
   const std::string before = session.settledScreen(true);
 
-  for (auto [columns, rows] : {std::pair{79, 25}, std::pair{80, 24}, std::pair{40, 10}}) {
+  for (auto [columns, rows] : {std::pair{79, 25}, std::pair{80, 24}, std::pair{40, 10}, std::pair{1, 1}}) {
     SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
     session.resize(columns, rows);
-    ASSERT_TRUE(session.waitForScreen(TOO_SMALL.substr(0, columns))) << session.screen();
+    if (columns >= 40) {
+      ASSERT_TRUE(session.waitForScreen(TOO_SMALL.substr(0, columns))) << session.screen();
+    } else {
+      ASSERT_TRUE(session.waitForScreen("Brindlemar", false)) << session.screen();
+    }
     session.resize(80, 25);
     ASSERT_TRUE(session.waitForScreen(TOO_SMALL.substr(0, 40), false)) << session.screen();
     EXPECT_EQ(session.settledScreen(true), before);
