@@ -1,5 +1,4 @@
-// Fuzz target: any bytes as the profile file, read, saved and read again must give the same settings.
-#include <sys/stat.h>
+// Fuzz target: any bytes as the profile file; read, saved and read again, it must give the same settings.
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 #include "places/gazetteer.h"
 #include "places/profile.h"
+#include "places/profile_file.h"
 #include "places/profile_format.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
@@ -94,15 +94,23 @@ void checkSame(const Settings& a, const Settings& b) {
       fail("a special place changed");
 }
 
+std::string workDirectory;
+
+void removeWorkDirectory() {
+  std::remove((workDirectory + "/" + places::PROFILE_FILE_NAME).c_str());
+  rmdir(workDirectory.c_str());
+}
+
+// The profile's path in a directory of this run's own, removed when the run ends.
 std::string workPath() {
-  static std::string path;
-  if (path.empty()) {
+  if (workDirectory.empty()) {
     const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
     std::string pattern = std::string(base) + "/fuzz_profile_XXXXXX";
     if (!mkdtemp(pattern.data())) fail("no work directory");
-    path = pattern + "/" + places::PROFILE_FILE_NAME;
+    workDirectory = pattern;
+    std::atexit(removeWorkDirectory);
   }
-  return path;
+  return workDirectory + "/" + places::PROFILE_FILE_NAME;
 }
 
 }  // namespace
@@ -118,8 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Settings first = current();
   checkValid(first);
   if (places::writeProfile(path.c_str()) != 0) fail("the profile could not be saved");
+  std::string saved;
+  if (!places::readProfileFile(path.c_str(), saved)) fail("the saved profile cannot be read");
   places::readProfile(path.c_str());
   Settings second = current();
   checkSame(first, second);
+  // A second save of what was read back writes the very same file.
+  if (places::writeProfile(path.c_str()) != 0) fail("the profile could not be saved again");
+  std::string savedAgain;
+  if (!places::readProfileFile(path.c_str(), savedAgain) || savedAgain != saved)
+    fail("a second save wrote a different file");
   return 0;
 }
