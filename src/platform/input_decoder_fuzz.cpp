@@ -31,6 +31,31 @@ void checkEvents(const std::vector<pc::InputEvent>& events) {
   }
 }
 
+bool sameEvents(const std::vector<pc::InputEvent>& a, const std::vector<pc::InputEvent>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const pc::InputEvent& x = a[i];
+    const pc::InputEvent& y = b[i];
+    if (x.kind != y.kind || x.character != y.character || x.scanCode != y.scanCode ||
+        x.column != y.column || x.row != y.row || x.button != y.button || x.pressed != y.pressed ||
+        x.sixel != y.sixel || x.ok != y.ok || x.width != y.width || x.height != y.height)
+      return false;
+  }
+  return true;
+}
+
+// Bytes that arrive without a pause long enough to settle anything decode the same whether
+// they come all at once or one by one (sequences are short, so short streams say it all).
+void checkSplitMakesNoDifference(const uint8_t* data, size_t size) {
+  pc::InputDecoder whole, single;
+  std::vector<pc::InputEvent> wholeEvents, singleEvents;
+  pc::decodeInput(whole, data, size, 1000, wholeEvents);
+  for (size_t i = 0; i < size; ++i) pc::decodeInput(single, data + i, 1, 1000, singleEvents);
+  pc::decodeExpired(whole, 2000, wholeEvents);
+  pc::decodeExpired(single, 2000, singleEvents);
+  if (!sameEvents(wholeEvents, singleEvents)) fail("the same bytes split differently gave other events");
+}
+
 }  // namespace
 
 // The input is a run of chunks: one control byte (the chunk's length in its low five bits,
@@ -66,5 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkEvents(events);
   if (!decoder.pending.empty()) fail("bytes left after the wait ran out");
   if (pc::decoderWaitMs(decoder, now) != -1) fail("still waiting with nothing pending");
+
+  if (size <= 64) checkSplitMakesNoDifference(data, size);
   return 0;
 }
