@@ -101,7 +101,17 @@ class Session {
     static int sessions = 0;
     socket_ = "fishin-hostile-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
   }
-  ~Session() { tmux("kill-server"); }
+  // Ends the server and waits for the program to be gone, so that a save it makes on its
+  // way out is over before the working directory is removed.
+  ~Session() {
+    int pid = programPid();
+    tmux("kill-server");
+    for (int i = 0; pid > 0 && i < 250 && processRunning(pid); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const char* base = std::getenv("TMUX_TMPDIR");
+    std::string socketDir = std::string(base && *base ? base : "/tmp") + "/tmux-" + std::to_string(getuid());
+    unlink((socketDir + "/" + socket_).c_str());
+  }
 
   // prefix goes before the program on its command line (environment, redirections come after).
   void start(const Workspace& where, const std::string& prefix = "", const std::string& suffix = "",
@@ -129,6 +139,15 @@ class Session {
   // The program's process: the only child of the pane's shell.
   int programPid() const {
     return std::atoi(run("ps -o pid= --ppid " + flag("pane_pid")).c_str());
+  }
+
+  // Whether a process exists and has not yet ended (a zombie has).
+  static bool processRunning(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return false;
+    size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
   }
 
   template <typename Condition>
