@@ -62,17 +62,46 @@ void readFirstLine(std::string_view line, ProfileContents& out) {
 }
 
 // One record line; false when it lacks a number or a comma.
+struct RecordNumbers {
+  long latDegrees, latMinutes, lonDegrees, lonMinutes, zone;
+};
+
+// "dd,mm ddd,mm zz", with blanks allowed before each number.
+bool readRecordNumbers(std::string_view rest, RecordNumbers& n) {
+  return readNumber(rest, n.latDegrees) && readComma(rest) && readNumber(rest, n.latMinutes) &&
+         readNumber(rest, n.lonDegrees) && readComma(rest) && readNumber(rest, n.lonMinutes) &&
+         readNumber(rest, n.zone);
+}
+
+// Where the last three blank-separated fields of the line begin (the numbers of a record
+// whose hand-typed name ran past its 20 columns), or npos.
+size_t startOfLastThreeFields(std::string_view line) {
+  size_t end = line.size();
+  for (int field = 0; field < 3; ++field) {
+    while (end > 0 && isBlank(line[end - 1])) --end;
+    if (end == 0) return std::string_view::npos;
+    while (end > 0 && !isBlank(line[end - 1])) --end;
+  }
+  return end;
+}
+
 bool readPlaceLine(std::string_view line, Place& place) {
   // The name ends at a NUL byte, as the stored name will, and is trimmed after that cut
   // so that saving and reading it again gives the same name.
   std::string_view field = line.substr(0, PLACE_NAME_LENGTH);
   std::string_view name = trimBlanks(field.substr(0, field.find('\0')));
   std::string_view rest = line.size() > PLACE_NAME_LENGTH ? line.substr(PLACE_NAME_LENGTH) : "";
-  long latDegrees, latMinutes, lonDegrees, lonMinutes, zone;
-  if (!readNumber(rest, latDegrees) || !readComma(rest) || !readNumber(rest, latMinutes) ||
-      !readNumber(rest, lonDegrees) || !readComma(rest) || !readNumber(rest, lonMinutes) ||
-      !readNumber(rest, zone))
-    return false;
+  RecordNumbers n;
+  if (!readRecordNumbers(rest, n)) {
+    // A longer name is cut to its first 20 characters rather than losing the place: its
+    // numbers are then the line's last three fields, after the name's column.
+    size_t tail = startOfLastThreeFields(line);
+    if (tail == std::string_view::npos || tail < PLACE_NAME_LENGTH ||
+        !readRecordNumbers(line.substr(tail), n))
+      return false;
+  }
+  long latDegrees = n.latDegrees, latMinutes = n.latMinutes, lonDegrees = n.lonDegrees,
+       lonMinutes = n.lonMinutes, zone = n.zone;
   long latitude = latDegrees * 100 + latMinutes;
   long longitude = lonDegrees * 100 + lonMinutes;
   if (latitude < INT16_MIN || latitude > INT16_MAX || longitude < INT16_MIN || longitude > INT16_MAX)

@@ -140,18 +140,27 @@ TEST(ProfileFormat, DroppedRecordsLetTheFollowingMoveUp) {
 }
 
 TEST(ProfileFormat, NamesAreCutToTwentyAndTrimmed) {
+  // A hand-typed name longer than its 20 columns is cut, and the place is kept with the
+  // numbers that end the line.
   ProfileContents c = parseProfileText(HEADER +
                                        "  A name much longer than twenty 37,05  84,38  5\n"
                                        "  padded          x  37,05  84,38  5\n");
-  // The first line's numbers start inside the long name, so it has none to give.
-  ASSERT_EQ(c.placeCount, 1);
-  EXPECT_STREQ(c.places[0].name, "padded          x");
+  ASSERT_EQ(c.placeCount, 2);
+  EXPECT_STREQ(c.places[0].name, "A name much longer");
+  EXPECT_EQ(c.places[0].latitude, 3705);
+  EXPECT_EQ(c.places[0].longitude, 8438);
+  EXPECT_EQ(c.places[0].timeZone, 5);
+  EXPECT_STREQ(c.places[1].name, "padded          x");
 
   c = parseProfileText(HEADER + "ABCDEFGHIJKLMNOPQRSTUVWXYZ 37,05  84,38  5\n");
-  ASSERT_EQ(c.placeCount, 0);  // "UVWXYZ" stands where the numbers should be
+  ASSERT_EQ(c.placeCount, 1);
+  EXPECT_STREQ(c.places[0].name, "ABCDEFGHIJKLMNOPQRST");
   c = parseProfileText(HEADER + "ABCDEFGHIJKLMNOPQRST37,05  84,38  5\n");
   ASSERT_EQ(c.placeCount, 1);
   EXPECT_STREQ(c.places[0].name, "ABCDEFGHIJKLMNOPQRST");
+  // Numbers that would have to start inside the name's columns are no record.
+  c = parseProfileText(HEADER + "Short 37,05 84,38 5 and more words\n");
+  EXPECT_EQ(c.placeCount, 0);
 }
 
 TEST(ProfileFormat, AtMostTwentyOnePlaces) {

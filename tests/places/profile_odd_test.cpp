@@ -135,7 +135,8 @@ TEST(ProfileOdd, EachOddFileReadsAsPromisedAndSurvivesASave) {
       {"names of 20 and of 21 characters",
        LINE1 + HEADING + "Twenty characters ok 36,00  90,00 10\n" +
            "Twenty-one characters 37,05  84,38  5\n",
-       {3, 10, 0, "Lexington", 46, "LPT1", {{"Twenty characters ok", 3600, 9000, 10}}}},
+       {3, 10, 0, "Lexington", 46, "LPT1",
+        {{"Twenty characters ok", 3600, 9000, 10}, {"Twenty-one character", 3705, 8438, 5}}}},
       {"time zones 4, 5, 10 and 11",
        LINE1 + HEADING + record("Four", "37,05  84,38  4") + record("Five", "37,05  84,38  5") +
            record("Ten", "37,05  84,38 10") + record("Eleven", "37,05  84,38 11"),
