@@ -16,7 +16,6 @@ namespace {
 
 constexpr int PORT_WINDOW_ROW = 4;
 constexpr int PORT_WINDOW_COLUMN = 23;
-constexpr int FILE_ENTRY = 9;
 constexpr uint8_t LEFT_ARROW = 27;
 constexpr uint8_t RIGHT_ARROW = 26;
 
