@@ -156,8 +156,8 @@ TEST_P(HostileDisk, AFailedSaveKeepsTheOldProfileAndSaysSo) {
       if (useLimit) {
         ASSERT_EQ(std::system(("prlimit --fsize=0 --pid " + std::to_string(session.programPid())).c_str()), 0);
       } else {
-        std::system(("dd if=/dev/zero of=" + quote(work.path("filler")) + " bs=4096 2>/dev/null").c_str());
-        ASSERT_NE(std::system(("echo x > " + quote(work.path("probe")) + " 2>/dev/null").c_str()), 0)
+        std::system(("dd if=/dev/zero of=" + shellQuote(work.path("filler")) + " bs=4096 2>/dev/null").c_str());
+        ASSERT_NE(std::system(("echo x > " + shellQuote(work.path("probe")) + " 2>/dev/null").c_str()), 0)
             << "the file system did not fill";
         std::remove(work.path("probe").c_str());
       }

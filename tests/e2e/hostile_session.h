@@ -17,26 +17,14 @@
 #include <thread>
 #include <vector>
 
+#include "harness/tmux_session.h"
+
 namespace hostile {
 
-inline const std::string FISHIN = std::string(FISHIN_BINARY_DIR) + "/fishin";
+inline const std::string FISHIN = harness::fishinBinary();
 
-inline std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  pclose(pipe);
-  return out;
-}
-
-inline std::string quote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using harness::runCommand;
+using harness::shellQuote;
 
 inline std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,11 +32,6 @@ inline std::string readFile(const std::string& path) {
   s << in.rdbuf();
   return s.str();
 }
-
-inline bool tmuxAvailable() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
-
-#define REQUIRE_TMUX() \
-  if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed"
 
 // A working directory of the program's own; as root it can be a small file system of its own,
 // which the tests can fill or turn read-only.
@@ -64,7 +47,7 @@ class Workspace {
     if (mounted_) umount2(dir_.c_str(), MNT_DETACH);
     if (!dir_.empty()) {
       chmod(dir_.c_str(), 0700);
-      std::system(("rm -rf " + quote(dir_)).c_str());
+      std::system(("rm -rf " + shellQuote(dir_)).c_str());
     }
   }
   bool ok() const { return !dir_.empty(); }
@@ -116,13 +99,13 @@ class Session {
   // prefix goes before the program on its command line (environment, redirections come after).
   void start(const Workspace& where, const std::string& prefix = "", const std::string& suffix = "",
              int columns = 80, int rows = 25) {
-    std::string script = "cd " + quote(where.dir()) + " && " + prefix + " " + quote(FISHIN) + " " +
+    std::string script = "cd " + shellQuote(where.dir()) + " && " + prefix + " " + shellQuote(FISHIN) + " " +
                          suffix + "; echo PROGRAM ENDED $?; sleep 60";
     tmux("new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
-         quote("sh -c " + quote(script)));
+         shellQuote("sh -c " + shellQuote(script)));
   }
   std::string tmux(const std::string& arguments) const {
-    return run("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
+    return runCommand("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
   }
   std::string screen() const { return tmux("capture-pane -t t -p -N"); }
   std::string screenWithColours() const { return tmux("capture-pane -t t -p -e -N"); }
@@ -132,13 +115,13 @@ class Session {
     return value;
   }
   void keys(const std::string& names) const { tmux("send-keys -t t " + names); }
-  void text(const std::string& literal) const { tmux("send-keys -t t -l " + quote(literal)); }
+  void text(const std::string& literal) const { tmux("send-keys -t t -l " + shellQuote(literal)); }
   void resize(int columns, int rows) const {
     tmux("resize-window -t t -x " + std::to_string(columns) + " -y " + std::to_string(rows));
   }
   // The program's process: the only child of the pane's shell.
   int programPid() const {
-    return std::atoi(run("ps -o pid= --ppid " + flag("pane_pid")).c_str());
+    return std::atoi(runCommand("ps -o pid= --ppid " + flag("pane_pid")).c_str());
   }
 
   // Whether a process exists and has not yet ended (a zombie has).

@@ -126,7 +126,7 @@ TEST(HostileTerminal, RefusesToRunWithoutAUsableTerminal) {
     // type; the program ends straight after, so a leak check must not count it.
     work.write("leaks.supp", "leak:new_prescr\n");
     Session session;
-    session.start(work, "export LSAN_OPTIONS=suppressions=" + quote(work.path("leaks.supp")) + "; " + c.prefix,
+    session.start(work, "export LSAN_OPTIONS=suppressions=" + shellQuote(work.path("leaks.supp")) + "; " + c.prefix,
                   c.suffix);
     ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED")) << session.screen();
     // The message, wrapped at 80 columns, then the shell's line; nothing before or after.
