@@ -48,6 +48,17 @@ std::string screenRowBytes(int row) { return screenText(row, 0, 80); }
 
 std::string screenRow(int row) { return pc::cp437ToUtf8(screenRowBytes(row)); }
 
+std::vector<uint8_t> screenBytes() {
+  return std::vector<uint8_t>(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
+}
+
+void expectCursorAt(int row, int column) {
+  int r, c;
+  pc::cursorPosition(r, c);
+  EXPECT_EQ(r, row) << "cursor row";
+  EXPECT_EQ(c, column) << "cursor column";
+}
+
 std::string screenDump() {
   std::string out = "screen:\n";
   for (int r = 0; r < 25; ++r) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/headless_presenter.h"
 
@@ -33,6 +34,10 @@ std::string screenRowBytes(int row);
 std::string screenText(int row, int column, int count);
 uint8_t charAt(int row, int column);
 uint8_t attrAt(int row, int column);
+// The 4000 bytes of the text screen as they stand.
+std::vector<uint8_t> screenBytes();
+// Expects the hardware cursor at (row, column).
+void expectCursorAt(int row, int column);
 // The whole screen, one UTF-8 line per row, with the cursor position below.
 std::string screenDump();
 

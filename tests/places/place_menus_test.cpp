@@ -23,6 +23,7 @@ namespace {
 using harness::attrAt;
 using harness::screenRowBytes;
 using harness::screenText;
+using harness::screenBytes;
 
 // A menu item's row on the screen: the menus' top frames lie on row 0.
 int itemRow(int item) { return 1 + item; }
@@ -106,9 +107,6 @@ class PlaceMenus : public ::testing::Test {
     }
   }
 
-  static std::vector<uint8_t> screenBytes() {
-    return std::vector<uint8_t>(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
-  }
 
   harness::HeadlessPc pc_;
 };

@@ -16,6 +16,7 @@ namespace {
 
 using harness::attrAt;
 using harness::charAt;
+using harness::screenBytes;
 using harness::screenText;
 
 constexpr uint8_t DOWN = textui::SCAN_DOWN;
@@ -42,9 +43,6 @@ class PrinterDialog : public ::testing::Test {
     } catch (const pc::ScriptExhausted&) {
       return false;
     }
-  }
-  static std::vector<uint8_t> screenBytes() {
-    return std::vector<uint8_t>(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
   }
   // The model name shown on a page's item row (item 0 on row 1), without padding.
   static std::string itemAt(int page, int item) {

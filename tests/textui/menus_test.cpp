@@ -17,10 +17,9 @@ using namespace textui;
 using harness::attrAt;
 using harness::charAt;
 using harness::screenText;
+using harness::screenBytes;
 
 namespace {
-
-std::vector<uint8_t> screenBytes() { return {pc::textMemory(), pc::textMemory() + 4000}; }
 
 // The inner row of item i of a framed menu at row, column has attribute a all along.
 bool itemDrawnIn(int row, int column, int item, int width, int attribute) {

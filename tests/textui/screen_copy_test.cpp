@@ -12,6 +12,7 @@ using namespace textui;
 using harness::attrAt;
 using harness::charAt;
 using harness::screenText;
+using harness::screenBytes;
 
 namespace {
 
@@ -23,8 +24,6 @@ void paintPattern() {
     m[i * 2 + 1] = static_cast<uint8_t>(i % 251);
   }
 }
-
-std::vector<uint8_t> screenBytes() { return {pc::textMemory(), pc::textMemory() + 4000}; }
 
 }  // namespace
 

@@ -13,15 +13,9 @@ using namespace textui;
 using harness::attrAt;
 using harness::charAt;
 using harness::screenText;
+using harness::expectCursorAt;
 
 namespace {
-
-void expectCursor(int row, int column) {
-  int r, c;
-  getCursor(r, c);
-  EXPECT_EQ(r, row);
-  EXPECT_EQ(c, column);
-}
 
 }  // namespace
 
@@ -67,9 +61,9 @@ TEST(ScreenCursor, PackedPositionIsRememberedAndRestored) {
   EXPECT_EQ(saveCursorPos(), 12 * 256 + 34);
   setCursor(3, 4);
   restoreCursorPos(0);
-  expectCursor(12, 34);
+  expectCursorAt(12, 34);
   restoreCursorPos(5 * 256 + 6);
-  expectCursor(5, 6);
+  expectCursorAt(5, 6);
 }
 
 TEST(ScreenCursor, ShapesFollowTheVideoMode) {
@@ -96,10 +90,10 @@ TEST(ScreenCells, CellWritesMoveTheCursorAsDocumented) {
   harness::HeadlessPc pc;
   setCursor(2, 78);
   putCell('a', 0x1E);
-  expectCursor(2, 78);
+  expectCursorAt(2, 78);
   putCellAdvance('b', 0x1E);
   putCellAdvance('c', 0x2F);
-  expectCursor(2, 80);
+  expectCursorAt(2, 80);
   putCellAdvance('d', 0x2F);  // beyond the row: not written, nothing wraps
   EXPECT_EQ(screenText(2, 78, 2), "bc");
   EXPECT_EQ(attrAt(2, 79), 0x2F);
@@ -107,7 +101,7 @@ TEST(ScreenCells, CellWritesMoveTheCursorAsDocumented) {
 
   setCursor(4, 77);
   putCellRepeat('x', 0x40, 5);  // runs on into the next row
-  expectCursor(4, 77);
+  expectCursorAt(4, 77);
   EXPECT_EQ(screenText(4, 77, 3), "xxx");
   EXPECT_EQ(screenText(5, 0, 3), "xx ");
 }
@@ -119,7 +113,7 @@ TEST(ScreenCells, LineFeedReturnsToColumnZeroAndIsWrittenAsACell) {
   EXPECT_EQ(screenText(6, 0, 4), "\ncd ");
   EXPECT_EQ(screenText(6, 10, 2), "ab");
   EXPECT_EQ(attrAt(6, 1), 0x17);
-  expectCursor(6, 3);
+  expectCursorAt(6, 3);
 }
 
 TEST(ScreenCells, ClearScreenUsesTheAttributeUnreducedAndHomesTheCursor) {
@@ -132,7 +126,7 @@ TEST(ScreenCells, ClearScreenUsesTheAttributeUnreducedAndHomesTheCursor) {
       EXPECT_EQ(charAt(r, c), ' ');
       EXPECT_EQ(attrAt(r, c), 0x1E);
     }
-  expectCursor(0, 0);
+  expectCursorAt(0, 0);
 }
 
 TEST(ScreenCells, ErrorToneSoundsTheSpeakerOnce) {
@@ -189,7 +183,7 @@ TEST(Frames, DoubleFrameAroundTheWholeScreenEndsOnTheLastCell) {
     ASSERT_EQ(charAt(r, 1), ' ');
     ASSERT_EQ(attrAt(r, 79), 0x1B);
   }
-  expectCursor(24, 79);
+  expectCursorAt(24, 79);
 }
 
 TEST(Frames, StyleOutsideTheTableDrawsWithItsOwnCharacter) {

@@ -14,10 +14,10 @@ using namespace textui;
 using harness::attrAt;
 using harness::charAt;
 using harness::screenText;
+using harness::screenBytes;
+using harness::expectCursorAt;
 
 namespace {
-
-std::vector<uint8_t> screenBytes() { return {pc::textMemory(), pc::textMemory() + 4000}; }
 
 void paintPattern() {
   uint8_t* m = pc::textMemory();
@@ -25,13 +25,6 @@ void paintPattern() {
     m[i * 2] = static_cast<uint8_t>('a' + i % 26);
     m[i * 2 + 1] = static_cast<uint8_t>(0x10 + i % 7);
   }
-}
-
-void expectCursor(int row, int column) {
-  int r, c;
-  getCursor(r, c);
-  EXPECT_EQ(r, row);
-  EXPECT_EQ(c, column);
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ TEST(Windows, ThreeOverlappingWindowsRaisedAndClosed) {
       for (int b = 0; b < 2; ++b) ASSERT_EQ(after[r * 160 + c * 2 + b], expected[r * 160 + c * 2 + b]) << r << "," << c;
     }
   EXPECT_EQ(topWindow(), third);
-  expectCursor(6 + 1, 25 + 1 + 5);  // back on the third's own cursor
+  expectCursorAt(6 + 1, 25 + 1 + 5);  // back on the third's own cursor
 }
 
 TEST(Windows, ClosingTheOnlyWindowRestoresTheScreenAndHomesTheCursor) {
@@ -93,7 +86,7 @@ TEST(Windows, ClosingTheOnlyWindowRestoresTheScreenAndHomesTheCursor) {
   windowPrint(w, "hello\nworld");
   EXPECT_EQ(closeWindow(w), 0);
   EXPECT_EQ(screenBytes(), before);
-  expectCursor(0, 0);
+  expectCursorAt(0, 0);
   EXPECT_EQ(topWindow(), -1);
   EXPECT_EQ(openWindowCount(), 0);
 }
@@ -109,13 +102,13 @@ TEST(Windows, OpeningBlanksInTheTextAttributeAndFramesInTheFrameAttribute) {
   EXPECT_EQ(screenText(6, 11, 9), std::string(9, ' '));
   EXPECT_EQ(attrAt(6, 11), 0x1E);
   EXPECT_EQ(charAt(5, 21), 'a' + (5 * 80 + 21) % 26);
-  expectCursor(6, 11);
+  expectCursorAt(6, 11);
   EXPECT_EQ(lastRowIndex(w), 1);
   EXPECT_EQ(lastColumnIndex(w), 8);
   int plain = openWindow(0, 0, 1, 3, 0);
   EXPECT_EQ(lastRowIndex(plain), 1);
   EXPECT_EQ(lastColumnIndex(plain), 3);
-  expectCursor(0, 0);
+  expectCursorAt(0, 0);
 }
 
 TEST(Windows, MonochromeReducesTheCurrentAttributesOnOpening) {
@@ -143,7 +136,7 @@ TEST(WindowPrint, FourthLineScrollsAThreeRowWindow) {
   EXPECT_EQ(screenText(7, 11, 5), "three");
   EXPECT_EQ(screenText(8, 11, 5), "four ");
   EXPECT_EQ(charAt(9, 11), 196);  // the frame did not move
-  expectCursor(8, 15);
+  expectCursorAt(8, 15);
 }
 
 TEST(WindowPrint, TabsJumpEightOrReturnToColumnZero) {
@@ -158,7 +151,7 @@ TEST(WindowPrint, TabsJumpEightOrReturnToColumnZero) {
     windowPrint(w, "\t");
     EXPECT_EQ(windowRecord(w).cursorCol, c.after) << c.start;
     EXPECT_EQ(windowRecord(w).cursorRow, 1);
-    expectCursor(4, 1 + c.after);
+    expectCursorAt(4, 1 + c.after);
   }
 }
 
@@ -194,14 +187,14 @@ TEST(WindowGoto, ClampsBeyondTheInnerAreaOnly) {
   harness::HeadlessPc pc;
   int w = openWindow(5, 10, 9, 30, 1);
   windowGoto(w, 10, 100);
-  expectCursor(8, 29);
+  expectCursorAt(8, 29);
   EXPECT_EQ(windowRecord(w).cursorRow, 2);
   EXPECT_EQ(windowRecord(w).cursorCol, 18);
   windowGoto(w, -1, -1);
-  expectCursor(5, 10);
+  expectCursorAt(5, 10);
   int plain = openWindow(12, 0, 14, 9, 0);
   windowGoto(plain, 3, 10);
-  expectCursor(14, 9);
+  expectCursorAt(14, 9);
 }
 
 TEST(WindowBorders, TitlesAndFootersInTheirThreePositions) {
@@ -212,14 +205,14 @@ TEST(WindowBorders, TitlesAndFootersInTheirThreePositions) {
   windowTitle(w, title.c_str(), BORDER_CENTRE);
   EXPECT_EQ(screenText(3, 20, 38), "\xcd" + title + "\xcd");
   EXPECT_EQ(attrAt(3, 21), 0x1B);
-  expectCursor(30, 0);
+  expectCursorAt(30, 0);
   windowTitle(w, "L", BORDER_LEFT);
   EXPECT_EQ(charAt(3, 20), 'L');
   windowFooter(w, "RR", BORDER_RIGHT);
   EXPECT_EQ(screenText(10, 55, 5), "RR\xcd\xcd\xbc");
   windowFooter(w, " Out of Range, Rekey ", BORDER_CENTRE);
   EXPECT_EQ(screenText(10, 28, 21), " Out of Range, Rekey ");
-  expectCursor(30, 0);
+  expectCursorAt(30, 0);
 
   EXPECT_EQ(reframeWindow(w, 1), 1);
   EXPECT_EQ(screenText(3, 18, 3), "\xda\xc4\xc4");
