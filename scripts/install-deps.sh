@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the benchmarks need, if any are missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libncurses-dev ncurses-term libpng-dev libnova-dev tmux python3
+          libncurses-dev ncurses-term libpng-dev procps util-linux libnova-dev tmux python3
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
