@@ -3,6 +3,6 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$here/build" -DFISHIN_TESTS=OFF -DFISHIN_BENCH=OFF > /dev/null
-cmake --build "$here/build" --target fishin -j"$(nproc)"
-exec "$here/build/fishin" "$@"
+cmake -S "$here" -B "$here/build-run" -DFISHIN_TESTS=OFF -DFISHIN_BENCH=OFF -DFISHIN_SANITIZE=OFF > /dev/null
+cmake --build "$here/build-run" --target fishin -j"$(nproc)"
+exec "$here/build-run/fishin" "$@"
