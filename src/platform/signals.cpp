@@ -16,6 +16,10 @@ namespace {
 
 constexpr int HANDLED[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT};
 constexpr int FATAL[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// A write past the file-size limit or into a pipe nobody reads then fails with an error
+// the caller reports (a save that keeps the old profile, a print that failed), instead of
+// killing the program with the terminal left in raw mode.
+constexpr int IGNORED[] = {SIGXFSZ, SIGPIPE};
 constexpr int SIGNAL_SLOTS = 65;
 
 struct SignalState {
@@ -89,6 +93,9 @@ bool installSignalHandlers(EmergencyRestore restore) {
   action.sa_handler = onFatal;
   action.sa_flags = SA_RESETHAND;
   for (int s : FATAL) sigaction(s, &action, &state.previous[s]);
+  action.sa_handler = SIG_IGN;
+  action.sa_flags = 0;
+  for (int s : IGNORED) sigaction(s, &action, &state.previous[s]);
   state.installed = true;
   return true;
 }
@@ -97,6 +104,7 @@ void removeSignalHandlers() {
   if (!state.installed) return;
   for (int s : HANDLED) sigaction(s, &state.previous[s], nullptr);
   for (int s : FATAL) sigaction(s, &state.previous[s], nullptr);
+  for (int s : IGNORED) sigaction(s, &state.previous[s], nullptr);
   close(state.wakeRead);
   close(state.wakeWrite);
   state.wakeRead = state.wakeWrite = -1;
