@@ -20,6 +20,8 @@ namespace {
 constexpr int WRITE_TIME_OUT_MS = 10000;
 constexpr int MAX_OUTPUTS = 4;
 
+int writeTimeOutMs = WRITE_TIME_OUT_MS;
+
 struct DeviceName {
   const char* name;
   const char* defaultPath;
@@ -37,6 +39,10 @@ struct Output {
   int fd = -1;
   bool device = false;
   bool raw = false;  // for devices that are not terminals, which pass every byte anyway
+  // Set once the output took nothing for the whole time-out. Later writes still try but no
+  // longer wait, so that a printer switched off in the middle of a print cannot hold the
+  // program for the time-out again at every buffer of the rest of the print.
+  bool timedOut = false;
 };
 Output outputs[MAX_OUTPUTS];
 
@@ -135,9 +141,10 @@ int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       pollfd p{out->fd, POLLOUT, 0};
-      int ready = poll(&p, 1, WRITE_TIME_OUT_MS);
+      int ready = poll(&p, 1, out->timedOut ? 0 : writeTimeOutMs);
       if (ready > 0 && (p.revents & POLLOUT) != 0) continue;
       if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0) out->timedOut = true;
     }
     break;  // an error, a device that takes nothing, or the time-out
   }
@@ -167,6 +174,10 @@ uint8_t biosPrinterStatus(int port) {
   close(fd);
   if (result != 0) return PRINTER_STATUS_TIME_OUT;
   return biosStatusFromPortLines(static_cast<uint8_t>(lines));
+}
+
+void setPrinterWriteTimeOut(int milliseconds) {
+  writeTimeOutMs = milliseconds > 0 ? milliseconds : WRITE_TIME_OUT_MS;
 }
 
 void setPrinterDevicePath(const char* deviceName, const char* path) {

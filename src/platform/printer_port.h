@@ -28,7 +28,8 @@ int printerOutputInfo(int handle);
 int setPrinterOutputInfo(int handle, int info);
 
 // Writes the bytes; the count written, which is less than count when the device or file
-// refuses them or a device takes none for 10 seconds.
+// refuses them or a device takes none for 10 seconds. Once a handle has timed out, later
+// writes on it take what the device accepts at once and do not wait again.
 int writePrinterOutput(int handle, const uint8_t* bytes, int count);
 
 void closePrinterOutput(int handle);
@@ -41,6 +42,9 @@ uint8_t biosPrinterStatus(int port);
 // The BIOS status byte for the raw status lines a parallel port reports (bit 7 not busy,
 // bit 6 acknowledge low-active, bit 5 paper out, bit 4 selected, bit 3 error low-active).
 uint8_t biosStatusFromPortLines(uint8_t lines);
+
+// For tests: the write time-out in milliseconds (0 or less restores the 10 seconds).
+void setPrinterWriteTimeOut(int milliseconds);
 
 // For tests: the device file behind a device name such as "LPT1" or "COM2" (nullptr
 // restores the usual /dev path).

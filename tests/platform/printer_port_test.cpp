@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@ class PrinterPortTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const char* d : {"LPT1", "LPT2", "LPT3", "COM1"}) pc::setPrinterDevicePath(d, nullptr);
+    pc::setPrinterWriteTimeOut(0);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
@@ -119,6 +121,39 @@ TEST_F(PrinterPortTest, SerialDeviceSwitchedToRawPassesEveryByte) {
     got.insert(got.end(), chunk, chunk + n);
   }
   EXPECT_EQ(got, bytes);
+  pc::closePrinterOutput(h);
+  close(master);
+}
+
+TEST_F(PrinterPortTest, DeviceThatStopsTakingBytesHoldsTheProgramOnlyOnce) {
+  // A serial line whose other end reads nothing: its buffer fills and then takes no more,
+  // as a printer switched off in the middle of a print does.
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  pc::setPrinterDevicePath("COM1", ptsname(master));
+  pc::setPrinterWriteTimeOut(1000);
+
+  int h = pc::openPrinterOutput("COM1");
+  ASSERT_GE(h, 0);
+  ASSERT_EQ(pc::setPrinterOutputInfo(h, pc::DEVICE_INFO_DEVICE | pc::DEVICE_INFO_RAW), 0);
+  std::vector<uint8_t> block(1 << 20, 0x55);
+  EXPECT_LT(pc::writePrinterOutput(h, block.data(), static_cast<int>(block.size())),
+            static_cast<int>(block.size()));
+
+  // The rest of the print: eight more buffers, which would wait a second each.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(pc::writePrinterOutput(h, block.data(), 1024), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+
+  // Writing still goes on: once the line takes bytes again, they are sent.
+  std::vector<uint8_t> drain(1 << 16);
+  while (true) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0 || read(master, drain.data(), drain.size()) <= 0) break;
+  }
+  EXPECT_EQ(pc::writePrinterOutput(h, block.data(), 16), 16);
   pc::closePrinterOutput(h);
   close(master);
 }
