@@ -144,6 +144,15 @@ TEST(ComputeDayEvents, ReportsNoStaleTimesForAPolarSummer) {
   }
 }
 
+TEST(ComputeDayEvents, KeepsASunriseThatFallsAtTheDaysEdge) {
+  pc::setTimeZone("CST6");
+  // At Greenwich longitude on Central time the sun of 7 October rises 12 s after midnight.
+  astro::computeDayEventsFor(LATITUDE, 0, 6, 9, 7, chartStartOf(9, 7));
+  EXPECT_EQ(astro::daySearchFlags().sun[1], astro::RISE_OUTSIDE_DAY);
+  EXPECT_NEAR(astro::dayEvents().sunRise[1], 0.003356, 1e-6);
+  EXPECT_NEAR(astro::dayEvents().sunSet[1], 11.583813, 1e-6);
+}
+
 TEST(ComputeDayEvents, ReadsThePlaceAndDayOfTheSelection) {
   pc::setTimeZone("CST6");
   shell::Selection& s = shell::selection();

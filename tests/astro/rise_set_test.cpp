@@ -132,6 +132,36 @@ TEST(FindRiseAndSet, PolarDaysEndTheSearchWithOneFlagAndNoStaleTimes) {
   }
 }
 
+TEST(FindRiseAndSet, FlagsASunEventAtTheDaysEdgesButKeepsItsTime) {
+  // Places far from their zone's meridian put the sun's events near local midnight.
+  struct Case {
+    double eastLongitudeDeg;
+    int month, day;
+    int flags;
+    double riseHours, setHours;
+  };
+  const Case cases[] = {
+      {0.0, 10, 7, astro::RISE_OUTSIDE_DAY, 0.003356, 11.583813},
+      {0.0, 3, 23, astro::RISE_OUTSIDE_DAY, 23.970296, 12.237101},
+      {-180.0, 3, 8, astro::SET_OUTSIDE_DAY, 12.350350, 0.001248},
+      {-180.0, 9, 22, astro::SET_OUTSIDE_DAY, 11.798406, 23.945227},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.eastLongitudeDeg << " " << c.month << "-" << c.day);
+    astro::SiteRecord site = testSite(c.month, c.day);
+    site.eastLongitude = radiansFromDegrees(c.eastLongitudeDeg);
+    astro::findRiseAndSet(astro::BODY_SUN, site);
+    const astro::SearchState& s = astro::searchState();
+    EXPECT_EQ(s.searchFlags, c.flags);
+    EXPECT_NEAR(s.riseHours, c.riseHours, 1e-6);
+    EXPECT_NEAR(s.setHours, c.setHours, 1e-6);
+  }
+  // The moon's times get no such test: a moonset at 23:57 leaves no flag.
+  astro::findRiseAndSet(astro::BODY_MOON, testSite(6, 16));
+  EXPECT_EQ(astro::searchState().searchFlags, 0);
+  EXPECT_NEAR(astro::searchState().setHours, 23.946552, 1e-6);
+}
+
 TEST(FindRiseAndSet, AnUnsettledRiseLeavesNoTimeOfAnEarlierSearch) {
   // 1994 January 4 has no moonrise at the test place.
   astro::findRiseAndSet(astro::BODY_MOON, testSite(1, 3));
