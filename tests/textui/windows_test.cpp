@@ -183,6 +183,33 @@ TEST(WindowPrint, UsesTheWindowsAttributeAndRestoresTheCurrentOne) {
   EXPECT_EQ(textAttr, 0x12);
 }
 
+TEST(WindowScroll, DownAndClearStayInsideTheFrameAndRaiseTheWindow) {
+  harness::HeadlessPc pc;
+  setWindowColours(0x1E, 0x1F);
+  int w = openWindow(5, 10, 9, 30, 1);  // inner rows 6-8, columns 11-29
+  windowPrint(w, "one\ntwo\nthree");
+  setWindowColours(0x70, 0x71);
+  int over = openWindow(4, 20, 10, 40, 1);
+  windowScroll(w, SCROLL_DOWN, 1);
+  EXPECT_EQ(topWindow(), w);
+  EXPECT_EQ(screenText(6, 11, 5), "     ");
+  EXPECT_EQ(attrAt(6, 11), 0x1E);
+  EXPECT_EQ(screenText(7, 11, 5), "one  ");
+  EXPECT_EQ(screenText(8, 11, 5), "two  ");
+  EXPECT_EQ(charAt(5, 11), 196);  // the frame did not move
+  EXPECT_EQ(charAt(9, 11), 196);
+  EXPECT_EQ(charAt(7, 30), 179);
+  EXPECT_EQ(charAt(7, 31), ' ');  // the other window goes on beside it
+  EXPECT_EQ(attrAt(7, 31), 0x70);
+
+  windowPrint(w, "\f");
+  for (int r = 6; r <= 8; ++r) EXPECT_EQ(screenText(r, 11, 19), std::string(19, ' ')) << r;
+  EXPECT_EQ(windowRecord(w).cursorRow, 0);
+  EXPECT_EQ(windowRecord(w).cursorCol, 0);
+  expectCursorAt(6, 11);
+  closeWindow(over);
+}
+
 TEST(WindowGoto, ClampsBeyondTheInnerAreaOnly) {
   harness::HeadlessPc pc;
   int w = openWindow(5, 10, 9, 30, 1);
