@@ -9,7 +9,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -131,18 +133,37 @@ int setPrinterOutputInfo(int handle, int info) {
 int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
   Output* out = outputOf(handle);
   if (out == nullptr || bytes == nullptr || count <= 0) return 0;
+  using Clock = std::chrono::steady_clock;
+  // The time-out counts from the last byte the device took.
+  Clock::time_point lastProgress = Clock::now();
+  bool claimedReady = false;
   int written = 0;
   while (written < count) {
     ssize_t n = write(out->fd, bytes + written, static_cast<size_t>(count - written));
     if (n > 0) {
       written += static_cast<int>(n);
+      lastProgress = Clock::now();
+      claimedReady = false;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !out->timedOut) {
+      const long long waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   Clock::now() - lastProgress).count();
+      const int left = static_cast<int>(std::max(0LL, writeTimeOutMs - waited));
+      if (left == 0) {
+        out->timedOut = true;
+        break;
+      }
+      // The parallel printer device cannot be waited on (it always reads as ready), so a
+      // busy printer is retried after a short pause instead of spun on.
+      if (claimedReady) poll(nullptr, 0, std::min(left, 10));
       pollfd p{out->fd, POLLOUT, 0};
-      int ready = poll(&p, 1, out->timedOut ? 0 : writeTimeOutMs);
-      if (ready > 0 && (p.revents & POLLOUT) != 0) continue;
+      int ready = poll(&p, 1, left);
+      if (ready > 0 && (p.revents & POLLOUT) != 0) {
+        claimedReady = true;
+        continue;
+      }
       if (ready < 0 && errno == EINTR) continue;
       if (ready == 0) out->timedOut = true;
     }
