@@ -96,6 +96,40 @@ TEST(ChartScreen, MidnightRulesAndDayCaptions) {
   EXPECT_EQ(countColour(596, l.statusBottom, 638, l.statusBottom + 12, 14), 0);
 }
 
+TEST(ChartScreen, HourTicksOfTheClockScale) {
+  ChartPc fixture;
+  openAndDraw();
+  const chart::ChartLayout& l = *chart::chartGeometry().layout;
+  // Column x is 16:00 + 6 (x - 1) minutes: a tick every 20 columns, on the even hours.
+  struct Case {
+    int x;
+    bool longTick;  // down to letterY (4 and 8 o'clock), otherwise to shortTickBottom
+    bool letter;    // "M" or "N" at letterY
+    bool digit;     // "4" or "8" at digitY
+    bool rule;      // the thick midnight rule
+  } cases[] = {
+      {61, false, false, false, false},   // 22:00
+      {81, false, true, false, true},     // midnight
+      {121, true, false, true, false},    // 4:00
+      {141, false, false, false, false},  // 6:00
+      {161, true, false, true, false},    // 8:00
+      {201, false, true, false, false},   // noon
+      {321, false, true, false, true},    // midnight
+      {361, true, false, true, false},    // 4:00 of the next day
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pc::framebuffer().at(c.x, l.tickTop), 14) << c.x;
+    EXPECT_EQ(pc::framebuffer().at(c.x, l.shortTickBottom), 14) << c.x;
+    EXPECT_EQ(pc::framebuffer().at(c.x, l.shortTickBottom + 2) == 14, c.longTick) << c.x;
+    int left = c.x - 5, right = c.x + 5;
+    EXPECT_EQ(countColour(left, l.letterY + 1, right, l.letterY + 4, 14) > 0, c.letter) << c.x;
+    EXPECT_EQ(countColour(left, l.letterY + 8, right, l.midnightTop - 1, 14) > 0, c.digit) << c.x;
+    EXPECT_EQ(pc::framebuffer().at(c.x + 1, l.midnightTop + 20) == 14, c.rule) << c.x;
+  }
+  // Columns between the ticks stay clear.
+  EXPECT_EQ(countColour(62, l.tickTop, 79, l.shortTickBottom, 14), 0);
+}
+
 TEST(ChartScreen, RedrawWithTKeepsTheCurveAndSkipsTheAstronomy) {
   ChartPc fixture;
   openAndDraw();
@@ -317,14 +351,18 @@ TEST(ChartScreen, BreakAfterTheChartDoesNothing) {
 TEST(ChartScreen, DisplayClassesPickTheirLayouts) {
   struct Case {
     pc::GraphicsDriver adapter;
-    int maxY, displayClass, lowered;
-  } cases[] = {{pc::VGA, 479, 2, 0}, {pc::EGA, 349, 1, 0}, {pc::CGA, 199, 0, 5}};
+    int maxY, displayClass, lowered, frameTop;
+  } cases[] = {{pc::VGA, 479, 2, 0, 10}, {pc::EGA, 349, 1, 0, 10}, {pc::CGA, 199, 0, 5, 8}};
   for (const Case& c : cases) {
     ChartPc fixture(c.adapter);
     openAndDraw();
     const chart::ChartGeometry& g = chart::chartGeometry();
     EXPECT_EQ(g.maxY, c.maxY);
     EXPECT_EQ(g.displayClass, c.displayClass);
+    // The white frame runs from frameTop to the screen's bottom right corner.
+    EXPECT_EQ(pc::framebuffer().at(0, c.frameTop), 15) << c.displayClass;
+    EXPECT_EQ(pc::framebuffer().at(0, c.frameTop - 1), 0) << c.displayClass;
+    EXPECT_EQ(pc::framebuffer().at(g.maxX, g.maxY), 15) << c.displayClass;
     // The best species' level line starts at column 80, lowered by 5 pixels in class 0.
     int order[8], levels[8];
     chart::rankSpecies(chart::seasonDay(), order, levels);
