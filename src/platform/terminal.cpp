@@ -188,12 +188,15 @@ void paintText() {
   int row = 0;
   int column = 0;
   cursorPosition(row, column);
+  // A cursor parked beyond the screen (as after a window title) is not seen on a PC either.
+  const bool onScreen = row >= 0 && row < TEXT_ROWS && column >= 0 && column < TEXT_COLUMNS;
   row = std::clamp(row, 0, TEXT_ROWS - 1);
   column = std::clamp(column, 0, TEXT_COLUMNS - 1);
   int first = 0;
   int last = 0;
   cursorShape(first, last);
-  const int visibility = display && cursorVisible() ? ((last - (first & 0x1F)) >= 4 ? 2 : 1) : 0;
+  const int visibility =
+      display && onScreen && cursorVisible() ? ((last - (first & 0x1F)) >= 4 ? 2 : 1) : 0;
 
   bool full = term.needFull || mode != term.shownMode || display != term.shownDisplay;
   bool cellsChanged = full || std::memcmp(memory, term.shown, TEXT_BYTES) != 0;

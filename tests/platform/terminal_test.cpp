@@ -136,6 +136,19 @@ TEST_F(TerminalTest, WritesOnlyWhatChanged) {
   EXPECT_NE(move.find("\x1b[4;8H"), std::string::npos) << move;
 }
 
+TEST_F(TerminalTest, ACursorParkedBeyondTheScreenIsHidden) {
+  FakeTerminal terminal;
+  ASSERT_TRUE(terminal.start());
+  pc::setCursorPosition(3, 7);
+  terminal.presentAndCapture();
+  pc::setCursorPosition(30, 0);  // where windows leave it after drawing a title
+  std::string parked = terminal.presentAndCapture();
+  EXPECT_NE(parked.find("\x1b[?25l"), std::string::npos) << parked;
+  pc::setCursorPosition(3, 7);
+  std::string back = terminal.presentAndCapture();
+  EXPECT_NE(back.find("\x1b[?25h"), std::string::npos) << back;
+}
+
 TEST_F(TerminalTest, KeysAndMouseReportsReachThePc) {
   FakeTerminal terminal;
   ASSERT_TRUE(terminal.start());
