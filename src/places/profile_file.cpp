@@ -80,6 +80,9 @@ int saveProfileFile(const char* path, const std::string& text) {
   int fd;
   std::string temporary = createSibling(path, fd);
   if (fd < 0) return -1;
+  // The new file takes the old one's permissions, so a private profile stays private.
+  struct stat old;
+  if (stat(path, &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
   bool ok = writeAll(fd, text) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   if (ok) ok = rename(temporary.c_str(), path) == 0;

@@ -163,6 +163,16 @@ TEST_F(Profile, SavingWritesTheCurrentStateAndReplacesTheOldFile) {
                                  "Creek                37,10  85,16  6\n");
 }
 
+TEST_F(Profile, SavingKeepsTheOldFilesPermissions) {
+  writeFile(std::string("A A A  46 LPT1\n") + HEADING);
+  ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
+  places::readProfile(path_.c_str());
+  ASSERT_EQ(places::writeProfile(path_.c_str()), 0);
+  struct stat info;
+  ASSERT_EQ(stat(path_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
 TEST_F(Profile, FailedSaveLeavesTheOldFileAndNoLitter) {
   // A directory where the profile should be: the rename over it fails.
   ASSERT_EQ(mkdir(path_.c_str(), 0777), 0);
