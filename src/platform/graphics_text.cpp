@@ -200,7 +200,12 @@ void outTextXY(int x, int y, const std::string& text) {
     rasterText(text, [&](int u, int v) { mask.mark(left + u, top + v); });
   else  // turned a quarter left: the text reads upwards
     rasterText(text, [&](int u, int v) { mask.mark(left + v, top + h - 1 - u); });
+  // The write mode is for lines: the bitmap font always sets its pixels in the colour,
+  // while the stroked fonts, drawn as lines, follow the mode.
+  const int mode = s.writeMode;
+  if (s.font == DEFAULT_FONT) s.writeMode = COPY_PUT;
   mask.plotAll(s.color);
+  s.writeMode = mode;
 }
 
 void outText(const std::string& text) {

@@ -177,8 +177,8 @@ TEST(GraphicsXor, XorMixesPaletteIndicesAndTwiceRestoresThePicture) {
     pc::setLineStyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
     pc::rectangle(40, 90, 200, 140);
     pc::setColor(9);
-    pc::outTextXY(55, 105, "Rise Set");
-    pc::setTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
+    pc::outTextXY(55, 105, "Rise Set");  // a stroked font is drawn as lines
+    pc::setTextStyle(pc::SMALL_FONT, pc::HORIZ_DIR, 4);
     pc::outTextXY(52, 48, "12:34");
     pc::setTextStyle(pc::TRIPLEX_FONT, pc::HORIZ_DIR, 4);
     if (pass == 0) {

@@ -59,6 +59,26 @@ TEST(GraphicsBitmapFont, DrawsCodePage437Glyphs) {
   EXPECT_EQ(pc::textHeight("H"), 8);
 }
 
+TEST(GraphicsText, OnlyTheStrokedFontsFollowTheXorMode) {
+  openVga();
+  pc::setColor(14);
+  pc::bar(0, 0, 639, 479);  // bars clear to the background
+  pc::setFillStyle(pc::SOLID_FILL, 14);
+  pc::bar(90, 30, 200, 120);
+  pc::setWriteMode(pc::XOR_PUT);
+  pc::setColor(10);
+  // The bitmap font sets its pixels in the colour over whatever lies there.
+  pc::outTextXY(100, 40, "H");
+  EXPECT_EQ(pc::getPixel(100, 40), 10);
+  // A stroked font is drawn as lines, so XOR mixes it with the yellow below (14 ^ 10 = 4).
+  pc::setTextStyle(pc::SANS_SERIF_FONT, pc::HORIZ_DIR, 4);
+  pc::outTextXY(100, 60, "H");
+  bool mixed = false;
+  for (int y = 60; y < 120 && !mixed; ++y)
+    for (int x = 100; x < 200 && !mixed; ++x) mixed = pc::getPixel(x, y) == 4;
+  EXPECT_TRUE(mixed);
+}
+
 TEST(GraphicsBitmapFont, SizesScaleTheCell) {
   openVga();
   pc::setTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 3);
