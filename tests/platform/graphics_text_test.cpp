@@ -159,6 +159,21 @@ TEST(GraphicsText, UserSizesScaleStrokedFonts) {
   }
 }
 
+TEST(GraphicsText, EveryStrokedCharacterTakesRoomAndShowsInIt) {
+  openVga();
+  pc::setColor(15);
+  for (int font : {pc::TRIPLEX_FONT, pc::SANS_SERIF_FONT, pc::SMALL_FONT}) {
+    pc::setTextStyle(font, pc::HORIZ_DIR, 4);
+    for (int c = '!'; c <= '~'; ++c) {
+      const std::string text(1, static_cast<char>(c));
+      pc::clearDevice();
+      pc::outTextXY(100, 100, text);
+      EXPECT_GT(pc::textWidth(text), 0) << "font " << font << " '" << text << "'";
+      EXPECT_FALSE(inkBox().empty()) << "font " << font << " '" << text << "'";
+    }
+  }
+}
+
 TEST(GraphicsText, ChartTextsFitTheirScreens) {
   openVga();
   pc::setTextStyle(pc::TRIPLEX_FONT, pc::HORIZ_DIR, 4);

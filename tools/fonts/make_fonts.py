@@ -15,6 +15,9 @@ HERSHEY_DIR = "/usr/share/hershey-fonts"
 STROKE_FONTS = [("TRIPLEX_STROKES", "rowmant.jhf"),
                 ("SANS_SERIF_STROKES", "futuram.jhf"),
                 ("SMALL_STROKES", "rowmans.jhf")]
+# Spacing the data gets wrong: rowmant.jhf gives its J no advance at all ("JJ"), so a J would
+# be drawn over the next letter and measure 0 wide; the same glyph in timesrb.jhf has "JZ".
+MENDED_SPACING = {("rowmant.jhf", "J"): (-8, 8)}
 
 # Code page 437 glyphs of the control bytes 0x01-0x1F and of 0x7F; the rest decode with Python's cp437.
 LOW_GLYPHS = ("\u263a\u263b\u2665\u2666\u2663\u2660\u2022\u25d8\u25cb\u25d9\u2642\u2640\u266a\u266b\u263c"
@@ -120,6 +123,7 @@ def read_jhf(path):
                     current.append((ord(pair[0]) - ord("R"), ord(pair[1]) - ord("R")))
             if current:
                 strokes.append(current)
+            left, right = MENDED_SPACING.get((os.path.basename(path), chr(32 + len(glyphs))), (left, right))
             glyphs.append((left, right, strokes))
     if len(glyphs) != 96:
         sys.exit("%s: expected 96 glyphs, found %d" % (path, len(glyphs)))
