@@ -135,6 +135,12 @@ long parseCsiBody(std::string_view s, size_t start, Csi& csi) {
     } else if (c == ';' || c == ':') {
       if (!inNumber) ++csi.count;  // an empty parameter
       inNumber = false;
+    } else if (c == '$' && csi.marker == 0 && inNumber) {
+      // rxvt ends a shifted editing key with '$' (ESC [ 5 $), where others put an
+      // intermediate byte.
+      csi.final = '$';
+      csi.count = std::min(csi.count, 16);
+      return static_cast<long>(i + 1);
     } else if (c >= 0x20 && c <= 0x2F) {
       // intermediate bytes: none of the sequences we know uses them
     } else if (c >= 0x40 && c <= 0x7E) {
@@ -151,6 +157,15 @@ long parseCsiBody(std::string_view s, size_t start, Csi& csi) {
 void csiKey(Output& out, const Csi& csi) {
   int modifier = csi.param(1, 1);
   switch (csi.final) {
+    // rxvt: Shift with the arrows as ESC [ a .. d; the editing keys end in '$' with Shift,
+    // '^' with Ctrl and '@' with both.
+    case 'a': out.named(UP, 2); return;
+    case 'b': out.named(DOWN, 2); return;
+    case 'c': out.named(RIGHT, 2); return;
+    case 'd': out.named(LEFT, 2); return;
+    case '$': modifier = 2; break;
+    case '^': modifier = 5; break;
+    case '@': modifier = 6; break;
     case 'A': out.named(UP, modifier); return;
     case 'B': out.named(DOWN, modifier); return;
     case 'C': out.named(RIGHT, modifier); return;
@@ -233,6 +248,10 @@ bool ss3Key(Output& out, char final, int modifier) {
     case 'Q': out.named(functionKey(2), modifier); return true;
     case 'R': out.named(functionKey(3), modifier); return true;
     case 'S': out.named(functionKey(4), modifier); return true;
+    case 'a': out.named(UP, 5); return true;  // rxvt: Ctrl with the arrows
+    case 'b': out.named(DOWN, 5); return true;
+    case 'c': out.named(RIGHT, 5); return true;
+    case 'd': out.named(LEFT, 5); return true;
     case 'M': out.key(13); return true;
     case 'X': out.key('='); return true;
     default: break;
