@@ -9,7 +9,6 @@
 namespace chart {
 namespace {
 
-constexpr int32_t START_OF_1990 = 631152000;
 constexpr int32_t SECONDS_PER_DAY = 86400;
 
 void buildDayLabel(int32_t instant, char* out) {
@@ -37,12 +36,9 @@ void formatDateText(int32_t instant, char* out) {
 
 void prepareTimeBase(int month, int day) {
   TimeBase& base = timeBase();
-  int32_t midnight = START_OF_1990;
-  for (int year = 1990; year < shell::SELECTION_YEAR; ++year)
-    midnight += (shell::isLeapYear(year) ? 366 : 365) * SECONDS_PER_DAY;
-  midnight += pc::zoneOffsetSeconds();
-  midnight += (shell::daysBeforeMonth[month] + day - 1) * SECONDS_PER_DAY;
-  if (shell::isLeapYear(shell::SELECTION_YEAR) && month > 1) midnight += SECONDS_PER_DAY;
+  int32_t midnight = static_cast<int32_t>(
+      pc::daysFromCivil(shell::SELECTION_YEAR, month + 1, day) * SECONDS_PER_DAY +
+      pc::zoneOffsetSeconds());
   base.selectedMidnight = midnight;
 
   base.dayLabels[0][0] = '\0';
