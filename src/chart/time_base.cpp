@@ -26,11 +26,9 @@ TimeBase& timeBase() {
 
 void formatDateText(int32_t instant, char* out) {
   static const char* const WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  static const char* const MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   pc::LocalTime t = pc::localTime(instant);
   std::snprintf(out, 32, "%.3s %.3s %2d %02d:%02d:%02d %4d", WEEKDAYS[t.weekday % 7],
-                MONTHS[(t.month - 1) % 12], t.day % 100, t.hour % 100, t.minute % 100,
+                shell::monthNames[(t.month - 1) % 12], t.day % 100, t.hour % 100, t.minute % 100,
                 t.second % 100, t.year % 10000);
 }
 
