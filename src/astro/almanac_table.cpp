@@ -8,6 +8,7 @@
 #include "astro/day_events.h"
 #include "astro/site_day_arguments.h"
 #include "chart/hours_minutes.h"
+#include "chart/time_base.h"
 #include "platform/clock.h"
 #include "shell/selection.h"
 
@@ -15,7 +16,6 @@ namespace astro {
 namespace {
 
 constexpr int MAX_DAYS = 365;
-constexpr int64_t SECONDS_PER_DAY = 86400;
 constexpr int CHOSEN_DAY = 1;  // each printed day is day 1 of its run
 
 struct AlmanacRequest {
@@ -56,10 +56,10 @@ bool riseMissing(int flags) { return (flags & (RISE_NOT_FOUND | NEVER_RISES | NO
 bool setMissing(int flags) { return (flags & (SET_NOT_FOUND | NEVER_RISES | NO_RISE_SET)) != 0; }
 
 void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int day) {
-  int64_t dayIndex = pc::daysFromCivil(year, month, day);
-  // 16:00 local standard time of the day before, as the chart starts its window.
-  int64_t start = (dayIndex - 1) * SECONDS_PER_DAY + 16 * 3600 + pc::zoneOffsetSeconds();
-  computeDayEventsFor(r.site.latitude, r.site.longitude, r.site.zone, month - 1, day, static_cast<int32_t>(start));
+  // The run starts where the chart's window does: 16:00 local standard time of the day before.
+  chart::prepareTimeBase(month - 1, day);
+  computeDayEventsFor(r.site.latitude, r.site.longitude, r.site.zone, month - 1, day,
+                      chart::timeBase().chartStart);
 
   const DayEvents& e = dayEvents();
   const DaySearchFlags& f = daySearchFlags();
