@@ -4,10 +4,19 @@
 #include <cstdint>
 
 #include "harness/headless_pc.h"
+#include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "shell/selection.h"
 
 namespace chart_test {
+
+// Pixels of colour c inside the rectangle.
+inline int countColour(int left, int top, int right, int bottom, int c) {
+  int n = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) n += pc::framebuffer().at(x, y) == c;
+  return n;
+}
 
 struct ChartPc {
   harness::HeadlessPc pc{769003200, "CST6CDT"};

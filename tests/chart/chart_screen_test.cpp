@@ -29,17 +29,10 @@
 namespace {
 
 using chart_test::ChartPc;
+using chart_test::countColour;
 
 std::vector<float> curveNow() {
   return std::vector<float>(chart::activityCurve(), chart::activityCurve() + 640);
-}
-
-// Pixels of colour c inside the rectangle.
-int countColour(int left, int top, int right, int bottom, int c) {
-  int n = 0;
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) n += pc::framebuffer().at(x, y) == c;
-  return n;
 }
 
 void openAndDraw() {

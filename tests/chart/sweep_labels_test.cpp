@@ -14,14 +14,7 @@
 
 namespace {
 
-// Black pixels inside the band rows between columns left and right: the times are black
-// text on the band.
-int blackInBand(int left, int right, int top, int bottom) {
-  int n = 0;
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) n += pc::framebuffer().at(x, y) == 0;
-  return n;
-}
+using chart_test::countColour;
 
 TEST(SweepLabels, MoonTimesShowOnlyInsideTheChart) {
   struct Case {
@@ -47,17 +40,15 @@ TEST(SweepLabels, MoonTimesShowOnlyInsideTheChart) {
     // "20:30" and "21:15" are 40 pixels wide, centred 22 right of the rise and 24 left of
     // the end: look for the first character of one and the last of the other.
     int top = l.moonBandTop, bottom = l.moonBandBottom;
-    int riseText = blackInBand(c.rise + 2, c.rise + 9, top, bottom);
-    int setText = blackInBand(c.end - 11, c.end - 5, top, bottom);
+    // The times are black text on the band.
+    int riseText = countColour(c.rise + 2, top, c.rise + 9, bottom, 0);
+    int setText = countColour(c.end - 11, top, c.end - 5, bottom, 0);
     EXPECT_EQ(riseText > 0, c.riseTime) << c.rise << ".." << c.end;
     EXPECT_EQ(setText > 0, c.setTime) << c.rise << ".." << c.end;
     // "Rise" and "Set" in yellow outside the run are always drawn, even partly off screen.
     chart::CHART_SWEEP_DRAWING.moonLabelsAfter(c.rise, c.end);
-    int yellowRise = 0, yellowSet = 0;
-    for (int y = top; y <= bottom; ++y) {
-      for (int x = 0; x < c.rise; ++x) yellowRise += pc::framebuffer().at(x, y) == 14;
-      for (int x = c.end; x <= 639; ++x) yellowSet += pc::framebuffer().at(x, y) == 14;
-    }
+    int yellowRise = countColour(0, top, c.rise - 1, bottom, 14);
+    int yellowSet = countColour(c.end, top, 639, bottom, 14);
     if (c.rise >= 12) {
       EXPECT_GT(yellowRise, 0) << c.rise << ".." << c.end;
     }
