@@ -60,16 +60,21 @@ const chart::SweepDrawing RECORDING = {
     [](int r, int x, int) { rec->sunRuns.push_back({r, x}); },
 };
 
-// Runs one computing sweep of 1 January 1994 in central time and records its drawing.
-Recorded sweepFirstOfJanuary(const astro::DayEvents& events) {
+// Runs one sweep over the prepared time base and records its drawing.
+Recorded recordSweep(const astro::DayEvents& events) {
   static Recorded recorded;
   recorded = Recorded{};
   rec = &recorded;
+  chart::sweepColumns(events, chart::timeBase().chartStart, 639, &RECORDING);
+  return recorded;
+}
+
+// Runs one computing sweep of 1 January 1994 in central time and records its drawing.
+Recorded sweepFirstOfJanuary(const astro::DayEvents& events) {
   chart::prepareTimeBase(0, 1);
   chart::keepCurve() = false;
   chart::zeroActivityCurve();
-  chart::sweepColumns(events, chart::timeBase().chartStart, 639, &RECORDING);
-  return recorded;
+  return recordSweep(events);
 }
 
 TEST(ChartSweep, MidnightsAndClockTextsInStandardTime) {
@@ -95,11 +100,9 @@ TEST(ChartSweep, MidnightsAndClockTextsInStandardTime) {
 
 TEST(ChartSweep, DaylightTimeStartPutsTheFirstMidnightAtColumn71) {
   harness::HeadlessPc pc(769003200, "CST6CDT");
-  static Recorded recorded;
-  rec = &recorded;
   chart::prepareTimeBase(6, 4);  // 4 July: the whole window is in daylight time
   chart::keepCurve() = false;
-  chart::sweepColumns(firstOfJanuary(), chart::timeBase().chartStart, 639, &RECORDING);
+  Recorded recorded = recordSweep(firstOfJanuary());
   EXPECT_EQ(std::string(chart::columnTimeText(1)), "17:00");
   ASSERT_EQ(recorded.midnights.size(), 3u);
   EXPECT_EQ(recorded.midnights[0].first, 71);
@@ -220,10 +223,7 @@ TEST(ChartSweep, KeptCurveIsLeftAloneWhileTheTextsAreRebuilt) {
   std::vector<float> before(chart::activityCurve(), chart::activityCurve() + 640);
   chart::keepCurve() = true;
   std::memset(chart::sweepRecord().columnTimeTexts, 0, sizeof chart::sweepRecord().columnTimeTexts);
-  static Recorded recorded;
-  recorded = Recorded{};
-  rec = &recorded;
-  chart::sweepColumns(firstOfJanuary(), chart::timeBase().chartStart, 639, &RECORDING);
+  Recorded recorded = recordSweep(firstOfJanuary());
   std::vector<float> after(chart::activityCurve(), chart::activityCurve() + 640);
   EXPECT_EQ(before, after);
   EXPECT_EQ(std::string(chart::columnTimeText(81)), "0:00");
