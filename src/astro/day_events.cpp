@@ -12,10 +12,6 @@ namespace {
 
 constexpr int32_t SECONDS_PER_DAY = 86400;
 
-// A rise reads 0.0 and a set 24.0 when that event alone was not found.
-double riseOrStart(int flags, double riseHours) { return flags == RISE_NOT_FOUND ? 0.0 : riseHours; }
-double setOrEnd(int flags, double setHours) { return flags == SET_NOT_FOUND ? 24.0 : setHours; }
-
 }  // namespace
 
 DayEvents& dayEvents() {
@@ -61,14 +57,14 @@ void computeDayEventsFor(int latitude, int longitude, int timeZone, int month, i
 
     findRiseAndSet(BODY_SUN, site);
     flags.sun[k] = search.searchFlags;
-    events.sunRise[k] = riseOrStart(search.searchFlags, search.riseHours);
-    events.sunSet[k] = setOrEnd(search.searchFlags, search.setHours);
+    events.sunRise[k] = search.riseHours;
+    events.sunSet[k] = search.setHours;
 
     findRiseAndSet(BODY_MOON, site);
     flags.moon[k] = search.searchFlags;
     events.moonNearness[k] = nearnessFromParallax(search.moonParallax);
-    events.moonRise[k] = riseOrStart(search.searchFlags, search.riseHours);
-    events.moonSet[k] = setOrEnd(search.searchFlags, search.setHours);
+    events.moonRise[k] = search.riseHours;
+    events.moonSet[k] = search.setHours;
 
     site.dayNumber += 1.0;
   }
