@@ -2,6 +2,7 @@
 #include "platform/input_decoder.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -43,11 +44,7 @@ struct Output {
   std::vector<InputEvent>& events;
 
   void key(uint8_t character, uint8_t scan = 0) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Key;
-    e.character = character;
-    e.scanCode = scan;
-    events.push_back(e);
+    events.push_back({.kind = InputEvent::Kind::Key, .character = character, .scanCode = scan});
   }
   void extended(uint8_t scan) { key(0, scan); }
   // xterm's modifier parameter: 1 + Shift 1 + Alt 2 + Ctrl 4 + Meta 8.
@@ -62,31 +59,15 @@ struct Output {
     else
       extended(codes.plain);
   }
-  void simple(InputEvent::Kind kind) {
-    InputEvent e;
-    e.kind = kind;
-    events.push_back(e);
-  }
+  void simple(InputEvent::Kind kind) { events.push_back({.kind = kind}); }
   void mouseMove(int column, int row) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.column = column;
-    e.row = row;
-    events.push_back(e);
+    events.push_back({.kind = InputEvent::Kind::MouseMove, .column = column, .row = row});
   }
   void mouseButton(int button, bool pressed) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseButton;
-    e.button = button;
-    e.pressed = pressed;
-    events.push_back(e);
+    events.push_back({.kind = InputEvent::Kind::MouseButton, .button = button, .pressed = pressed});
   }
   void size(InputEvent::Kind kind, int width, int height) {
-    InputEvent e;
-    e.kind = kind;
-    e.width = width;
-    e.height = height;
-    events.push_back(e);
+    events.push_back({.kind = kind, .width = width, .height = height});
   }
 };
 
@@ -154,49 +135,54 @@ long parseCsiBody(std::string_view s, size_t start, Csi& csi) {
   return 0;
 }
 
+// The keys whose CSI and SS3 sequences end in the same letter: the arrows, Home, End, F1-F4.
+std::optional<ScanCodes> cursorOrFunctionKey(char final) {
+  switch (final) {
+    case 'A': return UP;
+    case 'B': return DOWN;
+    case 'C': return RIGHT;
+    case 'D': return LEFT;
+    case 'H': return HOME;
+    case 'F': return END;
+    case 'P': case 'Q': case 'R': case 'S': return functionKey(final - 'P' + 1);
+    default: return std::nullopt;
+  }
+}
+
+// rxvt's arrows with a modifier in the final's case: ESC [ a .. d with Shift, ESC O a .. d with Ctrl.
+std::optional<ScanCodes> rxvtArrow(char final) {
+  switch (final) {
+    case 'a': return UP;
+    case 'b': return DOWN;
+    case 'c': return RIGHT;
+    case 'd': return LEFT;
+    default: return std::nullopt;
+  }
+}
+
 void csiKey(Output& out, const Csi& csi) {
   int modifier = csi.param(1, 1);
+  if (std::optional<ScanCodes> codes = cursorOrFunctionKey(csi.final)) return out.named(*codes, modifier);
+  if (std::optional<ScanCodes> codes = rxvtArrow(csi.final)) return out.named(*codes, 2);
   switch (csi.final) {
-    // rxvt: Shift with the arrows as ESC [ a .. d; the editing keys end in '$' with Shift,
-    // '^' with Ctrl and '@' with both.
-    case 'a': out.named(UP, 2); return;
-    case 'b': out.named(DOWN, 2); return;
-    case 'c': out.named(RIGHT, 2); return;
-    case 'd': out.named(LEFT, 2); return;
+    // rxvt: the editing keys end in '$' with Shift, '^' with Ctrl and '@' with both.
     case '$': modifier = 2; break;
     case '^': modifier = 5; break;
     case '@': modifier = 6; break;
-    case 'A': out.named(UP, modifier); return;
-    case 'B': out.named(DOWN, modifier); return;
-    case 'C': out.named(RIGHT, modifier); return;
-    case 'D': out.named(LEFT, modifier); return;
-    case 'H': out.named(HOME, modifier); return;
-    case 'F': out.named(END, modifier); return;
     case 'Z': out.named(BACK_TAB, modifier); return;
-    case 'P': out.named(functionKey(1), modifier); return;
-    case 'Q': out.named(functionKey(2), modifier); return;
-    case 'R': out.named(functionKey(3), modifier); return;
-    case 'S': out.named(functionKey(4), modifier); return;
     case '~': break;
     default: return;  // focus reports and the like
   }
-  switch (csi.param(0, 0)) {
+  const int number = csi.param(0, 0);
+  if (number >= 11 && number <= 15) return out.named(functionKey(number - 10), modifier);
+  if (number >= 17 && number <= 21) return out.named(functionKey(number - 11), modifier);
+  switch (number) {
     case 1: case 7: out.named(HOME, modifier); return;
     case 2: out.named(INSERT, modifier); return;
     case 3: out.named(DELETE, modifier); return;
     case 4: case 8: out.named(END, modifier); return;
     case 5: out.named(PAGE_UP, modifier); return;
     case 6: out.named(PAGE_DOWN, modifier); return;
-    case 11: out.named(functionKey(1), modifier); return;
-    case 12: out.named(functionKey(2), modifier); return;
-    case 13: out.named(functionKey(3), modifier); return;
-    case 14: out.named(functionKey(4), modifier); return;
-    case 15: out.named(functionKey(5), modifier); return;
-    case 17: out.named(functionKey(6), modifier); return;
-    case 18: out.named(functionKey(7), modifier); return;
-    case 19: out.named(functionKey(8), modifier); return;
-    case 20: out.named(functionKey(9), modifier); return;
-    case 21: out.named(functionKey(10), modifier); return;
     case 23: out.named(F11, modifier); return;
     case 24: out.named(F12, modifier); return;
     default: return;
@@ -217,12 +203,11 @@ void csiSequence(Output& out, const Csi& csi) {
   }
   if (csi.marker == '?') {
     if (csi.final == 'c') {
-      InputEvent e;
-      e.kind = InputEvent::Kind::DeviceAttributes;
       // The first number is the terminal's class; the attributes follow it.
+      bool sixel = false;
       for (int i = 1; i < csi.count; ++i)
-        if (csi.params[i] == 4) e.sixel = true;
-      out.events.push_back(e);
+        if (csi.params[i] == 4) sixel = true;
+      out.events.push_back({.kind = InputEvent::Kind::DeviceAttributes, .sixel = sixel});
     }
     return;
   }
@@ -237,24 +222,21 @@ void csiSequence(Output& out, const Csi& csi) {
 
 // SS3 finals: the cursor keys, F1-F4 and the keypad in application mode.
 bool ss3Key(Output& out, char final, int modifier) {
-  switch (final) {
-    case 'A': out.named(UP, modifier); return true;
-    case 'B': out.named(DOWN, modifier); return true;
-    case 'C': out.named(RIGHT, modifier); return true;
-    case 'D': out.named(LEFT, modifier); return true;
-    case 'H': out.named(HOME, modifier); return true;
-    case 'F': out.named(END, modifier); return true;
-    case 'P': out.named(functionKey(1), modifier); return true;
-    case 'Q': out.named(functionKey(2), modifier); return true;
-    case 'R': out.named(functionKey(3), modifier); return true;
-    case 'S': out.named(functionKey(4), modifier); return true;
-    case 'a': out.named(UP, 5); return true;  // rxvt: Ctrl with the arrows
-    case 'b': out.named(DOWN, 5); return true;
-    case 'c': out.named(RIGHT, 5); return true;
-    case 'd': out.named(LEFT, 5); return true;
-    case 'M': out.key(13); return true;
-    case 'X': out.key('='); return true;
-    default: break;
+  if (std::optional<ScanCodes> codes = cursorOrFunctionKey(final)) {
+    out.named(*codes, modifier);
+    return true;
+  }
+  if (std::optional<ScanCodes> codes = rxvtArrow(final)) {
+    out.named(*codes, 5);
+    return true;
+  }
+  if (final == 'M') {
+    out.key(13);
+    return true;
+  }
+  if (final == 'X') {
+    out.key('=');
+    return true;
   }
   if (final >= 'j' && final <= 'y') {
     // * + , - . / 0 .. 9
@@ -394,11 +376,9 @@ size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output&
       if (bell || st || s[i] == static_cast<char>(ESC)) {
         std::string_view body = s.substr(2, i - 2);
         if (!body.empty() && body[0] == 'G') {
-          InputEvent e;
-          e.kind = InputEvent::Kind::KittyGraphics;
           size_t semicolon = body.find(';');
-          e.ok = semicolon != std::string_view::npos && body.substr(semicolon + 1, 2) == "OK";
-          out.events.push_back(e);
+          bool ok = semicolon != std::string_view::npos && body.substr(semicolon + 1, 2) == "OK";
+          out.events.push_back({.kind = InputEvent::Kind::KittyGraphics, .ok = ok});
         }
         return st ? i + 2 : i + 1;
       }
