@@ -15,6 +15,23 @@ const FrameStyle STYLES[5] = {
     {'-', '|', '+', '+', '+', '+', '+', '+', '+', '+'},
 };
 
+// One row of a box or divider: first at (row, left), middles on to right - 1, last after
+// them; the cursor ends on last.
+void drawRow(int row, int left, int right, uint8_t first, uint8_t middle, uint8_t last) {
+  setCursor(row, left);
+  putCellAdvance(first, frameAttr);
+  for (int i = 0; i < right - left - 1; ++i) putCellAdvance(middle, frameAttr);
+  putCell(last, frameAttr);
+}
+
+// The cells strictly between rows top and bottom of one column.
+void drawColumnBetween(int column, int top, int bottom, uint8_t character) {
+  for (int row = top + 1; row < bottom; ++row) {
+    setCursor(row, column);
+    putCell(character, frameAttr);
+  }
+}
+
 }  // namespace
 
 FrameStyle frameStyle(int style) {
@@ -25,38 +42,22 @@ FrameStyle frameStyle(int style) {
 
 void drawFrame(int top, int left, int bottom, int right, int style) {
   FrameStyle s = frameStyle(style);
-  setCursor(top, left);
-  putCellAdvance(s.topLeft, frameAttr);
-  for (int i = 0; i < right - left - 1; ++i) putCellAdvance(s.horizontal, frameAttr);
-  putCellAdvance(s.topRight, frameAttr);
-  for (int row = top + 1; row < bottom; ++row) {
-    setCursor(row, left);
-    putCell(s.vertical, frameAttr);
-    setCursor(row, right);
-    putCell(s.vertical, frameAttr);
-  }
-  setCursor(bottom, left);
-  putCellAdvance(s.bottomLeft, frameAttr);
-  for (int i = 0; i < right - left - 1; ++i) putCellAdvance(s.horizontal, frameAttr);
-  putCell(s.bottomRight, frameAttr);
+  drawRow(top, left, right, s.topLeft, s.horizontal, s.topRight);
+  drawColumnBetween(left, top, bottom, s.vertical);
+  drawColumnBetween(right, top, bottom, s.vertical);
+  drawRow(bottom, left, right, s.bottomLeft, s.horizontal, s.bottomRight);
 }
 
 void drawHDivider(int row, int left, int right, int style) {
   FrameStyle s = frameStyle(style);
-  setCursor(row, left);
-  putCellAdvance(s.leftTee, frameAttr);
-  for (int i = 0; i < right - left - 1; ++i) putCellAdvance(s.horizontal, frameAttr);
-  putCell(s.rightTee, frameAttr);
+  drawRow(row, left, right, s.leftTee, s.horizontal, s.rightTee);
 }
 
 void drawVDivider(int column, int top, int bottom, int style) {
   FrameStyle s = frameStyle(style);
   setCursor(top, column);
   putCell(s.topTee, frameAttr);
-  for (int row = top + 1; row < bottom; ++row) {
-    setCursor(row, column);
-    putCell(s.vertical, frameAttr);
-  }
+  drawColumnBetween(column, top, bottom, s.vertical);
   setCursor(bottom, column);
   putCell(s.bottomTee, frameAttr);
 }
