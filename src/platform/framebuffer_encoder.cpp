@@ -11,11 +11,6 @@ using encoder_detail::PixelRect;
 
 namespace {
 
-bool sameTarget(const EncoderTarget& a, const EncoderTarget& b) {
-  return a.protocol == b.protocol && a.columns == b.columns && a.rows == b.rows && a.cellWidthPx == b.cellWidthPx &&
-         a.cellHeightPx == b.cellHeightPx;
-}
-
 // Rectangles covering more than this share of the picture go as one full frame.
 constexpr double FULL_FRAME_SHARE = 0.4;
 
@@ -91,7 +86,7 @@ std::string encodeFullFrame(FrameEncoder& e, const Framebuffer& fb, const Encode
 }
 
 std::string encodeChanges(FrameEncoder& e, const Framebuffer& fb, const EncoderTarget& target) {
-  if (!e.valid || !sameTarget(e.target, target) || e.width != fb.width || e.height != fb.height ||
+  if (!e.valid || e.target != target || e.width != fb.width || e.height != fb.height ||
       e.shown.size() != fb.pixels.size())
     return encodeFullFrame(e, fb, target);
   if (e.shown == fb.pixels) return "";

@@ -16,6 +16,7 @@ struct EncoderTarget {
   int rows = 25;
   int cellWidthPx = 0;  // 0 when unknown
   int cellHeightPx = 0;
+  bool operator==(const EncoderTarget&) const = default;
 };
 
 // How the picture sits on the terminal: from the top left cell, imageColumns x imageRows

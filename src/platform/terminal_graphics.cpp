@@ -32,11 +32,6 @@ EncoderTarget targetFor(const TerminalCapabilities& caps, int columns, int rows)
   return target;
 }
 
-bool sameTarget(const EncoderTarget& a, const EncoderTarget& b) {
-  return a.protocol == b.protocol && a.columns == b.columns && a.rows == b.rows &&
-         a.cellWidthPx == b.cellWidthPx && a.cellHeightPx == b.cellHeightPx;
-}
-
 void send(FILE* out, const std::string& bytes) {
   if (bytes.empty()) return;
   std::fwrite(bytes.data(), 1, bytes.size(), out);
@@ -49,7 +44,7 @@ void graphicsInvalidate() { invalidateEncoder(sending.encoder); }
 
 void graphicsPresent(FILE* out, const TerminalCapabilities& caps, int columns, int rows, int64_t nowMs) {
   const EncoderTarget target = targetFor(caps, columns, rows);
-  const bool full = !sending.encoder.valid || !sameTarget(sending.encoder.target, target);
+  const bool full = !sending.encoder.valid || sending.encoder.target != target;
   // After a whole frame the next send waits for the interval, so that drawing in many
   // small steps does not flood the terminal; a picture at rest gets its changes at once.
   if (sending.lastWasFull && nowMs - sending.lastSendMs < GRAPHICS_FRAME_INTERVAL_MS) return;
