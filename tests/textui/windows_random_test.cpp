@@ -11,12 +11,11 @@
 #include "textui/windows.h"
 
 using namespace textui;
+using harness::screenBytes;
 
 namespace {
 
 using Cells = std::vector<uint8_t>;
-
-Cells screenBytes() { return {pc::textMemory(), pc::textMemory() + 4000}; }
 
 // The reference: the base screen and, per open window, its rectangle and its own image
 // (what it shows when nothing lies over it), in stack order from the bottom.
