@@ -5,96 +5,42 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "harness/tmux_session.h"
 
 namespace {
 
-const std::string KEYECHO = std::string(FISHIN_BINARY_DIR) + "/tests/keyecho";
+const std::string KEYECHO = harness::binaryPath("tests/keyecho");
 
-using harness::runCommand;
 using harness::shellQuote;
 
-// One tmux server of our own with the program in a session "t".
-class TmuxSession {
+// keyecho in the shared tmux session, logging to a file in the session's working directory.
+class TmuxSession : public harness::TmuxSession {
  public:
-  TmuxSession(int columns, int rows, const std::string& environment = "") {
-    static int sessions = 0;
-    socket_ = "fishin-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
-    log_ = "/tmp/" + socket_ + ".log";
-    std::remove(log_.c_str());
-    // The shell stays after the program so that the restored terminal can be looked at.
-    std::string program = "env " + environment + " " + KEYECHO + " " + log_;
-    tmux("new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
-         shellQuote("sh -c " + shellQuote(program + "; echo PROGRAM ENDED; sleep 60")));
-  }
-  ~TmuxSession() {
-    tmux("kill-server");
-    std::remove(log_.c_str());
-  }
-
-  std::string tmux(const std::string& arguments) const {
-    return runCommand("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
-  }
-  std::string screen() const { return tmux("capture-pane -t t -p -N"); }
-  std::string screenWithColours() const { return tmux("capture-pane -t t -p -e -N"); }
-  std::string flag(const std::string& name) const {
-    std::string value = tmux("display -p -t t '#{" + name + "}'");
-    while (!value.empty() && value.back() == '\n') value.pop_back();
-    return value;
-  }
-  // The program's process id, from the first line of its log ("start ... pid N").
-  int programPid() const {
-    std::vector<std::string> lines = log();
-    if (lines.empty()) return -1;
-    size_t at = lines[0].rfind("pid ");
-    return at == std::string::npos ? -1 : std::atoi(lines[0].c_str() + at + 4);
-  }
+  TmuxSession(int columns, int rows, const std::string& environment = "")
+      : harness::TmuxSession("env " + environment + " " + shellQuote(KEYECHO) + " keyecho.log", columns, rows) {}
 
   std::vector<std::string> log() const {
     std::vector<std::string> lines;
-    std::ifstream in(log_);
+    std::ifstream in(directory() + "/keyecho.log");
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-  }
-
-  // Waits up to five seconds for a condition.
-  template <typename Condition>
-  bool waitFor(Condition condition) const {
-    for (int i = 0; i < 500; ++i) {
-      if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
-  bool waitForScreen(const std::string& text) const {
-    return waitFor([&] { return screen().find(text) != std::string::npos; });
   }
   bool waitForLogLines(size_t count) const {
     return waitFor([&] { return log().size() >= count; });
   }
-  bool waitForExit() const { return waitForScreen("PROGRAM ENDED"); }
-
- private:
-  std::string socket_;
-  std::string log_;
 };
 
 TEST(TerminalE2e, ShowsBoxCharactersAndColours) {
   REQUIRE_TMUX();
   TmuxSession session(80, 25);
   ASSERT_TRUE(session.waitForScreen("KEYECHO READY")) << session.screen();
-  std::istringstream rows(session.screen());
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(rows, line);) lines.push_back(line);
+  std::vector<std::string> lines = harness::screenLines(session.screen());
   ASSERT_GE(lines.size(), 25u);
   std::string top = "\u2554";
   for (int i = 0; i < 78; ++i) top += "\u2550";
@@ -140,13 +86,13 @@ TEST(TerminalE2e, KeysArriveAsBiosCodes) {
   ASSERT_TRUE(session.waitForLogLines(1));
   size_t expected = session.log().size();
   for (const Key& key : keys) {
-    session.tmux(std::string("send-keys -t t ") + key.tmuxKey);
+    session.keys(key.tmuxKey);
     ++expected;
     ASSERT_TRUE(session.waitForLogLines(expected)) << "no answer to " << key.tmuxKey;
     EXPECT_EQ(session.log().back(), key.logged) << key.tmuxKey;
   }
   // The keypad's application mode gives the same codes.
-  session.tmux("send-keys -t t -l " + shellQuote("\x1bOA\x1bOH\x1b[H\x1b[F"));
+  session.literal("\x1bOA\x1bOH\x1b[H\x1b[F");
   ASSERT_TRUE(session.waitForLogLines(expected + 4));
   std::vector<std::string> log = session.log();
   EXPECT_EQ(log[expected], "key 0,72");
@@ -163,8 +109,7 @@ TEST(TerminalE2e, MouseReportsReachTheDriver) {
   ASSERT_TRUE(session.waitForLogLines(1));
   EXPECT_NE(session.log()[0].find("mouse 1"), std::string::npos) << session.log()[0];
   // The pointer appears at column 10 row 5, moves one cell right, then left-clicks and right-clicks.
-  session.tmux("send-keys -t t -l " +
-               shellQuote("\x1b[<35;10;5M\x1b[<35;11;5M\x1b[<0;11;5M\x1b[<0;11;5m\x1b[<2;11;5M\x1b[<2;11;5m"));
+  session.literal("\x1b[<35;10;5M\x1b[<35;11;5M\x1b[<0;11;5M\x1b[<0;11;5m\x1b[<2;11;5M\x1b[<2;11;5m");
   ASSERT_TRUE(session.waitForLogLines(6));
   std::vector<std::string> log = session.log();
   std::vector<std::string> conditions;
@@ -194,7 +139,7 @@ TEST(TerminalE2e, TerminalIsRestoredOnEveryWayOut) {
     if (way.signal)
       ASSERT_EQ(kill(session.programPid(), way.signal), 0) << way.name;
     else
-      session.tmux("send-keys -t t C-x");
+      session.keys("C-x");
     ASSERT_TRUE(session.waitForExit()) << way.name;
     EXPECT_EQ(session.flag("alternate_on"), "0") << way.name;
     EXPECT_EQ(session.flag("mouse_any_flag"), "0") << way.name;
@@ -212,14 +157,14 @@ TEST(TerminalE2e, GraphicsShowAsColouredSymbolsAndLeaveTheTextScreenExactly) {
   TmuxSession session(80, 25);
   ASSERT_TRUE(session.waitForScreen("KEYECHO READY"));
   const std::string text = session.screenWithColours();
-  session.tmux("send-keys -t t C-g");  // a picture of 16 vertical colour bands
+  session.keys("C-g");  // a picture of 16 vertical colour bands
   ASSERT_TRUE(session.waitFor([&] { return session.screen().find("KEYECHO") == std::string::npos; }));
   ASSERT_TRUE(session.waitFor([&] {
     std::string picture = session.screenWithColours();
     return picture.find("44m") != std::string::npos && picture.find("104m") != std::string::npos;
   })) << session.screenWithColours();
   EXPECT_EQ(session.flag("cursor_flag"), "0");
-  session.tmux("send-keys -t t C-g");
+  session.keys("C-g");
   ASSERT_TRUE(session.waitForScreen("KEYECHO READY"));
   EXPECT_EQ(session.screenWithColours(), text);
   EXPECT_EQ(session.flag("cursor_flag"), "1");
@@ -233,7 +178,7 @@ TEST(TerminalE2e, InterruptIsABreakNotAnExit) {
   ASSERT_EQ(kill(session.programPid(), SIGINT), 0);
   ASSERT_TRUE(session.waitForLogLines(2));
   EXPECT_EQ(session.log().back(), "break");
-  session.tmux("send-keys -t t Up");
+  session.keys("Up");
   ASSERT_TRUE(session.waitForLogLines(3));
   EXPECT_EQ(session.log().back(), "key 0,72");
   EXPECT_EQ(session.screen().find("PROGRAM ENDED"), std::string::npos);
