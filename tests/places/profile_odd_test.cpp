@@ -1,15 +1,12 @@
 // Odd and hand-edited profile files: what each reads as, and that a save and a new read change nothing.
 #include <gtest/gtest.h>
 #include <dirent.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "harness/temp_dir.h"
 #include "places/profile.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
@@ -68,12 +65,7 @@ void expectSame(const Read& again, const Read& first) {
   EXPECT_EQ(again.places, first.places);
 }
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using harness::readFile;
 
 // A record line: the name blank-filled to 20 bytes (NUL bytes in it kept), a blank, the numbers.
 std::string record(std::string name, const std::string& numbers = "37,05  84,38  5") {
@@ -82,10 +74,9 @@ std::string record(std::string name, const std::string& numbers = "37,05  84,38 
 }
 
 TEST(ProfileOdd, EachOddFileReadsAsPromisedAndSurvivesASave) {
-  char pattern[] = "/tmp/profile_odd_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  const std::string path = dir + "/userpro.fil";
+  const harness::TempDir dir("profile_odd");
+  ASSERT_FALSE(dir.path().empty());
+  const std::string path = dir.file("userpro.fil");
 
   std::string fortyLines = LINE1 + HEADING;
   std::vector<ExpectedPlace> firstTwentyOne;
@@ -154,7 +145,7 @@ TEST(ProfileOdd, EachOddFileReadsAsPromisedAndSurvivesASave) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.file;
+    harness::writeFile(path, c.file);
     Read first = readBack(path);
     EXPECT_EQ(first.region, c.expected.region);
     EXPECT_EQ(first.area, c.expected.area);
@@ -167,28 +158,26 @@ TEST(ProfileOdd, EachOddFileReadsAsPromisedAndSurvivesASave) {
     EXPECT_EQ(first.places, c.expected.places);
 
     ASSERT_EQ(places::writeProfile(path.c_str()), 0);
-    const std::string saved = fileText(path);
+    const std::string saved = readFile(path);
     expectSame(readBack(path), first);
     ASSERT_EQ(places::writeProfile(path.c_str()), 0);
-    EXPECT_EQ(fileText(path), saved);
+    EXPECT_EQ(readFile(path), saved);
   }
-  std::system(("rm -rf " + dir).c_str());
 }
 
 // The inputs the profile fuzzer once failed on: each must read the same after a save.
 TEST(ProfileOdd, RecordedFuzzInputsSurviveASave) {
   const std::string inputs = std::string(FISHIN_SOURCE_DIR) + "/fuzz/regressions/profile";
-  char pattern[] = "/tmp/profile_odd_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  const std::string path = dir + "/userpro.fil";
+  const harness::TempDir dir("profile_odd");
+  ASSERT_FALSE(dir.path().empty());
+  const std::string path = dir.file("userpro.fil");
   DIR* listing = opendir(inputs.c_str());
   ASSERT_NE(listing, nullptr) << inputs;
   int replayed = 0;
   while (dirent* entry = readdir(listing)) {
     if (entry->d_name[0] == '.') continue;
     SCOPED_TRACE(entry->d_name);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << fileText(inputs + "/" + entry->d_name);
+    harness::writeFile(path, readFile(inputs + "/" + entry->d_name));
     Read first = readBack(path);
     ASSERT_EQ(places::writeProfile(path.c_str()), 0);
     expectSame(readBack(path), first);
@@ -196,7 +185,6 @@ TEST(ProfileOdd, RecordedFuzzInputsSurviveASave) {
   }
   closedir(listing);
   EXPECT_GT(replayed, 0);
-  std::system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "harness/temp_dir.h"
 #include "places/profile.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
@@ -19,23 +17,13 @@ namespace {
 
 const char* const HEADING = "........NAME........ ##,## ###,## ##\n";
 
+using harness::readFile;
+
 class Profile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/profile_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    path_ = dir_ + "/userpro.fil";
-  }
-  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+  void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
 
-  void writeFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
-  std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void writeFile(const std::string& text) { harness::writeFile(path_, text); }
   std::vector<std::string> entries() {
     std::vector<std::string> names;
     if (DIR* d = opendir(dir_.c_str())) {
@@ -46,8 +34,9 @@ class Profile : public ::testing::Test {
     return names;
   }
 
-  std::string dir_;
-  std::string path_;
+  harness::TempDir temp_{"profile_test"};
+  const std::string dir_ = temp_.path();
+  const std::string path_ = temp_.file("userpro.fil");
 };
 
 TEST_F(Profile, ExampleFileReadsBack) {

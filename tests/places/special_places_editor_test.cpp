@@ -2,14 +2,13 @@
 #include "places/special_places_editor.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <tuple>
 
 #include "harness/headless_pc.h"
+#include "harness/temp_dir.h"
 #include "places/gazetteer.h"
 #include "places/profile.h"
 #include "places/special_places.h"
@@ -318,15 +317,14 @@ TEST_F(Editor, DashAndHashPlacesStayWhenTheOtherIsDeleted) {
 }
 
 TEST_F(Editor, AddedPlacesSurviveARestartThroughTheProfile) {
-  char pattern[] = "/tmp/special_places_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  std::string path = std::string(pattern) + "/userpro.fil";
+  const harness::TempDir dir("special_places");
+  ASSERT_FALSE(dir.path().empty());
+  const std::string path = dir.file("userpro.fil");
   ASSERT_TRUE(runEditor("A" + byMiles("My pond", "10", 'n', "0", 'w') + "yCamp\rn6\r37\r5\r88\r7\rnq"));
   ASSERT_EQ(places::writeProfile(path.c_str()), 0);
 
   places::createSpecialPlaces();
   places::readProfile(path.c_str());
-  std::system((std::string("rm -rf ") + pattern).c_str());
   ASSERT_EQ(count(), 2);
   EXPECT_STREQ(slot(0).name, "My pond");
   EXPECT_EQ(std::tie(slot(0).latitude, slot(0).longitude), std::make_tuple(int16_t{3812}, int16_t{8430}));

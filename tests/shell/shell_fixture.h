@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "harness/headless_pc.h"
+#include "harness/temp_dir.h"
 #include "platform/text_video.h"
 
 namespace shelltest {
@@ -25,27 +23,19 @@ inline void fillScreenWithPattern() {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/shell_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    ASSERT_FALSE(dir_.path().empty());
+    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
   }
-  void TearDown() override {
-    if (chdir("/") == 0) std::system(("rm -rf " + dir_).c_str());
-  }
+  // Leaves the directory before it is removed.
+  void TearDown() override { ASSERT_EQ(chdir("/"), 0); }
 
   static void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+    harness::writeFile(path, text);
   }
-  static std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string readFile(const std::string& path) { return harness::readFile(path); }
 
   harness::HeadlessPc pc_;
-  std::string dir_;
+  harness::TempDir dir_{"shell_test"};
 };
 
 }  // namespace shelltest
