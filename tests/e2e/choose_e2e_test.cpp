@@ -10,10 +10,6 @@ namespace {
 
 using harness::TmuxSession;
 
-bool gone(const TmuxSession& session, const std::string& text) {
-  return session.waitFor([&] { return session.screen().find(text) == std::string::npos; });
-}
-
 TEST(ChooseE2e, PicksATownAndADayAndShowsThemOnTheStatusLines) {
   REQUIRE_TMUX();
   // A fresh directory, so no profile: the place starts on Absher.
@@ -26,7 +22,7 @@ TEST(ChooseE2e, PicksATownAndADayAndShowsThemOnTheStatusLines) {
   ASSERT_TRUE(session.waitForScreen("ENT keeps ESC exits")) << session.screen();
   ASSERT_TRUE(session.waitForScreen("A. Absher")) << session.screen();
   session.keys("Left Left");
-  ASSERT_TRUE(gone(session, "ENT keeps ESC exits")) << session.screen();
+  ASSERT_TRUE(session.waitForScreenGone("ENT keeps ESC exits")) << session.screen();
   ASSERT_TRUE(session.waitForScreen("Select a Region")) << session.screen();
   session.keys("d");
   ASSERT_TRUE(session.waitForScreen("Select an Area")) << session.screen();
@@ -45,7 +41,7 @@ TEST(ChooseE2e, PicksATownAndADayAndShowsThemOnTheStatusLines) {
   ASSERT_TRUE(session.waitForScreen(" Su Mo Tu We Th Fr Sa ")) << session.screen();
   ASSERT_TRUE(session.waitForScreen("Enter the beginning day:")) << session.screen();
   session.keys("Escape");
-  ASSERT_TRUE(gone(session, " Su Mo Tu We Th Fr Sa ")) << session.screen();
+  ASSERT_TRUE(session.waitForScreenGone(" Su Mo Tu We Th Fr Sa ")) << session.screen();
   session.keys("a");
   ASSERT_TRUE(session.waitForScreen("\u2502       January        \u2502")) << session.screen();
   session.keys("Up Up Up Up Up Down Down Right");

@@ -49,13 +49,13 @@ TEST(PrintE2e, LaserJetPrintOfTheChartGoesToTheDatedFile) {
 
   // "Assign a printer and output port", page 2, HP LaserJet (item M), the dated file (J).
   session.keys("F");
-  ASSERT_TRUE(session.waitFor([&] { return shows(session, "AMT Office Printer"); })) << session.screen();
+  ASSERT_TRUE(session.waitForScreen("AMT Office Printer")) << session.screen();
   session.keys("Right Right");
-  ASSERT_TRUE(session.waitFor([&] { return shows(session, "HP LaserJet"); })) << session.screen();
+  ASSERT_TRUE(session.waitForScreen("HP LaserJet")) << session.screen();
   session.keys("m");
-  ASSERT_TRUE(session.waitFor([&] { return shows(session, "Connect to"); })) << session.screen();
+  ASSERT_TRUE(session.waitForScreen("Connect to")) << session.screen();
   session.keys("J");
-  ASSERT_TRUE(session.waitFor([&] { return shows(session, "styled for HP LaserJet"); })) << session.screen();
+  ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet")) << session.screen();
   EXPECT_TRUE(shows(session, ".DAT \u25c4")) << session.screen();
 
   // The chart without the species guide, printed, then left; then the program ends.

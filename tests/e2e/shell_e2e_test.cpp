@@ -67,9 +67,7 @@ TEST(ShellE2e, MainScreenInformationAndEscape) {
   ASSERT_TRUE(session.waitForScreen("Welcome to Brindlemar's Fishin' Prediction")) << session.screen();
   EXPECT_NE(session.screen().find("<<< Strike a key when ready to proceed >>>"), std::string::npos);
   session.keys("Space");
-  ASSERT_TRUE(session.waitFor([&] {
-    return session.screen().find("Welcome to Brindlemar's") == std::string::npos;
-  })) << session.screen();
+  ASSERT_TRUE(session.waitForScreenGone("Welcome to Brindlemar's")) << session.screen();
   EXPECT_NE(session.screen().find("Adair A-F, Kentucky"), std::string::npos);
 
   // Ctrl-C outside the chart is a break nobody asked for: the menu stays.
@@ -126,9 +124,7 @@ TEST(ShellE2e, TerminationWhileTheChartIsShownTakesTheNormalShutdown) {
   TmuxSession session(harness::fishinBinary());
   ASSERT_TRUE(session.waitForScreen("C. Graphically display the predictions")) << session.screen();
   session.keys("c");
-  ASSERT_TRUE(session.waitFor([&] {
-    return session.screen().find("Graphically display") == std::string::npos;
-  })) << session.screen();
+  ASSERT_TRUE(session.waitForScreenGone("Graphically display")) << session.screen();
   ASSERT_EQ(kill(session.programPid(), SIGTERM), 0);
   ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED 0")) << session.screen();
   expectTerminalRestored(session);

@@ -49,7 +49,7 @@ TEST(SpecialPlacesE2e, AddedPlaceSurvivesARestartAndTheSearchFindsAMisspeltTown)
   session.keys("n");
   ASSERT_TRUE(session.waitForScreen("Do you wish to 'A'dd, 'D'elete or 'Q'uit?")) << session.screen();
   session.keys("q");
-  ASSERT_TRUE(session.waitFor([&] { return session.screen().find("Locations") == std::string::npos; }))
+  ASSERT_TRUE(session.waitForScreenGone("Locations"))
       << session.screen();
 
   // Quit: the profile keeps the place.

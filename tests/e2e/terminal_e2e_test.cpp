@@ -158,7 +158,7 @@ TEST(TerminalE2e, GraphicsShowAsColouredSymbolsAndLeaveTheTextScreenExactly) {
   ASSERT_TRUE(session.waitForScreen("KEYECHO READY"));
   const std::string text = session.screenWithColours();
   session.keys("C-g");  // a picture of 16 vertical colour bands
-  ASSERT_TRUE(session.waitFor([&] { return session.screen().find("KEYECHO") == std::string::npos; }));
+  ASSERT_TRUE(session.waitForScreenGone("KEYECHO"));
   ASSERT_TRUE(session.waitFor([&] {
     std::string picture = session.screenWithColours();
     return picture.find("44m") != std::string::npos && picture.find("104m") != std::string::npos;

@@ -94,6 +94,10 @@ bool TmuxSession::waitForScreen(const std::string& text, int milliseconds) const
   return waitFor([&] { return screen().find(text) != std::string::npos; }, milliseconds);
 }
 
+bool TmuxSession::waitForScreenGone(const std::string& text, int milliseconds) const {
+  return waitFor([&] { return screen().find(text) == std::string::npos; }, milliseconds);
+}
+
 bool TmuxSession::waitForExit(int milliseconds) const {
   return waitForScreen("PROGRAM ENDED", milliseconds);
 }

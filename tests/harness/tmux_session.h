@@ -42,6 +42,8 @@ class TmuxSession {
 
   bool waitFor(const std::function<bool()>& condition, int milliseconds = 8000) const;
   bool waitForScreen(const std::string& text, int milliseconds = 8000) const;
+  // Waits until the text is no longer on the screen.
+  bool waitForScreenGone(const std::string& text, int milliseconds = 8000) const;
   bool waitForExit(int milliseconds = 8000) const;
   // Waits until the screen has stood still for the given time, and gives it.
   std::string settledScreen(int stillMilliseconds = 800) const;
