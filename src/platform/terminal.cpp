@@ -198,24 +198,26 @@ void paintText() {
   const int visibility =
       display && onScreen && cursorVisible() ? ((last - (first & 0x1F)) >= 4 ? 2 : 1) : 0;
 
-  bool full = term.needFull || mode != term.shownMode || display != term.shownDisplay;
-  bool cellsChanged = full || std::memcmp(memory, term.shown, TEXT_BYTES) != 0;
-  bool cursorChanged = row != term.cursorRow || column != term.cursorColumn ||
-                       visibility != term.cursorVisibility;
+  const bool full = term.needFull || mode != term.shownMode || display != term.shownDisplay;
+  const bool cursorChanged = row != term.cursorRow || column != term.cursorColumn ||
+                             visibility != term.cursorVisibility;
+
+  // Each row is compared once: only rows that differ from what the terminal shows are sent.
+  constexpr size_t ROW_BYTES = TEXT_COLUMNS * 2;
+  bool cellsChanged = false;
+  cchar_t line[TEXT_COLUMNS];
+  for (int r = 0; r < TEXT_ROWS; ++r) {
+    const uint8_t* cells = memory + r * ROW_BYTES;
+    uint8_t* shownCells = term.shown + r * ROW_BYTES;
+    if (!full && std::memcmp(cells, shownCells, ROW_BYTES) == 0) continue;
+    for (int c = 0; c < TEXT_COLUMNS; ++c)
+      line[c] = display ? cellOf(cells[c * 2], cells[c * 2 + 1], mode) : cellOf(' ', 0x00, mode);
+    mvwadd_wchnstr(stdscr, r, 0, line, TEXT_COLUMNS);
+    std::memcpy(shownCells, cells, ROW_BYTES);
+    cellsChanged = true;
+  }
   if (!cellsChanged && !cursorChanged) return;
 
-  if (cellsChanged) {
-    cchar_t line[TEXT_COLUMNS];
-    for (int r = 0; r < TEXT_ROWS; ++r) {
-      const uint8_t* cells = memory + r * TEXT_COLUMNS * 2;
-      if (!full && std::memcmp(cells, term.shown + r * TEXT_COLUMNS * 2, TEXT_COLUMNS * 2) == 0)
-        continue;
-      for (int c = 0; c < TEXT_COLUMNS; ++c)
-        line[c] = display ? cellOf(cells[c * 2], cells[c * 2 + 1], mode) : cellOf(' ', 0x00, mode);
-      mvwadd_wchnstr(stdscr, r, 0, line, TEXT_COLUMNS);
-    }
-    std::memcpy(term.shown, memory, TEXT_BYTES);
-  }
   if (full) clearok(curscr, TRUE);
   term.needFull = false;
   term.shownMode = mode;
