@@ -1,5 +1,6 @@
 // The one-line text editor in a dotted field, with insert and overwrite modes and exit keys.
 #pragma once
+#include "textui/key_codes.h"
 
 namespace textui {
 
@@ -7,10 +8,9 @@ constexpr int LINE_FIELD_ATTR = 0x4E;  // yellow on red
 constexpr char LINE_FIELD_FILL = '.';
 constexpr int LINE_EDIT_MAX = 80;
 
-// The extended keys that end the editor: Home, Up, Page Up, End, Down, Page Down,
-// Alt-Q, Alt-E, Alt-H.
-constexpr int EXIT_KEYS[] = {71, 72, 73, 79, 80, 81, 16, 18, 35};
-constexpr int EXIT_KEY_COUNT = 9;
+// The extended keys that end the editor, in this order.
+constexpr int EXIT_KEYS[] = {SCAN_HOME,      SCAN_UP,    SCAN_PAGE_UP, SCAN_END,  SCAN_DOWN,
+                             SCAN_PAGE_DOWN, SCAN_ALT_Q, SCAN_ALT_E,   SCAN_ALT_H};
 
 // Edits a text of at most width characters in the window at (row, column), starting from
 // initialText. 0 after Enter, 27 after Escape, or the scan code of the exit key that
