@@ -5,13 +5,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "harness/headless_pc.h"
+#include "harness/temp_dir.h"
 #include "places/profile.h"
 #include "places/profile_format.h"
 #include "places/special_places.h"
@@ -21,12 +20,7 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using harness::readFile;
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);

@@ -12,26 +12,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 
 namespace hostile {
 
 inline const std::string FISHIN = harness::fishinBinary();
 
+using harness::readFile;
 using harness::runCommand;
 using harness::shellQuote;
-
-inline std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A working directory of the program's own; as root it can be a small file system of its own,
 // which the tests can fill or turn read-only.
@@ -55,7 +49,7 @@ class Workspace {
   const std::string& dir() const { return dir_; }
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
   void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
+    harness::writeFile(path(name), text);
   }
   // The names in the directory, sorted, leaving out those given.
   std::vector<std::string> entries(const std::vector<std::string>& leaveOut = {}) const {

@@ -5,25 +5,18 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 
 namespace {
 
+using harness::readFile;
 using harness::shellQuote;
 using harness::TmuxSession;
 
 const std::string HEADING = "........NAME........ ##,## ###,## ##\n";
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // fishin, after a shell command run in its directory first.
 std::string fishinAfter(const std::string& setup) {
@@ -33,7 +26,7 @@ std::string fishinAfter(const std::string& setup) {
 // fishin started on a profile with this text.
 std::string fishinOnProfile(const std::string& profile) {
   std::string source = "/tmp/shell_e2e_profile_" + std::to_string(getpid());
-  std::ofstream(source, std::ios::binary) << profile;
+  harness::writeFile(source, profile);
   return fishinAfter("cp " + shellQuote(source) + " userpro.fil && rm " + shellQuote(source));
 }
 

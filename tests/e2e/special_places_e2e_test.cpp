@@ -2,22 +2,15 @@
 // through a restart, picked from the place menus, and a town found by a misspelt name.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 
 namespace {
 
+using harness::readFile;
 using harness::shellQuote;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(SpecialPlacesE2e, AddedPlaceSurvivesARestartAndTheSearchFindsAMisspeltTown) {
   REQUIRE_TMUX();

@@ -7,10 +7,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 
 namespace {
@@ -26,10 +26,7 @@ class TmuxSession : public harness::TmuxSession {
       : harness::TmuxSession("env " + environment + " " + shellQuote(KEYECHO) + " keyecho.log", columns, rows) {}
 
   std::vector<std::string> log() const {
-    std::vector<std::string> lines;
-    std::ifstream in(directory() + "/keyecho.log");
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return harness::screenLines(harness::readFile(directory() + "/keyecho.log"));
   }
   bool waitForLogLines(size_t count) const {
     return waitFor([&] { return log().size() >= count; });
@@ -222,9 +219,8 @@ TEST(TerminalE2e, RefusesAnUnusableTerminal) {
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << c.environment;
     EXPECT_EQ(WEXITSTATUS(status), 1) << c.environment;
-    std::ifstream stdoutFile(out + ".out"), stderrFile(out + ".err");
-    std::string printed((std::istreambuf_iterator<char>(stdoutFile)), std::istreambuf_iterator<char>());
-    std::string message((std::istreambuf_iterator<char>(stderrFile)), std::istreambuf_iterator<char>());
+    std::string printed = harness::readFile(out + ".out");
+    std::string message = harness::readFile(out + ".err");
     EXPECT_EQ(printed, "") << c.environment;
     EXPECT_NE(message.find("terminal"), std::string::npos) << c.environment << ": " << message;
     std::remove((out + ".out").c_str());
