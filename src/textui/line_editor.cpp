@@ -22,16 +22,24 @@ struct Editor {
 
 void goToStart(const Editor& e) { windowGoto(e.window, e.row, e.column); }
 
-void blankField(Editor& e) {
+// An empty text on a field of dots; the cursor stays at the field's start.
+void clearField(Editor& e) {
   goToStart(e);
   putCellRepeat(LINE_FIELD_FILL, LINE_FIELD_ATTR, e.width);
+  e.length = e.position = 0;
 }
 
+// Writes the text from index first on at the cursor, which ends after it.
+void showText(const Editor& e, int first) {
+  for (int i = first; i < e.length; ++i) putCellAdvance(static_cast<uint8_t>(e.text[i]), LINE_FIELD_ATTR);
+}
+
+// The source (cut to the width) as the whole text; the cursor at the field's start.
 void takeText(Editor& e, const char* source) {
+  clearField(e);
   e.length = std::min(static_cast<int>(std::strlen(source ? source : "")), e.width);
   if (e.length > 0) std::memcpy(e.text, source, static_cast<size_t>(e.length));
-  for (int i = 0; i < e.length; ++i) putCellAdvance(static_cast<uint8_t>(e.text[i]), LINE_FIELD_ATTR);
-  e.position = 0;
+  showText(e, 0);
   goToStart(e);
 }
 
@@ -59,8 +67,6 @@ void moveCursorBy(int columns) {
 
 int editLine(int window, int row, int column, int width, char* outText, const char* initialText) {
   Editor e{window, row, column, std::clamp(width, 0, LINE_EDIT_MAX), {}, 0, 0};
-  blankField(e);
-  goToStart(e);
   takeText(e, initialText);
   bool insertMode = false;
   bool keyHandled = false;
@@ -70,12 +76,8 @@ int editLine(int window, int row, int column, int width, char* outText, const ch
     if (byte == 0) {
       int scan = pc::readKeyByte();
       if (scan == SCAN_ALT_X) {
-        blankField(e);
-        e.length = e.position = 0;
-        goToStart(e);
+        clearField(e);
       } else if (scan == SCAN_ALT_D) {
-        blankField(e);
-        goToStart(e);
         takeText(e, initialText);
       } else if (scan == SCAN_INSERT) {
         insertMode = !insertMode;
@@ -98,8 +100,7 @@ int editLine(int window, int row, int column, int width, char* outText, const ch
         --e.length;
         int r, c;
         getCursor(r, c);
-        for (int i = e.position; i < e.length; ++i)
-          putCellAdvance(static_cast<uint8_t>(e.text[i]), LINE_FIELD_ATTR);
+        showText(e, e.position);
         putCell(LINE_FIELD_FILL, LINE_FIELD_ATTR);
         setCursor(r, c);
       } else {
@@ -118,9 +119,7 @@ int editLine(int window, int row, int column, int width, char* outText, const ch
     }
     if (!keyHandled) {
       // Typing first replaces the initial text; moving the cursor first keeps it.
-      blankField(e);
-      goToStart(e);
-      e.length = e.position = 0;
+      clearField(e);
     }
     keyHandled = true;
     if (byte == KEY_BACKSPACE) {
@@ -147,7 +146,7 @@ int editLine(int window, int row, int column, int width, char* outText, const ch
       ++e.position;
       e.length = newLength;
       goToStart(e);
-      for (int i = 0; i < e.length; ++i) putCellAdvance(static_cast<uint8_t>(e.text[i]), LINE_FIELD_ATTR);
+      showText(e, 0);
       windowGoto(e.window, e.row, e.column + e.position);
     } else {
       e.text[e.position] = static_cast<char>(byte);
