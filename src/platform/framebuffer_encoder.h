@@ -60,8 +60,4 @@ void invalidateEncoder(FrameEncoder& encoder);
 // the text screen's repaint (a full clear).
 std::string encodeRemoval(const EncoderTarget& target);
 
-// The sixel image of the rectangle (x, y, width, height) of the picture scaled to
-// pixelWidth x pixelHeight (nearest pixel); without cursor handling.
-std::string sixelImage(const Framebuffer& fb, int pixelWidth, int pixelHeight, int x, int y, int width, int height);
-
 }  // namespace pc

@@ -31,8 +31,8 @@ int pictureOf(int s, int out, int n) {
   return static_cast<int>(static_cast<int64_t>(s) * (out - 1) / (n - 1));
 }
 
-}  // namespace
-
+// The sixel image of the rectangle (x, y, width, height) of the picture scaled to
+// pixelWidth x pixelHeight (nearest pixel); without cursor handling.
 std::string sixelImage(const Framebuffer& fb, int pixelWidth, int pixelHeight, int x, int y, int width, int height) {
   x = std::max(0, x);
   y = std::max(0, y);
@@ -89,6 +89,8 @@ std::string sixelImage(const Framebuffer& fb, int pixelWidth, int pixelHeight, i
   out += "\x1b\\";
   return out;
 }
+
+}  // namespace
 
 namespace encoder_detail {
 
