@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
+#include "harness/selected_place.h"
 #include "places/gazetteer.h"
 #include "places/special_places.h"
 #include "shell/selection.h"
@@ -238,14 +239,11 @@ TEST_F(SearchScreen, ResultsShowAsNameAndAreaBelowTheTitle) {
 TEST_F(SearchScreen, ChoosingAResultSetsTheSelectionAndRedrawsTheStatusLines) {
   pc_.input().text("Lecsington\r\r");
   ASSERT_TRUE(runSearch());
-  const shell::Selection& s = shell::selection();
   SearchResult lexington = search("Lexington");
   const SearchCandidate& town = lexington.candidates[0];
-  EXPECT_EQ(std::tie(s.regionIndex, s.areaIndex, s.placeIndex),
-            std::tie(town.regionIndex, town.areaIndex, town.placeIndex));
-  EXPECT_STREQ(s.placeName, "Lexington");
-  EXPECT_EQ(s.latitude, 3803);
-  EXPECT_EQ(s.longitude, 8430);
+  EXPECT_EQ(harness::selectedPlace(),
+            (harness::SelectedPlace{town.regionIndex, town.areaIndex, town.placeIndex, "Fayette I-M",
+                                    "Lexington", 3803, 8430, 5}));
   EXPECT_NE(harness::screenRow(2).find("Predictions for Lexington on May 15, 1994"), std::string::npos);
   EXPECT_EQ(harness::charAt(0, 20), ' ');  // the menu is gone
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
+#include "harness/selected_place.h"
 #include "places/gazetteer.h"
 #include "places/special_places.h"
 #include "platform/text_video.h"
@@ -241,15 +242,8 @@ TEST_F(PlaceMenus, ATownTakenBecomesTheSelectionAndItsStatusLines) {
   arrows({LEFT, LEFT});
   keys("aA\r");
   ASSERT_TRUE(run());
-  const shell::Selection& s = shell::selection();
-  EXPECT_EQ(s.regionIndex, 0);
-  EXPECT_EQ(s.areaIndex, 0);
-  EXPECT_EQ(s.placeIndex, 0);
-  EXPECT_STREQ(s.placeName, "Absher");
-  EXPECT_STREQ(s.areaName, "Adair A-F");
-  EXPECT_EQ(s.latitude, 3710);
-  EXPECT_EQ(s.longitude, 8516);
-  EXPECT_EQ(s.timeZone, 6);
+  EXPECT_EQ(harness::selectedPlace(),
+            (harness::SelectedPlace{0, 0, 0, "Adair A-F", "Absher", 3710, 8516, 6}));
   EXPECT_EQ(textui::openWindowCount(), 0);
   EXPECT_NE(screenRowBytes(2).find(" Predictions for Absher on May 15, 1994 "), std::string::npos);
   EXPECT_NE(screenRowBytes(5).find(" Adair A-F, Kentucky "), std::string::npos);
@@ -330,15 +324,8 @@ TEST_F(PlaceMenus, ASpecialPlaceTakenKeepsTheRegionAndShowsTheLabel) {
   keys(letter.c_str());
   keys("b");
   ASSERT_TRUE(run());
-  const shell::Selection& s = shell::selection();
-  EXPECT_EQ(s.regionIndex, 3);
-  EXPECT_EQ(s.areaIndex, count);
-  EXPECT_EQ(s.placeIndex, 1);
-  EXPECT_STREQ(s.areaName, "'Special' Places");
-  EXPECT_STREQ(s.placeName, "Deer Stand");
-  EXPECT_EQ(s.latitude, 3805);
-  EXPECT_EQ(s.longitude, 8511);
-  EXPECT_EQ(s.timeZone, 6);
+  EXPECT_EQ(harness::selectedPlace(),
+            (harness::SelectedPlace{3, count, 1, "'Special' Places", "Deer Stand", 3805, 8511, 6}));
   EXPECT_NE(screenRowBytes(5).find(" 'Special' Places, Kentucky "), std::string::npos);
   EXPECT_NE(screenRowBytes(2).find(" Predictions for Deer Stand on "), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/selected_place.h"
 #include "harness/temp_dir.h"
 #include "places/profile.h"
 #include "places/special_places.h"
@@ -43,16 +44,9 @@ TEST_F(Profile, ExampleFileReadsBack) {
   writeFile(std::string("D K I  46 LPT1        LAT    LON  TimeZone \n") + HEADING +
             "My pond              37,05  84,38  5\n");
   places::readProfile(path_.c_str());
-  const shell::Selection& s = shell::selection();
   // Our Fayette I-M holds fewer than nine towns, so the place falls back to its first.
-  EXPECT_EQ(s.regionIndex, 3);
-  EXPECT_EQ(s.areaIndex, 10);
-  EXPECT_EQ(s.placeIndex, 0);
-  EXPECT_STREQ(s.placeName, "Lexington");
-  EXPECT_STREQ(s.areaName, "Fayette I-M");
-  EXPECT_EQ(s.latitude, 3803);
-  EXPECT_EQ(s.longitude, 8430);
-  EXPECT_EQ(s.timeZone, 5);
+  EXPECT_EQ(harness::selectedPlace(),
+            (harness::SelectedPlace{3, 10, 0, "Fayette I-M", "Lexington", 3803, 8430, 5}));
   EXPECT_EQ(print::printerChoice().printerIndex, 46);
   EXPECT_STREQ(print::printerChoice().portName, "LPT1");
   const places::SpecialPlaces& special = places::specialPlaces();
@@ -65,15 +59,8 @@ TEST_F(Profile, ExampleFileReadsBack) {
 
 TEST_F(Profile, MissingFileGivesTheDefaults) {
   places::readProfile(path_.c_str());
-  const shell::Selection& s = shell::selection();
-  EXPECT_EQ(s.regionIndex, 0);
-  EXPECT_EQ(s.areaIndex, 0);
-  EXPECT_EQ(s.placeIndex, 0);
-  EXPECT_STREQ(s.placeName, "Absher");
-  EXPECT_STREQ(s.areaName, "Adair A-F");
-  EXPECT_EQ(s.latitude, 3710);
-  EXPECT_EQ(s.longitude, 8516);
-  EXPECT_EQ(s.timeZone, 6);
+  EXPECT_EQ(harness::selectedPlace(),
+            (harness::SelectedPlace{0, 0, 0, "Adair A-F", "Absher", 3710, 8516, 6}));
   EXPECT_EQ(print::printerChoice().printerIndex, 46);
   EXPECT_STREQ(print::printerChoice().portName, "LPT1");
   EXPECT_EQ(places::specialPlaces().count, 0);

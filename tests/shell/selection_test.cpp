@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "harness/selected_place.h"
 #include "places/gazetteer.h"
 #include "places/special_places.h"
 
@@ -32,13 +33,7 @@ int16_t addSpecialPlace(const char* name, int16_t latitude, int16_t longitude, i
 
 TEST(Selection, StartsZeroAndEmpty) {
   const shell::Selection& s = selection();
-  EXPECT_EQ(s.regionIndex, 0);
-  EXPECT_EQ(s.areaIndex, 0);
-  EXPECT_EQ(s.placeIndex, 0);
-  EXPECT_STREQ(s.areaName, "");
-  EXPECT_STREQ(s.placeName, "");
-  EXPECT_EQ(s.latitude, 0);
-  EXPECT_EQ(s.timeZone, 0);
+  EXPECT_EQ(harness::selectedPlace(), (harness::SelectedPlace{0, 0, 0, "", "", 0, 0, 0}));
   EXPECT_EQ(s.month, 0);
   EXPECT_EQ(s.day, 0);
 }
@@ -46,12 +41,8 @@ TEST(Selection, StartsZeroAndEmpty) {
 TEST(Selection, FirstPlaceOfTheGazetteerIsAbsher) {
   places::createSpecialPlaces();
   choose(0, 0, 0);
-  const shell::Selection& s = selection();
-  EXPECT_STREQ(s.areaName, "Adair A-F");
-  EXPECT_STREQ(s.placeName, "Absher");
-  EXPECT_EQ(s.latitude, 3710);
-  EXPECT_EQ(s.longitude, 8516);
-  EXPECT_EQ(s.timeZone, 6);
+  EXPECT_EQ(harness::selectedPlace(),
+            (harness::SelectedPlace{0, 0, 0, "Adair A-F", "Absher", 3710, 8516, 6}));
 }
 
 TEST(Selection, TownTakesItsAreasNameAndZone) {
@@ -63,11 +54,8 @@ TEST(Selection, TownTakesItsAreasNameAndZone) {
   ASSERT_GE(town, 0);
   choose(3, area, town);
   const shell::Selection& s = selection();
-  EXPECT_STREQ(s.areaName, "Fayette I-M");
-  EXPECT_STREQ(s.placeName, "Lexington");
-  EXPECT_EQ(s.latitude, 3803);
-  EXPECT_EQ(s.longitude, 8430);
-  EXPECT_EQ(s.timeZone, 5);
+  EXPECT_EQ(harness::selectedPlace(),
+            (harness::SelectedPlace{3, area, town, "Fayette I-M", "Lexington", 3803, 8430, 5}));
   // The names are the gazetteer's own text, not copies.
   EXPECT_EQ(s.placeName, places::townName(3, area, town));
   EXPECT_EQ(s.areaName, places::areaName(3, area));
@@ -80,12 +68,9 @@ TEST(Selection, SpecialPlaceTakesTheLabelAndItsOwnCoordinatesAndZone) {
   const int16_t special = places::areaCount(0);
   ASSERT_EQ(special, 20);
   choose(0, special, pond);
-  const shell::Selection& s = selection();
-  EXPECT_STREQ(s.areaName, "'Special' Places");
-  EXPECT_STREQ(s.placeName, "My pond");
-  EXPECT_EQ(s.latitude, 3705);
-  EXPECT_EQ(s.longitude, 8438);
-  EXPECT_EQ(s.timeZone, 7);  // the place's own zone, not any area's
+  // The zone is the place's own 7, not any area's.
+  EXPECT_EQ(harness::selectedPlace(),
+            (harness::SelectedPlace{0, special, pond, "'Special' Places", "My pond", 3705, 8438, 7}));
 
   // The name refers to the slot's buffer: a rewrite of the slot shows through.
   std::strcpy(places::specialPlaces().slots[pond].name, "Back pond");
