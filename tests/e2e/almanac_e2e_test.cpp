@@ -1,10 +1,8 @@
 // End-to-end tests of the real fishin-almanac: its table on standard output, with the TZ
 // setting of its environment deciding daylight time.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #include "harness/tmux_session.h"
@@ -23,12 +21,7 @@ AlmanacRun almanac(const char* zone, const std::string& arguments) {
   if (access(binary.c_str(), X_OK) != 0) return r;
   const std::string command = "env TZ=" + harness::shellQuote(zone) + " " + harness::shellQuote(binary) +
                               " " + arguments + " 2>/dev/null";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
-  const int wait = pclose(pipe);
-  r.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+  r.out = harness::runCommand(command, &r.status);
   return r;
 }
 

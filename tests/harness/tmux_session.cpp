@@ -1,6 +1,7 @@
 // The tmux session of the end-to-end tests.
 #include "harness/tmux_session.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,14 +12,16 @@
 
 namespace harness {
 
-std::string runCommand(const std::string& command) {
+std::string runCommand(const std::string& command, int* exitStatus) {
   std::string out;
+  if (exitStatus) *exitStatus = -1;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
   char buffer[4096];
   size_t got;
   while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  pclose(pipe);
+  const int status = pclose(pipe);
+  if (exitStatus && status != -1 && WIFEXITED(status)) *exitStatus = WEXITSTATUS(status);
   return out;
 }
 

@@ -6,8 +6,9 @@
 
 namespace harness {
 
-// Runs a shell command and gives back what it printed on standard output.
-std::string runCommand(const std::string& command);
+// Runs a shell command and gives back what it printed on standard output; its exit status
+// goes to exitStatus when given (-1 when it did not exit normally or could not start).
+std::string runCommand(const std::string& command, int* exitStatus = nullptr);
 // The text in single quotes for the shell.
 std::string shellQuote(const std::string& text);
 bool tmuxAvailable();
