@@ -38,36 +38,38 @@ void runRasterBuilder() {
   int previousX = -1;
   for (int r = 0; r <= g.dotsDown; ++r) {
     const int x = screenColumnOfRow(g, r);
-    if (x != previousX) {
+    const bool again = x == previousX;
+    if (!again) {
       for (std::vector<uint8_t>& b : buffers) std::fill(b.begin(), b.end(), 0);
       int y = g.y1;
       int v = 0;
-      uint8_t phase = firstPhase;
+      // The column's bit in its byte, which is also the column phase of the dot patterns.
+      size_t byte = 0;
+      uint8_t bit = firstPhase;
       for (uint8_t entry : job.columnTable) {
         y += entry >> 4;
         const uint8_t c = screenPixel(x, y);
         for (int n = entry & 0x0F; n > 0 && v <= g.dotsAcross; --n, ++v) {
-          const size_t byte = static_cast<size_t>(v / bits);
-          const uint8_t bit = static_cast<uint8_t>(1u << (bits - 1 - v % bits));
           if (colour) {
             for (int p = 0; p < planes; ++p)
               if (c & (1 << p)) buffers[p][byte] |= bit;
           } else {
-            if (job.patterns[c][r % 8] & phase) buffers[0][byte] |= bit;
-            if (job.patterns[c][(r + 1) % 8] & phase) buffers[1][byte] |= bit;
+            if (job.patterns[c][r % 8] & bit) buffers[0][byte] |= bit;
+            if (job.patterns[c][(r + 1) % 8] & bit) buffers[1][byte] |= bit;
           }
-          phase = phase == 1 ? firstPhase : static_cast<uint8_t>(phase >> 1);
+          if (bit == 1) {
+            bit = firstPhase;
+            ++byte;
+          } else {
+            bit = static_cast<uint8_t>(bit >> 1);
+          }
         }
       }
-      if (colour) {
-        for (int p = 0; p < planes; ++p) sendLine(buffers[p], p == planes - 1);
-      } else {
-        sendLine(buffers[0], true);
-      }
-    } else if (colour) {
+    }
+    if (colour) {
       for (int p = 0; p < planes; ++p) sendLine(buffers[p], p == planes - 1);
     } else {
-      sendLine(buffers[1], true);
+      sendLine(buffers[again ? 1 : 0], true);
     }
     sendTemplate(LINE_END);
     previousX = x;
