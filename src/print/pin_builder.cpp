@@ -26,7 +26,7 @@ void runPinBuilder() {
   const uint8_t firstPhase = static_cast<uint8_t>(1u << (bits - 1));
 
   std::vector<int> pinColumn(static_cast<size_t>(pins));
-  std::vector<uint8_t> pinColour(static_cast<size_t>(pins));
+  std::vector<uint8_t> pinDots(static_cast<size_t>(pins));
   std::vector<uint8_t> line;
   line.reserve(static_cast<size_t>(job.values.lineBytes) * 2 + 8);
 
@@ -46,18 +46,21 @@ void runPinBuilder() {
       int v = 0;
       for (uint8_t entry : job.columnTable) {
         y += entry >> 4;
-        // The pixels of this screen row, read once for all the columns that show it.
-        for (int k = 0; k < pins; ++k)
-          pinColour[k] = pinColumn[k] >= g.x1 ? screenPixel(pinColumn[k], y) : 0;
+        // Each pin's dots along this screen row, read once for all the columns that show
+        // it: the bits of the column phases it prints at (a blank pin none, a ribbon pass
+        // all or none).
+        for (int k = 0; k < pins; ++k) {
+          uint8_t dots = 0;
+          if (pinColumn[k] >= g.x1) {
+            const uint8_t colour = screenPixel(pinColumn[k], y);
+            dots = ribbon ? (RIBBON_COLOURS[colour] == c ? 0xFF : 0x00)
+                          : job.patterns[colour][(band + k) % 8];
+          }
+          pinDots[k] = dots;
+        }
         for (int n = entry & 0x0F; n > 0 && v <= g.dotsAcross; --n, ++v) {
           for (int k = 0; k < pins; ++k) {
-            bool dot = false;
-            if (pinColumn[k] >= g.x1) {
-              uint8_t colour = pinColour[k];
-              dot = ribbon ? RIBBON_COLOURS[colour] == c
-                           : (job.patterns[colour][(band + k) % 8] & phase) != 0;
-            }
-            packed = packed << 1 | (dot ? 1u : 0u);
+            packed = packed << 1 | ((pinDots[k] & phase) != 0 ? 1u : 0u);
             if (++packedBits == bits) {
               appendDataByte(job.block, static_cast<uint8_t>(packed), line);
               packed = 0;
