@@ -16,6 +16,7 @@
 #include "chart/species_season.h"
 #include "chart/time_base.h"
 #include "chart_fixture.h"
+#include "harness/temp_dir.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/clock.h"
@@ -235,11 +236,7 @@ TEST(ChartScreen, PrintKeyPrintsToAFileAndTheCursorStillWorks) {
   fixture.pc.input().key(27);
   EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT);
   EXPECT_FALSE(print::lastPrintFailed());
-  std::FILE* f = std::fopen(name, "rb");
-  ASSERT_NE(f, nullptr);
-  std::fseek(f, 0, SEEK_END);
-  EXPECT_GT(std::ftell(f), 1000);
-  std::fclose(f);
+  EXPECT_GT(harness::readFile(name).size(), 1000u);  // empty when the file is missing
   std::remove(name);
   // The loop went on after the print, and the cursor moved without leaving a trail.
   EXPECT_EQ(chart::cursorColumn(), 637);
