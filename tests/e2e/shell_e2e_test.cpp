@@ -17,6 +17,9 @@ using harness::shellQuote;
 using harness::TmuxSession;
 
 const std::string HEADING = "........NAME........ ##,## ###,## ##\n";
+// A profile on region D, area K (Fayette I-M), town I, with one special place.
+const std::string FAYETTE_PROFILE = "D K I  46 COM2        LAT    LON  TimeZone \n" + HEADING +
+                                    "My pond              37,05  84,38  5\n";
 
 // fishin, after a shell command run in its directory first.
 std::string fishinAfter(const std::string& setup) {
@@ -78,15 +81,13 @@ TEST(ShellE2e, MainScreenInformationAndEscape) {
 
 TEST(ShellE2e, KilledProgramLeavesThePreviousProfileIntact) {
   REQUIRE_TMUX();
-  const std::string profile = "D K I  46 COM2        LAT    LON  TimeZone \n" + HEADING +
-                              "My pond              37,05  84,38  5\n";
-  TmuxSession session(fishinOnProfile(profile));
+  TmuxSession session(fishinOnProfile(FAYETTE_PROFILE));
   ASSERT_TRUE(session.waitForScreen("Fayette I-M, Kentucky")) << session.screen();
   int pid = session.programPid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGKILL), 0);
   ASSERT_TRUE(session.waitForExit()) << session.screen();
-  EXPECT_EQ(readFile(session.directory() + "/userpro.fil"), profile);
+  EXPECT_EQ(readFile(session.directory() + "/userpro.fil"), FAYETTE_PROFILE);
 }
 
 class ShellE2eSignal : public ::testing::TestWithParam<int> {};
@@ -94,8 +95,7 @@ class ShellE2eSignal : public ::testing::TestWithParam<int> {};
 TEST_P(ShellE2eSignal, WritesTheProfileAndRestoresTheTerminal) {
   REQUIRE_TMUX();
   // Town "I" is beyond our Fayette I-M, so the saved profile names town "A" instead.
-  TmuxSession session(fishinOnProfile("D K I  46 COM2        LAT    LON  TimeZone \n" + HEADING +
-                                      "My pond              37,05  84,38  5\n"));
+  TmuxSession session(fishinOnProfile(FAYETTE_PROFILE));
   ASSERT_TRUE(session.waitForScreen("Fayette I-M, Kentucky")) << session.screen();
   int pid = session.programPid();
   ASSERT_GT(pid, 0);
