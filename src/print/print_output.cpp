@@ -1,6 +1,8 @@
 // The buffered byte channel of a print over the platform's printer port.
 #include "print/print_output.h"
 
+#include <cstring>
+
 #include "platform/printer_port.h"
 
 namespace print {
@@ -43,7 +45,16 @@ void outputByte(uint8_t byte) {
 }
 
 void outputBytes(const uint8_t* bytes, size_t count) {
-  for (size_t i = 0; i < count; ++i) outputByte(bytes[i]);
+  if (output.handle < 0) return;
+  while (count > 0) {
+    const size_t room = static_cast<size_t>(OUTPUT_BUFFER_SIZE - output.used);
+    const size_t taken = count < room ? count : room;
+    std::memcpy(output.buffer + output.used, bytes, taken);
+    output.used += static_cast<int>(taken);
+    bytes += taken;
+    count -= taken;
+    if (output.used == OUTPUT_BUFFER_SIZE) flush();
+  }
 }
 
 void closePrintOutput() {
