@@ -195,14 +195,7 @@ void addSpecialPlace() {
 int removeSpecialPlace(int16_t slot) {
   SpecialPlaces& table = specialPlaces();
   if (slot < 0 || slot >= table.count) return 0;
-  for (int i = slot; i + 1 < table.count; ++i) {
-    Place& lower = table.slots[i];
-    const Place& upper = table.slots[i + 1];
-    std::memcpy(lower.name, upper.name, PLACE_NAME_SIZE);
-    lower.latitude = upper.latitude;
-    lower.longitude = upper.longitude;
-    lower.timeZone = upper.timeZone;
-  }
+  for (int i = slot; i + 1 < table.count; ++i) table.slots[i] = table.slots[i + 1];
   table.count -= 1;
 
   shell::Selection& s = shell::selection();
