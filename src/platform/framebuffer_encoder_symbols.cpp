@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/framebuffer_encoder_parts.h"
+#include "platform/terminal_style.h"
 
 namespace pc::encoder_detail {
 
@@ -27,12 +28,6 @@ const char* const QUADRANTS[16] = {" ",
                                    "\xe2\x96\x99",   // all but upper right
                                    "\xe2\x96\x9f",   // all but upper left
                                    "\xe2\x96\x88"};  // full block
-
-// The ANSI colour number of a palette index (the PC orders blue, green, red; ANSI red, green, blue).
-int ansiColour(int index) {
-  static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return order[index & 7];
-}
 
 int distance(int a, int b) {
   uint32_t p = paletteRgb(a), q = paletteRgb(b);
