@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
+#include "key_script.h"
 #include "platform/speaker.h"
 #include "platform/text_video.h"
 #include "textui/key_codes.h"
@@ -15,6 +16,7 @@
 using namespace textui;
 using harness::attrAt;
 using harness::screenText;
+using namespace key_script;
 
 namespace {
 
@@ -23,42 +25,20 @@ namespace {
 constexpr int FIELD_ROW = 5;
 constexpr int FIELD_COLUMN = 13;
 
-struct Step {
-  int plain;  // a plain key, or 0 for the extended key below
-  int scan;
-};
-
 // Runs the editor on a fresh window with the given keys and gives its result and text.
 struct Outcome {
   int result;
   std::string text;
 };
 
-Outcome edit(harness::HeadlessPc& pc, const char* initial, int width, const std::vector<Step>& steps) {
-  for (const Step& s : steps) {
-    if (s.plain) pc.input().key(static_cast<uint8_t>(s.plain));
-    else pc.input().extendedKey(static_cast<uint8_t>(s.scan));
-  }
+Outcome edit(harness::HeadlessPc& pc, const char* initial, int width, const Keys& keys) {
+  send(pc, keys);
   int w = openWindow(4, 10, 6, 50, 1);
   char out[LINE_EDIT_MAX + 1];
   std::memset(out, 'Q', sizeof out);
   int result = editLine(w, 0, 2, width, out, initial);
   return {result, out};
 }
-
-std::vector<Step> typed(const char* text) {
-  std::vector<Step> steps;
-  for (const char* p = text; *p; ++p) steps.push_back({static_cast<unsigned char>(*p), 0});
-  return steps;
-}
-
-std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-const std::vector<Step> ENTER{{KEY_ENTER, 0}};
-std::vector<Step> ext(int scan) { return {{0, scan}}; }
 
 int cursorColumn() {
   int r, c;
@@ -92,7 +72,7 @@ TEST(LineEditor, FieldShowsTheInitialTextOnDots) {
 TEST(LineEditor, ExitKeysEndItWithTheirScanCodesAndTheText) {
   for (int scan : EXIT_KEYS) {
     harness::HeadlessPc pc;
-    Outcome o = edit(pc, "abc", 10, ext(SCAN_RIGHT) + typed("X") + ext(scan));
+    Outcome o = edit(pc, "abc", 10, RIGHT + typed("X") + ext(scan));
     EXPECT_EQ(o.result, scan);
     EXPECT_EQ(o.text, "aXc") << scan;
   }
@@ -103,10 +83,10 @@ TEST(LineEditor, ExitKeysEndItWithTheirScanCodesAndTheText) {
 TEST(LineEditor, OtherExtendedKeysAndEscape) {
   harness::HeadlessPc pc;
   // F1 and Ctrl-Left are ignored; Left at position 0 does nothing, so typing still replaces.
-  Outcome o = edit(pc, "abc", 10, ext(SCAN_F1) + ext(SCAN_CTRL_LEFT) + ext(SCAN_LEFT) + typed("z") + ENTER);
+  Outcome o = edit(pc, "abc", 10, ext(SCAN_F1) + ext(SCAN_CTRL_LEFT) + LEFT + typed("z") + ENTER);
   EXPECT_EQ(o.result, 0);
   EXPECT_EQ(o.text, "z");
-  Outcome escaped = edit(pc, "abc", 10, ext(SCAN_RIGHT) + typed("q\x1b"));
+  Outcome escaped = edit(pc, "abc", 10, RIGHT + typed("q\x1b"));
   EXPECT_EQ(escaped.result, 27);
   EXPECT_EQ(escaped.text, "aqc");
 }
@@ -114,9 +94,7 @@ TEST(LineEditor, OtherExtendedKeysAndEscape) {
 TEST(LineEditor, InsertThenDeleteOnTheSecondCharacter) {
   harness::HeadlessPc pc;
   int w = openWindow(4, 10, 6, 50, 1);
-  pc.input().extendedKey(SCAN_RIGHT);
-  pc.input().extendedKey(SCAN_INSERT);
-  pc.input().key('x');
+  send(pc, RIGHT + ext(SCAN_INSERT) + typed("x"));
   char out[LINE_EDIT_MAX + 1];
   EXPECT_THROW(editLine(w, 0, 2, 10, out, "abcd"), pc::ScriptExhausted);
   EXPECT_EQ(screenText(FIELD_ROW, FIELD_COLUMN, 10), "axbcd.....");
@@ -126,7 +104,7 @@ TEST(LineEditor, InsertThenDeleteOnTheSecondCharacter) {
   EXPECT_EQ(first, 3);
   EXPECT_EQ(last, 7);
 
-  Outcome o = edit(pc, "abcd", 10, ext(SCAN_RIGHT) + ext(SCAN_INSERT) + typed("x") + ext(SCAN_DELETE) + ENTER);
+  Outcome o = edit(pc, "abcd", 10, RIGHT + ext(SCAN_INSERT) + typed("x") + ext(SCAN_DELETE) + ENTER);
   EXPECT_EQ(o.text, "axcd");
   EXPECT_EQ(screenText(FIELD_ROW, FIELD_COLUMN, 10), "axcd......");
 }
@@ -150,24 +128,24 @@ TEST(LineEditor, EditingCases) {
     const char* name;
     const char* initial;
     int width;
-    std::vector<Step> keys;
+    Keys keys;
     const char* text;
     int tones;
   } cases[] = {
-      {"overwrite", "abcd", 10, ext(SCAN_RIGHT) + typed("x"), "axcd", 0},
-      {"append after moving", "ab", 10, ext(SCAN_RIGHT) + ext(SCAN_RIGHT) + typed("c"), "abc", 0},
-      {"right stops at the end", "ab", 10, ext(SCAN_RIGHT) + ext(SCAN_RIGHT) + ext(SCAN_RIGHT) + typed("c"), "abc", 0},
-      {"backspace at the end", "abc", 10, ext(SCAN_RIGHT) + ext(SCAN_RIGHT) + ext(SCAN_RIGHT) + typed("\b"), "ab", 0},
-      {"backspace inside", "abc", 10, ext(SCAN_RIGHT) + typed("\b"), "abc", 1},
+      {"overwrite", "abcd", 10, RIGHT + typed("x"), "axcd", 0},
+      {"append after moving", "ab", 10, RIGHT + RIGHT + typed("c"), "abc", 0},
+      {"right stops at the end", "ab", 10, RIGHT + RIGHT + RIGHT + typed("c"), "abc", 0},
+      {"backspace at the end", "abc", 10, RIGHT + RIGHT + RIGHT + typed("\b"), "ab", 0},
+      {"backspace inside", "abc", 10, RIGHT + typed("\b"), "abc", 1},
       {"backspace first empties", "abc", 10, typed("\b"), "", 1},
       {"full field", "", 3, typed("abcd"), "abc", 1},
-      {"insert into a full text", "abc", 3, ext(SCAN_RIGHT) + ext(SCAN_INSERT) + typed("x"), "axb", 0},
-      {"delete at the end does nothing", "ab", 5, ext(SCAN_RIGHT) + ext(SCAN_RIGHT) + ext(SCAN_DELETE), "ab", 0},
+      {"insert into a full text", "abc", 3, RIGHT + ext(SCAN_INSERT) + typed("x"), "axb", 0},
+      {"delete at the end does nothing", "ab", 5, RIGHT + RIGHT + ext(SCAN_DELETE), "ab", 0},
       {"delete the first", "abc", 5, ext(SCAN_DELETE), "bc", 0},
       {"alt-x clears", "abc", 5, ext(SCAN_ALT_X) + typed("z"), "z", 0},
-      {"alt-d restores", "abc", 5, typed("zz") + ext(SCAN_ALT_D) + ext(SCAN_RIGHT) + typed("q"), "aqc", 0},
+      {"alt-d restores", "abc", 5, typed("zz") + ext(SCAN_ALT_D) + RIGHT + typed("q"), "aqc", 0},
       {"keys outside the printable range", "ab", 5, typed("\x01\x7f\xe9\t"), "ab", 4},
-      {"left then overwrite", "abc", 5, ext(SCAN_RIGHT) + ext(SCAN_RIGHT) + ext(SCAN_LEFT) + typed("y"), "ayc", 0},
+      {"left then overwrite", "abc", 5, RIGHT + RIGHT + LEFT + typed("y"), "ayc", 0},
   };
   for (const Case& c : cases) {
     harness::HeadlessPc pc;
@@ -183,7 +161,7 @@ TEST(LineEditor, EditingCases) {
 
 TEST(LineEditor, TooLongInitialTextOrWidthIsCut) {
   harness::HeadlessPc pc;
-  Outcome o = edit(pc, "abcdefgh", 4, ext(SCAN_RIGHT) + ext(SCAN_INSERT) + typed("x") + ENTER);
+  Outcome o = edit(pc, "abcdefgh", 4, RIGHT + ext(SCAN_INSERT) + typed("x") + ENTER);
   EXPECT_EQ(o.text, "axbc");
   std::string longText(200, 'w');
   Outcome wide = edit(pc, longText.c_str(), 500, typed("abc") + ENTER);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
+#include "key_script.h"
 #include "platform/mouse_driver.h"
 #include "platform/text_video.h"
-#include "textui/key_codes.h"
 #include "textui/menus.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
@@ -18,6 +18,7 @@ using harness::attrAt;
 using harness::charAt;
 using harness::screenText;
 using harness::screenBytes;
+using namespace key_script;
 
 namespace {
 
@@ -26,19 +27,6 @@ bool itemDrawnIn(int row, int column, int item, int width, int attribute) {
   for (int c = column + 1; c <= column + width; ++c)
     if (attrAt(row + 1 + item, c) != attribute) return false;
   return true;
-}
-
-// A key script from names: "Up", "Down", "Left", "Right", "Enter", "Esc", or plain text.
-void keys(harness::HeadlessPc& pc, std::initializer_list<std::string> names) {
-  for (const std::string& k : names) {
-    if (k == "Up") pc.input().extendedKey(SCAN_UP);
-    else if (k == "Down") pc.input().extendedKey(SCAN_DOWN);
-    else if (k == "Left") pc.input().extendedKey(SCAN_LEFT);
-    else if (k == "Right") pc.input().extendedKey(SCAN_RIGHT);
-    else if (k == "Enter") pc.input().key(KEY_ENTER);
-    else if (k == "Esc") pc.input().key(KEY_ESCAPE);
-    else pc.input().text(k);
-  }
 }
 
 }  // namespace
@@ -92,20 +80,20 @@ TEST(Menus, ShortItemsGetTheLeastWidthAndUnframedMenusHaveNoSeparators) {
 
 TEST(Menus, ArrowsWrapAndSkipWhatCannotBeTaken) {
   struct Case {
-    std::initializer_list<std::string> keys;
+    Keys keys;
     int chosen;
   } cases[] = {
-      {{"Enter"}, 1},                  // the separator at the start is skipped downwards
-      {{"Up", "Enter"}, 4},            // up from the first takeable: around to the last
-      {{"Up", "Down", "Enter"}, 1},    // down from the last: around to the first
-      {{"Down", "Enter"}, 4},          // the disabled item and the separator are skipped
-      {{"Down", "Up", "Enter"}, 1},
+      {ENTER, 1},              // the separator at the start is skipped downwards
+      {UP + ENTER, 4},         // up from the first takeable: around to the last
+      {UP + DOWN + ENTER, 1},  // down from the last: around to the first
+      {DOWN + ENTER, 4},       // the disabled item and the separator are skipped
+      {DOWN + UP + ENTER, 1},
   };
   for (const Case& c : cases) {
     harness::HeadlessPc pc;
     const char* items[] = {"-", "One", "#Two", "-", "Three", "-"};
     int slot = createMenu(1, 1, "", 6, items, 2);
-    keys(pc, c.keys);
+    send(pc, c.keys);
     EXPECT_EQ(runMenu(slot, 0), c.chosen);
     EXPECT_EQ(menuRecord(slot).selected, c.chosen);
     for (int i = 0; i < 6; ++i) {
@@ -139,7 +127,7 @@ TEST(Menus, EscapeLeavesNothingHighlighted) {
   harness::HeadlessPc pc;
   const char* items[] = {"One", "Two", "Three"};
   int slot = createMenu(1, 1, "", 3, items, 1);
-  keys(pc, {"Down", "Esc"});
+  send(pc, DOWN + ESC);
   EXPECT_EQ(runMenu(slot, 0), MENU_ESCAPE);
   EXPECT_EQ(menuRecord(slot).selected, -1);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(itemDrawnIn(1, 1, i, 20, 0x1F)) << i;
@@ -150,16 +138,16 @@ TEST(Menus, LeftAndRightOnlyEndALateralRun) {
   harness::HeadlessPc pc;
   const char* items[] = {"One", "Two", "Three", "Four"};
   int slot = createMenu(1, 1, "", 4, items, 1);
-  keys(pc, {"Left", "Right", "Enter"});
+  send(pc, LEFT + RIGHT + ENTER);
   EXPECT_EQ(runMenu(slot, 2), 2);
 
-  keys(pc, {"Right"});
+  send(pc, RIGHT);
   EXPECT_EQ(runMenu(slot, -3), MENU_RIGHT);
   EXPECT_EQ(menuRecord(slot).selected, 2);
   EXPECT_TRUE(itemDrawnIn(1, 1, 2, 20, 0x31));
   EXPECT_FALSE(pc::cursorVisible());
 
-  keys(pc, {"Down", "Left"});
+  send(pc, DOWN + LEFT);
   EXPECT_EQ(runMenu(slot, -1), MENU_LEFT);
   EXPECT_EQ(menuRecord(slot).selected, 1);
   EXPECT_FALSE(pc::cursorVisible());
@@ -186,8 +174,7 @@ TEST(Menus, AMenuWithNothingToTakeNeverHangs) {
   const char* items[] = {"-", "#Gone", "-"};
   int slot = createMenu(1, 1, "", 3, items, 1);
   EXPECT_EQ(runMenu(slot, 25), MENU_ESCAPE);
-  pc.input().text("b");
-  keys(pc, {"Down", "Esc"});
+  send(pc, typed("b") + DOWN + ESC);
   EXPECT_EQ(runMenu(slot, 0), MENU_ESCAPE);
 }
 

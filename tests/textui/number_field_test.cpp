@@ -3,6 +3,7 @@
 
 #include "calendar_fixture.h"
 #include "harness/headless_pc.h"
+#include "key_script.h"
 #include "platform/speaker.h"
 #include "textui/key_codes.h"
 #include "textui/number_field.h"
@@ -10,6 +11,7 @@
 #include "textui/windows.h"
 
 using namespace textui;
+using namespace key_script;
 using harness::attrAt;
 using harness::charAt;
 using harness::screenText;
@@ -27,7 +29,7 @@ TEST(NumberField, EnterAtOnceKeepsTheInitialValue) {
   harness::HeadlessPc pc;
   int w = promptWindow();
   int16_t value = 0;
-  pc.input().key(KEY_ENTER);
+  send(pc, ENTER);
   EXPECT_EQ(readNumber(w, 1, 10, 2, value, 15, 0), 0);
   EXPECT_EQ(value, 15);
   EXPECT_EQ(screenText(12, 21, 2), "15");
@@ -45,8 +47,7 @@ TEST(NumberField, FirstDigitBlanksTheFieldAndATooWideNumberSoundsTheTone) {
   EXPECT_EQ(attrAt(12, 22), fieldAttr);
 
   int tones = pc::toneCount();
-  pc.input().text("739");
-  pc.input().key(KEY_ENTER);
+  send(pc, typed("739") + ENTER);
   EXPECT_EQ(readNumber(w, 1, 10, 2, value, 15, 0), 0);
   EXPECT_EQ(value, 73);
   EXPECT_EQ(pc::toneCount(), tones + 1);
@@ -57,9 +58,8 @@ TEST(NumberField, BackspaceDropsTheLastDigitOnly) {
   harness::HeadlessPc pc;
   int w = promptWindow();
   int16_t value = 0;
-  pc.input().key(KEY_BACKSPACE);  // nothing typed yet: nothing happens
-  pc.input().text("12\b\b\b5");
-  pc.input().key(KEY_ENTER);
+  // The first Backspace comes before anything is typed: nothing happens.
+  send(pc, typed("\b12\b\b\b5") + ENTER);
   EXPECT_EQ(readNumber(w, 1, 10, 3, value, 99, 0), 0);
   EXPECT_EQ(value, 5);
   EXPECT_EQ(screenText(12, 21, 3), "5  ");
@@ -69,8 +69,7 @@ TEST(NumberField, EscapeLeavesTheValue) {
   harness::HeadlessPc pc;
   int w = promptWindow();
   int16_t value = 4;
-  pc.input().text("12");
-  pc.input().key(KEY_ESCAPE);
+  send(pc, typed("12") + ESC);
   EXPECT_EQ(readNumber(w, 1, 10, 2, value, 15, 0), 27);
   EXPECT_EQ(value, 4);
 }
@@ -80,12 +79,7 @@ TEST(NumberField, OnlyTheKeyCodeCounts) {
   int w = promptWindow();
   int16_t value = 0;
   // Outside calendar mode letters and arrows do nothing; Alt-N and Alt-M are 1 and 2.
-  pc.input().text("xH");
-  pc.input().extendedKey(SCAN_UP);
-  pc.input().extendedKey(SCAN_ALT_N);
-  pc.input().extendedKey(SCAN_ALT_M);
-  pc.input().extendedKey(SCAN_ALT_B);
-  pc.input().key(KEY_ENTER);
+  send(pc, typed("xH") + UP + ext(SCAN_ALT_N) + ext(SCAN_ALT_M) + ext(SCAN_ALT_B) + ENTER);
   EXPECT_EQ(readNumber(w, 1, 10, 3, value, 7, 0), 0);
   EXPECT_EQ(value, 120);
 }
@@ -95,13 +89,11 @@ TEST(NumberField, WideOrEmptyFieldsDoNotBreak) {
   int w = promptWindow();
   int16_t value = 0;
   int tones = pc::toneCount();
-  pc.input().text("5");
-  pc.input().key(KEY_ENTER);
+  send(pc, typed("5") + ENTER);
   EXPECT_EQ(readNumber(w, 1, 10, 0, value, 3, 0), 0);
   EXPECT_EQ(value, 3);
   EXPECT_EQ(pc::toneCount(), tones + 1);
-  pc.input().text("9999999999");
-  pc.input().key(KEY_ENTER);
+  send(pc, typed("9999999999") + ENTER);
   EXPECT_EQ(readNumber(w, 1, 10, 10, value, 3, 0), 0);
 }
 
@@ -110,16 +102,14 @@ TEST(NumberFieldCalendar, RightAcrossTheEndOfJanuaryThenEnter) {
   int w = promptWindow();
   cal::install(0, 30);
   int16_t value = cal::day;
-  pc.input().extendedKey(SCAN_RIGHT);
+  send(pc, RIGHT);
   EXPECT_THROW(readNumberInRange(w, 1, 10, 2, value, 1, 31, cal::day, 1), pc::ScriptExhausted);
   EXPECT_EQ(cal::day, 31);
   EXPECT_EQ(attrAt(19, 53), 0x4E);  // 31 January 1994: a Monday in the sixth week row
   EXPECT_TRUE(cal::redrawnMonths.empty());
 
   cal::install(0, 30);
-  pc.input().extendedKey(SCAN_RIGHT);
-  pc.input().extendedKey(SCAN_RIGHT);
-  pc.input().key(KEY_ENTER);
+  send(pc, RIGHT + RIGHT + ENTER);
   EXPECT_EQ(readNumberInRange(w, 1, 10, 2, value, 1, 31, cal::day, 1), 1);
   EXPECT_EQ(value, 1);
   EXPECT_EQ(cal::month, 1);
