@@ -20,7 +20,6 @@ constexpr uint8_t LEFT_ARROW = 27;
 constexpr uint8_t RIGHT_ARROW = 26;
 
 struct PrinterDialog {
-  int page = 0;
   bool done = false;
   int lastItem[PRINTER_PAGE_COUNT] = {};  // the entry highlighted last on each page
   char fileEntry[10] = {};
@@ -32,8 +31,9 @@ int modelsOnPage(int page) {
   return std::min(MODELS_PER_PAGE, PRINTER_MODEL_COUNT - MODELS_PER_PAGE * page);
 }
 
-void drawPageArrows(int page) {
-  const int row = std::min(23, 125 - MODELS_PER_PAGE * page);
+// The arrows sit on the page window's bottom frame.
+void drawPageArrows(int page, int window) {
+  const int row = textui::windowRecord(window).bottom;
   textui::setCursor(row, 9 * page + 11);
   textui::putCell(LEFT_ARROW, page > 0 ? PAGE_ARROW_LEADS_ATTR : PAGE_ARROW_ENDS_ATTR);
   textui::setCursor(row, 9 * page + 18);
@@ -52,8 +52,9 @@ void runPage(int page) {
     dialog.done = true;
     return;
   }
-  textui::windowFooter(textui::menuRecord(menu).window, PRINTER_PAGE_FOOTER, textui::BORDER_CENTRE);
-  drawPageArrows(page);
+  const int window = textui::menuRecord(menu).window;
+  textui::windowFooter(window, PRINTER_PAGE_FOOTER, textui::BORDER_CENTRE);
+  drawPageArrows(page, window);
 
   while (!dialog.done) {
     textui::confineMouseToMenu(1, column + 1, count, items);
@@ -62,17 +63,11 @@ void runPage(int page) {
     if (result == textui::MENU_ESCAPE) {
       dialog.done = true;
     } else if (result == textui::MENU_RIGHT) {
-      if (page < PRINTER_PAGE_COUNT - 1) {
-        dialog.page = page + 1;
-        // When that page ends by a choice or Escape, done ends this one too; after Left
-        // this page runs on.
-        runPage(page + 1);
-      }
+      // When the next page ends by a choice or Escape, done ends this one too; after Left
+      // this page runs on.
+      if (page < PRINTER_PAGE_COUNT - 1) runPage(page + 1);
     } else if (result == textui::MENU_LEFT) {
-      if (page > 0) {
-        dialog.page = page - 1;
-        break;  // this window closes; the page below resumes
-      }
+      if (page > 0) break;  // this window closes; the page below resumes
     } else if (result >= 0) {
       if (choosePort(MODELS_PER_PAGE * page + result) != 0) dialog.done = true;
     }
@@ -91,14 +86,12 @@ int choosePort(int modelIndex) {
   portFileName(selection.month + 1, selection.day, dialog.fileEntry);
   const char* entries[PORT_ENTRY_COUNT] = {"LPT1", "LPT2", "LPT3", "-", "COM1",
                                            "COM2", "COM3", "COM4", "-", dialog.fileEntry};
-  const char* items[PORT_ENTRY_COUNT];  // the menu may step its copy past a mark
-  std::copy(entries, entries + PORT_ENTRY_COUNT, items);
 
   int menu = textui::createMenu(PORT_WINDOW_ROW, PORT_WINDOW_COLUMN, PORT_WINDOW_TITLE,
-                                PORT_ENTRY_COUNT, items, textui::FRAME_SINGLE);
+                                PORT_ENTRY_COUNT, entries, textui::FRAME_SINGLE);
   if (menu < 0) return 0;
   textui::windowFooter(textui::menuRecord(menu).window, PORT_WINDOW_FOOTER, textui::BORDER_CENTRE);
-  textui::confineMouseToMenu(PORT_WINDOW_ROW + 1, PORT_WINDOW_COLUMN + 1, PORT_ENTRY_COUNT, items);
+  textui::confineMouseToMenu(PORT_WINDOW_ROW + 1, PORT_WINDOW_COLUMN + 1, PORT_ENTRY_COUNT, entries);
   int result = textui::runMenu(menu, 0);
   if (result >= 0 && result < PORT_ENTRY_COUNT) {
     setPrinterIndex(modelIndex);
@@ -109,7 +102,6 @@ int choosePort(int modelIndex) {
 }
 
 void choosePrinter() {
-  dialog.page = 0;
   dialog.done = false;
   std::fill(std::begin(dialog.lastItem), std::end(dialog.lastItem), 0);
   runPage(0);

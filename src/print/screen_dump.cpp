@@ -97,19 +97,17 @@ int graphicsVideoMode() {
 
 void printChartScreen() {
   const PrinterChoice& choice = printerChoice();
-  job = DumpJob{};
+  job = DumpJob{};  // a fresh job: no error, template values at their defaults
   job.definition = definitionForModel(choice.printerIndex);
   if (job.definition == nullptr) job.definition = definitionForModel(DEFAULT_PRINTER_INDEX);
   job.block = job.definition->block;
   job.outputName = choice.portName;
-  job.failed = false;
 
   const pc::Framebuffer& fb = pc::framebuffer();
   job.screenWidth = fb.width;
   job.screenHeight = fb.height;
   job.options = CHART_OPTIONS;
   setColours();
-  job.values = TemplateValues{};
   job.values.block = &job.block;
   job.values.videoMode = graphicsVideoMode();
 
