@@ -107,6 +107,20 @@ TEST(Menus, ArrowsWrapAndSkipWhatCannotBeTaken) {
   }
 }
 
+TEST(Menus, UpAndDownMoveOppositeWays) {
+  struct Case {
+    Keys keys;
+    int chosen;
+  } cases[] = {{DOWN + ENTER, 1}, {UP + ENTER, 3}, {UP + UP + ENTER, 2}, {DOWN + DOWN + UP + ENTER, 1}};
+  for (const Case& c : cases) {
+    harness::HeadlessPc pc;
+    const char* items[] = {"One", "Two", "Three", "Four"};
+    int slot = createMenu(1, 1, "", 4, items, 1);
+    send(pc, c.keys);
+    EXPECT_EQ(runMenu(slot, 0), c.chosen);
+  }
+}
+
 TEST(Menus, HotLettersInEitherCaseAndNoneForDisabledItems) {
   harness::HeadlessPc pc;
   const char* items[] = {"One", "#Two", "Three", "Four"};
