@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
+#include "harness/script_run.h"
 #include "platform/text_video.h"
 #include "shell/selection.h"
 #include "shell/status_lines.h"
@@ -61,14 +62,7 @@ class DateDialog : public ::testing::Test {
   void type(const char* text) { pc_.input().text(text); }
 
   // Runs the dialog until it ends (true) or waits for a key the script lacks (false).
-  bool run() {
-    try {
-      date::selectDate();
-      return true;
-    } catch (const pc::ScriptExhausted&) {
-      return false;
-    }
-  }
+  bool run() { return harness::endsWithinScript(date::selectDate); }
 
   // The calendar cell of a day of the month shown now.
   static int dayRow(int day) { return 14 + (shell::selection().firstWeekday + day - 1) / 7; }

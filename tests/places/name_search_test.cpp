@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
+#include "harness/script_run.h"
 #include "harness/selected_place.h"
 #include "places/gazetteer.h"
 #include "places/special_places.h"
@@ -200,14 +201,7 @@ class SearchScreen : public ::testing::Test {
   }
   bool statusLinesUntouched() { return harness::screenText(2, 2, static_cast<int>(marker_.size())) == marker_; }
   // Runs the search until the script is used up while it waits; true when it ended.
-  bool runSearch() {
-    try {
-      places::searchByName();
-      return true;
-    } catch (const pc::ScriptExhausted&) {
-      return false;
-    }
-  }
+  bool runSearch() { return harness::endsWithinScript(places::searchByName); }
 
   harness::HeadlessPc pc_;
   std::string marker_;

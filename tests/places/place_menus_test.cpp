@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
+#include "harness/script_run.h"
 #include "harness/selected_place.h"
 #include "places/gazetteer.h"
 #include "places/special_places.h"
@@ -99,14 +100,7 @@ class PlaceMenus : public ::testing::Test {
   void keys(const char* text) { pc_.input().text(text); }
 
   // Runs the dialog until it ends (true) or waits for a key the script lacks (false).
-  static bool run() {
-    try {
-      places::selectPlace();
-      return true;
-    } catch (const pc::ScriptExhausted&) {
-      return false;
-    }
-  }
+  static bool run() { return harness::endsWithinScript(places::selectPlace); }
 
 
   harness::HeadlessPc pc_;

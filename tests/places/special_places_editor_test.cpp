@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "harness/headless_pc.h"
+#include "harness/script_run.h"
 #include "harness/temp_dir.h"
 #include "places/gazetteer.h"
 #include "places/profile.h"
@@ -64,12 +65,7 @@ class Editor : public ::testing::Test {
   // Runs the editor; false when the script ran out while it waited for a key.
   bool runEditor(const std::string& keys) {
     pc_.input().text(keys);
-    try {
-      places::editSpecialPlaces();
-      return true;
-    } catch (const pc::ScriptExhausted&) {
-      return false;
-    }
+    return harness::endsWithinScript(places::editSpecialPlaces);
   }
   const places::Place& slot(int i) { return places::specialPlaces().slots[i]; }
   int count() { return places::specialPlaces().count; }

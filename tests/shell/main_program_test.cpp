@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/script_run.h"
 #include "platform/clock.h"
 #include "print/printer_models.h"
 #include "platform/keyboard.h"
@@ -56,12 +57,7 @@ class MainProgram : public shelltest::ShellTest {
  protected:
   // Runs the program until it ends (true) or waits for input the script lacks (false).
   bool run() {
-    try {
-      status_ = shell::runMainProgram();
-      return true;
-    } catch (const pc::ScriptExhausted&) {
-      return false;
-    }
+    return harness::endsWithinScript([this] { status_ = shell::runMainProgram(); });
   }
   int status_ = -1;
 };
