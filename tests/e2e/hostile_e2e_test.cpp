@@ -48,7 +48,7 @@ const std::string PROFILE_MESSAGE = "Sorry, couldn't create a file named \"USERP
   };
   for (const Step& step : steps) {
     if (step.typed)
-      s.text(step.keys);
+      s.literal(step.keys);
     else
       s.keys(step.keys);
     if (!s.waitForScreen(step.shows))
@@ -63,7 +63,7 @@ const std::string PROFILE_MESSAGE = "Sorry, couldn't create a file named \"USERP
 // Back from the editor to the main menu.
 ::testing::AssertionResult leaveEditor(const Session& s) {
   s.keys("q");
-  if (!s.waitForScreen("Do you wish to", false) || !s.waitFor([&] { return mainMenuShown(s); }))
+  if (!s.waitForScreenGone("Do you wish to") || !s.waitFor([&] { return mainMenuShown(s); }))
     return ::testing::AssertionFailure() << "the main menu did not come back:\n" << s.screen();
   return ::testing::AssertionSuccess();
 }

@@ -72,12 +72,8 @@ class Workspace {
 };
 
 // fishin in its own tmux server, inside a shell that stays after it and prints its status.
-class Session {
+class Session : public harness::TmuxServer {
  public:
-  Session() {
-    static int sessions = 0;
-    socket_ = "fishin-hostile-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
-  }
   // Ends the server and waits for the program to be gone, so that a save it makes on its
   // way out is over before the working directory is removed.
   ~Session() {
@@ -87,29 +83,16 @@ class Session {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const char* base = std::getenv("TMUX_TMPDIR");
     std::string socketDir = std::string(base && *base ? base : "/tmp") + "/tmux-" + std::to_string(getuid());
-    unlink((socketDir + "/" + socket_).c_str());
+    unlink((socketDir + "/" + socket()).c_str());
   }
 
   // prefix goes before the program on its command line (environment, redirections come after).
   void start(const Workspace& where, const std::string& prefix = "", const std::string& suffix = "",
-             int columns = 80, int rows = 25) {
-    std::string script = "cd " + shellQuote(where.dir()) + " && " + prefix + " " + shellQuote(FISHIN) + " " +
-                         suffix + "; echo PROGRAM ENDED $?; sleep 60";
-    tmux("new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
-         shellQuote("sh -c " + shellQuote(script)));
+             int columns = 80, int rows = 25) const {
+    startScript("cd " + shellQuote(where.dir()) + " && " + prefix + " " + shellQuote(FISHIN) + " " + suffix +
+                    "; echo PROGRAM ENDED $?; sleep 60",
+                columns, rows);
   }
-  std::string tmux(const std::string& arguments) const {
-    return runCommand("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
-  }
-  std::string screen() const { return tmux("capture-pane -t t -p -N"); }
-  std::string screenWithColours() const { return tmux("capture-pane -t t -p -e -N"); }
-  std::string flag(const std::string& name) const {
-    std::string value = tmux("display -p -t t '#{" + name + "}'");
-    while (!value.empty() && value.back() == '\n') value.pop_back();
-    return value;
-  }
-  void keys(const std::string& names) const { tmux("send-keys -t t " + names); }
-  void text(const std::string& literal) const { tmux("send-keys -t t -l " + shellQuote(literal)); }
   void resize(int columns, int rows) const {
     tmux("resize-window -t t -x " + std::to_string(columns) + " -y " + std::to_string(rows));
   }
@@ -126,33 +109,10 @@ class Session {
     size_t close = text.rfind(')');
     return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
   }
-
-  template <typename Condition>
-  bool waitFor(Condition condition, int milliseconds = 8000) const {
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-      if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  }
-  bool waitForScreen(const std::string& text, bool present = true) const {
-    return waitFor([&] { return (screen().find(text) != std::string::npos) == present; });
-  }
-  // The screen once it has stood still for 600 ms (longer than the program's pauses).
-  std::string settledScreen(bool colours = false) const {
-    std::string last = colours ? screenWithColours() : screen();
-    for (int still = 0, i = 0; i < 150 && still < 6; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      std::string now = colours ? screenWithColours() : screen();
-      still = now == last ? still + 1 : 0;
-      last = now;
-    }
-    return last;
-  }
-
- private:
-  std::string socket_;
 };
+
+// How long the screen must stand still to count as settled: longer than the program's pauses.
+constexpr int SETTLED_MS = 600;
 
 inline bool mainMenuShown(const Session& s) {
   return s.screen().find("H. \u2666 Quit/Exit/End/Abort/Stop/Escape \u2666") != std::string::npos;

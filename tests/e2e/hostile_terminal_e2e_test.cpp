@@ -18,7 +18,7 @@ std::string referenceMainScreen() {
   Session session;
   session.start(work);
   session.waitFor([&] { return mainMenuShown(session); });
-  return session.settledScreen(true);
+  return session.settledScreenWithColours(SETTLED_MS);
 }
 
 TEST(HostileTerminal, TooSmallAtTheStartThenTheWholeScreenOnceLargeEnough) {
@@ -34,7 +34,7 @@ TEST(HostileTerminal, TooSmallAtTheStartThenTheWholeScreenOnceLargeEnough) {
   EXPECT_EQ(session.screen().find("Brindlemar"), std::string::npos) << session.screen();
   session.resize(80, 25);
   ASSERT_TRUE(session.waitFor([&] { return mainMenuShown(session); })) << session.screen();
-  EXPECT_EQ(session.settledScreen(true), reference);
+  EXPECT_EQ(session.settledScreenWithColours(SETTLED_MS), reference);
 }
 
 TEST(HostileTerminal, ResizedInsideAMenuShowsTheMessageThenRedrawsEverything) {
@@ -46,7 +46,7 @@ TEST(HostileTerminal, ResizedInsideAMenuShowsTheMessageThenRedrawsEverything) {
   ASSERT_TRUE(session.waitFor([&] { return mainMenuShown(session); })) << session.screen();
   session.keys("a");  // the region, area and town menus over the main menu
   ASSERT_TRUE(session.waitForScreen("ENT keeps ESC exits")) << session.screen();
-  const std::string before = session.settledScreen(true);
+  const std::string before = session.settledScreenWithColours(SETTLED_MS);
 
   for (auto [columns, rows] : {std::pair{79, 25}, std::pair{80, 24}, std::pair{40, 10}, std::pair{1, 1}}) {
     SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
@@ -54,15 +54,15 @@ TEST(HostileTerminal, ResizedInsideAMenuShowsTheMessageThenRedrawsEverything) {
     if (columns >= 40) {
       ASSERT_TRUE(session.waitForScreen(TOO_SMALL.substr(0, columns))) << session.screen();
     } else {
-      ASSERT_TRUE(session.waitForScreen("Brindlemar", false)) << session.screen();
+      ASSERT_TRUE(session.waitForScreenGone("Brindlemar")) << session.screen();
     }
     session.resize(80, 25);
-    ASSERT_TRUE(session.waitForScreen(TOO_SMALL.substr(0, 40), false)) << session.screen();
-    EXPECT_EQ(session.settledScreen(true), before);
+    ASSERT_TRUE(session.waitForScreenGone(TOO_SMALL.substr(0, 40))) << session.screen();
+    EXPECT_EQ(session.settledScreenWithColours(SETTLED_MS), before);
   }
   // The menu still answers its keys, and the program ends as usual.
   session.keys("Escape");
-  ASSERT_TRUE(session.waitForScreen("ENT keeps ESC exits", false)) << session.screen();
+  ASSERT_TRUE(session.waitForScreenGone("ENT keeps ESC exits")) << session.screen();
   ASSERT_TRUE(session.waitFor([&] { return mainMenuShown(session); })) << session.screen();
   session.keys("Escape");
   ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED 0")) << session.screen();
@@ -76,26 +76,26 @@ TEST(HostileTerminal, ResizedWhileTheChartRunsShowsTheMessageThenTheWholeChart) 
   Session session;
   session.start(work, "env TZ=EST5EDT");
   ASSERT_TRUE(session.waitFor([&] { return mainMenuShown(session); })) << session.screen();
-  const std::string menu = session.settledScreen();
+  const std::string menu = session.settledScreen(SETTLED_MS);
   session.keys("c");
   auto chartShown = [&] {
     std::string s = session.screen();
     return s.find("Pick a location") == std::string::npos && s.find("\u2580") != std::string::npos;
   };
   ASSERT_TRUE(session.waitFor(chartShown)) << session.screen();
-  const std::string chart = session.settledScreen(true);
+  const std::string chart = session.settledScreenWithColours(SETTLED_MS);
 
   session.resize(70, 20);
   ASSERT_TRUE(session.waitForScreen(TOO_SMALL.substr(0, 40))) << session.screen();
   EXPECT_EQ(session.screen().find("\u2580"), std::string::npos) << "the chart stayed:\n" << session.screen();
   session.resize(80, 25);
   ASSERT_TRUE(session.waitFor(chartShown)) << session.screen();
-  EXPECT_EQ(session.settledScreen(true), chart);
+  EXPECT_EQ(session.settledScreenWithColours(SETTLED_MS), chart);
 
   // The chart still answers its keys: Escape gives the menu back as it was.
   session.keys("Escape");
   ASSERT_TRUE(session.waitFor([&] { return mainMenuShown(session); })) << session.screen();
-  EXPECT_EQ(session.settledScreen(), menu);
+  EXPECT_EQ(session.settledScreen(SETTLED_MS), menu);
 }
 
 // No usable terminal: one clear line of message, status 1, nothing else on the screen, and

@@ -46,46 +46,39 @@ std::string binaryPath(const std::string& relative) {
 
 std::string fishinBinary() { return binaryPath("fishin"); }
 
-TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
-  static int sessions = 0;
-  socket_ = "fishin-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
-  directory_ = "/tmp/" + socket_;
-  runCommand("rm -rf " + shellQuote(directory_) + " && mkdir -p " + shellQuote(directory_));
-  pidFile_ = directory_ + ".pid";
-  // The inner shell writes its own process id and becomes the program.
-  std::string program = "echo $$ > " + shellQuote(pidFile_) + "; exec " + command;
-  std::string script = "cd " + shellQuote(directory_) + " && sh -c " + shellQuote(program) +
-                       "; echo PROGRAM ENDED $?; sleep 120";
+TmuxServer::TmuxServer() {
+  static int servers = 0;
+  socket_ = "fishin-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++servers);
+}
+
+TmuxServer::~TmuxServer() { tmux("kill-server"); }
+
+void TmuxServer::startScript(const std::string& script, int columns, int rows) const {
   tmux("new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
        shellQuote("sh -c " + shellQuote(script)));
 }
 
-TmuxSession::~TmuxSession() {
-  tmux("kill-server");
-  runCommand("rm -rf " + shellQuote(directory_) + " " + shellQuote(pidFile_));
-}
-
-std::string TmuxSession::tmux(const std::string& arguments) const {
+std::string TmuxServer::tmux(const std::string& arguments) const {
   return runCommand("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>/dev/null");
 }
 
-void TmuxSession::keys(const std::string& names) const { tmux("send-keys -t t " + names); }
+void TmuxServer::keys(const std::string& names) const { tmux("send-keys -t t " + names); }
 
-void TmuxSession::literal(const std::string& bytes) const {
+void TmuxServer::literal(const std::string& bytes) const {
   tmux("send-keys -t t -l " + shellQuote(bytes));
 }
 
-std::string TmuxSession::screen() const { return tmux("capture-pane -t t -p -N"); }
+std::string TmuxServer::screen() const { return tmux("capture-pane -t t -p -N"); }
 
-std::string TmuxSession::screenWithColours() const { return tmux("capture-pane -t t -p -e -N"); }
+std::string TmuxServer::screenWithColours() const { return tmux("capture-pane -t t -p -e -N"); }
 
-std::string TmuxSession::flag(const std::string& name) const {
+std::string TmuxServer::flag(const std::string& name) const {
   std::string value = tmux("display -p -t t '#{" + name + "}'");
   while (!value.empty() && value.back() == '\n') value.pop_back();
   return value;
 }
 
-bool TmuxSession::waitFor(const std::function<bool()>& condition, int milliseconds) const {
+bool TmuxServer::waitFor(const std::function<bool()>& condition, int milliseconds) const {
   for (int waited = 0;; waited += 20) {
     if (condition()) return true;
     if (waited >= milliseconds) return false;
@@ -93,28 +86,58 @@ bool TmuxSession::waitFor(const std::function<bool()>& condition, int millisecon
   }
 }
 
-bool TmuxSession::waitForScreen(const std::string& text, int milliseconds) const {
+bool TmuxServer::waitForScreen(const std::string& text, int milliseconds) const {
   return waitFor([&] { return screen().find(text) != std::string::npos; }, milliseconds);
 }
 
-bool TmuxSession::waitForScreenGone(const std::string& text, int milliseconds) const {
+bool TmuxServer::waitForScreenGone(const std::string& text, int milliseconds) const {
   return waitFor([&] { return screen().find(text) == std::string::npos; }, milliseconds);
 }
 
-bool TmuxSession::waitForExit(int milliseconds) const {
+bool TmuxServer::waitForExit(int milliseconds) const {
   return waitForScreen("PROGRAM ENDED", milliseconds);
 }
 
-std::string TmuxSession::settledScreen(int stillMilliseconds) const {
-  std::string last = screen();
+namespace {
+
+// The capture once it has stood still for the given time (giving up after 15 seconds).
+std::string settled(const std::function<std::string()>& capture, int stillMilliseconds) {
+  std::string last = capture();
   int still = 0;
   for (int i = 0; i < 300 && still < stillMilliseconds; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::string now = screen();
+    std::string now = capture();
     still = now == last ? still + 50 : 0;
     last = now;
   }
   return last;
+}
+
+}  // namespace
+
+std::string TmuxServer::settledScreen(int stillMilliseconds) const {
+  return settled([&] { return screen(); }, stillMilliseconds);
+}
+
+std::string TmuxServer::settledScreenWithColours(int stillMilliseconds) const {
+  return settled([&] { return screenWithColours(); }, stillMilliseconds);
+}
+
+TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
+  directory_ = "/tmp/" + socket();
+  runCommand("rm -rf " + shellQuote(directory_) + " && mkdir -p " + shellQuote(directory_));
+  pidFile_ = directory_ + ".pid";
+  // The inner shell writes its own process id and becomes the program.
+  std::string program = "echo $$ > " + shellQuote(pidFile_) + "; exec " + command;
+  startScript("cd " + shellQuote(directory_) + " && sh -c " + shellQuote(program) +
+                  "; echo PROGRAM ENDED $?; sleep 120",
+              columns, rows);
+}
+
+// The server goes first, so that the program is not writing into the directory as it goes.
+TmuxSession::~TmuxSession() {
+  tmux("kill-server");
+  runCommand("rm -rf " + shellQuote(directory_) + " " + shellQuote(pidFile_));
 }
 
 int TmuxSession::programPid() const {

@@ -22,16 +22,17 @@ std::string binaryPath(const std::string& relative);
 #define REQUIRE_TMUX() \
   if (!::harness::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed"
 
-// A tmux server with its own socket, a session "t" of the given size running the command
-// in a fresh working directory. The shell stays after the command and prints
-// "PROGRAM ENDED" and its exit status, so the restored terminal can be read. Everything goes on destruction.
-class TmuxSession {
+// A tmux server with its own socket and the reads and keys of its session "t". The session
+// is started by startScript; the server goes on destruction.
+class TmuxServer {
  public:
-  explicit TmuxSession(const std::string& command, int columns = 80, int rows = 25);
-  ~TmuxSession();
-  TmuxSession(const TmuxSession&) = delete;
-  TmuxSession& operator=(const TmuxSession&) = delete;
+  TmuxServer();
+  ~TmuxServer();
+  TmuxServer(const TmuxServer&) = delete;
+  TmuxServer& operator=(const TmuxServer&) = delete;
 
+  // Starts session "t" of the given size running a shell script under sh -c.
+  void startScript(const std::string& script, int columns, int rows) const;
   std::string tmux(const std::string& arguments) const;
   // Key names as tmux's send-keys knows them ("Up", "C-c", "Enter", "a").
   void keys(const std::string& names) const;
@@ -45,9 +46,25 @@ class TmuxSession {
   bool waitForScreen(const std::string& text, int milliseconds = 8000) const;
   // Waits until the text is no longer on the screen.
   bool waitForScreenGone(const std::string& text, int milliseconds = 8000) const;
+  // Waits for the line "PROGRAM ENDED" that the scripts print after the program.
   bool waitForExit(int milliseconds = 8000) const;
   // Waits until the screen has stood still for the given time, and gives it.
   std::string settledScreen(int stillMilliseconds = 800) const;
+  std::string settledScreenWithColours(int stillMilliseconds = 800) const;
+
+  const std::string& socket() const { return socket_; }
+
+ private:
+  std::string socket_;
+};
+
+// A session of the given size running the command in a fresh working directory. The shell
+// stays after the command and prints "PROGRAM ENDED" and its exit status, so the restored
+// terminal can be read. Everything goes on destruction.
+class TmuxSession : public TmuxServer {
+ public:
+  explicit TmuxSession(const std::string& command, int columns = 80, int rows = 25);
+  ~TmuxSession();
 
   // The working directory the command runs in.
   const std::string& directory() const { return directory_; }
@@ -55,7 +72,6 @@ class TmuxSession {
   int programPid() const;
 
  private:
-  std::string socket_;
   std::string directory_;
   std::string pidFile_;
 };
