@@ -42,4 +42,10 @@ struct PclStream {
 
 PclStream decodePcl(const Bytes& stream);
 
+// The dot (0 or 1) of a printer column in a raster line or plane: the first column is the
+// highest bit of the first byte.
+inline int rasterDot(const Bytes& line, int column) {
+  return (line[static_cast<size_t>(column / 8)] >> (7 - column % 8)) & 1;
+}
+
 }  // namespace decoders

@@ -108,7 +108,7 @@ Bitmap rasterBitmap(const decoders::PclStream& s, int columns) {
   Bitmap b;
   for (const std::vector<Bytes>& row : s.rows) {
     std::vector<uint8_t> dots(columns);
-    for (int v = 0; v < columns; ++v) dots[v] = (row.back()[v / 8] >> (7 - v % 8)) & 1;
+    for (int v = 0; v < columns; ++v) dots[v] = static_cast<uint8_t>(decoders::rasterDot(row.back(), v));
     b.push_back(dots);
   }
   return b;
@@ -154,7 +154,7 @@ TEST_F(ScreenDumpTest, ColourPlanesCarryTheColourIndex) {
     ASSERT_EQ(s.rows[r].size(), 4u);
     for (int v = 0; v < page.columns; ++v) {
       int colour = 0;
-      for (int p = 0; p < 4; ++p) colour |= ((s.rows[r][p][v / 8] >> (7 - v % 8)) & 1) << p;
+      for (int p = 0; p < 4; ++p) colour |= decoders::rasterDot(s.rows[r][p], v) << p;
       ASSERT_EQ(colour, page.colourAt(r, v)) << "row " << r << " column " << v;
     }
   }
@@ -205,9 +205,10 @@ TEST_F(ScreenDumpTest, SixBitTwentyFourPinDefinitionSendsFourBytesPerColumn) {
   PageReference page(119);
   Bitmap dots(page.rows, std::vector<uint8_t>(page.columns));
   const std::string header = "\x1b;1080";
+  const std::string text(out.begin(), out.end());
   size_t at = 0;
   int bands = 0;
-  while ((at = std::string(out.begin(), out.end()).find(header, at)) != std::string::npos) {
+  while ((at = text.find(header, at)) != std::string::npos) {
     at += header.size();
     ASSERT_LE(at + 4320 + 2, out.size());
     for (int v = 0; v < 1080; ++v)
