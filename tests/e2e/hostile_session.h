@@ -23,6 +23,7 @@ namespace hostile {
 
 inline const std::string FISHIN = harness::fishinBinary();
 
+using harness::expectTerminalRestored;
 using harness::readFile;
 using harness::runCommand;
 using harness::shellQuote;
@@ -116,16 +117,6 @@ constexpr int SETTLED_MS = 600;
 
 inline bool mainMenuShown(const Session& s) {
   return s.screen().find("H. \u2666 Quit/Exit/End/Abort/Stop/Escape \u2666") != std::string::npos;
-}
-
-// The terminal as the shell had it: the main screen back, the cursor shown, no mouse reports,
-// and nothing of the program's screen left.
-inline void expectTerminalRestored(const Session& session) {
-  EXPECT_EQ(session.flag("alternate_on"), "0");
-  EXPECT_EQ(session.flag("cursor_flag"), "1");
-  EXPECT_EQ(session.flag("mouse_any_flag"), "0");
-  EXPECT_EQ(session.screen().find("Brindlemar's Fishin' Predictions"), std::string::npos)
-      << session.screen();
 }
 
 }  // namespace hostile

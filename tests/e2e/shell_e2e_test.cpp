@@ -12,6 +12,7 @@
 
 namespace {
 
+using harness::expectTerminalRestored;
 using harness::readFile;
 using harness::shellQuote;
 using harness::TmuxSession;
@@ -31,16 +32,6 @@ std::string fishinOnProfile(const std::string& profile) {
   std::string source = "/tmp/shell_e2e_profile_" + std::to_string(getpid());
   harness::writeFile(source, profile);
   return fishinAfter("cp " + shellQuote(source) + " userpro.fil && rm " + shellQuote(source));
-}
-
-// The terminal as the program found it: the main screen back, the cursor shown, no mouse
-// reporting, and the program's own screen gone.
-void expectTerminalRestored(const TmuxSession& session) {
-  EXPECT_EQ(session.flag("alternate_on"), "0");
-  EXPECT_EQ(session.flag("cursor_flag"), "1");
-  EXPECT_EQ(session.flag("mouse_any_flag"), "0");
-  EXPECT_EQ(session.screen().find("Brindlemar's Fishin' Predictions"), std::string::npos)
-      << session.screen();
 }
 
 TEST(ShellE2e, MainScreenInformationAndEscape) {

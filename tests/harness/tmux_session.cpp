@@ -1,6 +1,7 @@
 // The tmux session of the end-to-end tests.
 #include "harness/tmux_session.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +148,14 @@ int TmuxSession::programPid() const {
     return !pid.empty();
   });
   return pid.empty() ? -1 : std::atoi(pid.c_str());
+}
+
+void expectTerminalRestored(const TmuxServer& session) {
+  EXPECT_EQ(session.flag("alternate_on"), "0");
+  EXPECT_EQ(session.flag("cursor_flag"), "1");
+  EXPECT_EQ(session.flag("mouse_any_flag"), "0");
+  EXPECT_EQ(session.screen().find("Brindlemar's Fishin' Predictions"), std::string::npos)
+      << session.screen();
 }
 
 }  // namespace harness

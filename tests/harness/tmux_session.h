@@ -76,4 +76,8 @@ class TmuxSession : public TmuxServer {
   std::string pidFile_;
 };
 
+// The terminal as the program found it: the main screen back, the cursor shown, no mouse
+// reporting, and nothing of the program's screen left.
+void expectTerminalRestored(const TmuxServer& session);
+
 }  // namespace harness
