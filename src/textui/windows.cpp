@@ -64,18 +64,32 @@ void writeBorderText(int window, int row, const char* text, int position) {
   setCursor(30, 0);
 }
 
-// The cells under each window's shadow strips, and a work copy.
-struct ShadowBuffers {
-  std::vector<uint8_t> right, bottom;
+// One strip of a window's shadow: its rectangle and the cells it lies over.
+struct ShadowStrip {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  std::vector<uint8_t> saved;
 };
-ShadowBuffers shadows[MAX_WINDOWS];
+struct Shadow {
+  ShadowStrip right, bottom;
+};
+Shadow shadows[MAX_WINDOWS];
 
-void shadeStrip(int top, int left, int bottom, int right, std::vector<uint8_t>& saved) {
-  saved.assign(static_cast<size_t>(rectBytes(top, left, bottom, right)), 0);
-  saveRect(top, left, bottom, right, saved.data());
-  std::vector<uint8_t> work = saved;
+// Keeps the rectangle's cells in the strip and greys them.
+void shadeStrip(ShadowStrip& strip, int top, int left, int bottom, int right) {
+  strip.top = top;
+  strip.left = left;
+  strip.bottom = bottom;
+  strip.right = right;
+  strip.saved.assign(static_cast<size_t>(rectBytes(top, left, bottom, right)), 0);
+  saveRect(top, left, bottom, right, strip.saved.data());
+  std::vector<uint8_t> work = strip.saved;
   for (size_t i = 1; i < work.size(); i += 2) work[i] = 0x07;
   restoreRect(top, left, bottom, right, work.data());
+}
+
+void giveBack(const ShadowStrip& strip) {
+  if (!strip.saved.empty())
+    restoreRect(strip.top, strip.left, strip.bottom, strip.right, strip.saved.data());
 }
 
 }  // namespace
@@ -135,8 +149,8 @@ int openWindow(int top, int left, int bottom, int right, int style) {
 int openShadowWindow(int top, int left, int bottom, int right, int style) {
   int number = openWindow(top, left, bottom, right, style);
   if (number < 0) return -1;
-  shadeStrip(top + 1, right + 1, bottom + 1, right + 2, shadows[number].right);
-  shadeStrip(bottom + 1, left + 2, bottom + 1, right, shadows[number].bottom);
+  shadeStrip(shadows[number].right, top + 1, right + 1, bottom + 1, right + 2);
+  shadeStrip(shadows[number].bottom, bottom + 1, left + 2, bottom + 1, right);
   return number;
 }
 
@@ -199,11 +213,9 @@ int closeWindow(int window) {
 
 int closeShadowWindow(int window) {
   if (isOpen(window)) {
-    ShadowBuffers& s = shadows[window];
-    const Window& w = windows[window];
-    if (!s.right.empty()) restoreRect(w.top + 1, w.right + 1, w.bottom + 1, w.right + 2, s.right.data());
-    if (!s.bottom.empty()) restoreRect(w.bottom + 1, w.left + 2, w.bottom + 1, w.right, s.bottom.data());
-    s = ShadowBuffers{};
+    giveBack(shadows[window].right);
+    giveBack(shadows[window].bottom);
+    shadows[window] = Shadow{};
   }
   return closeWindow(window);
 }
