@@ -87,10 +87,17 @@ struct PageReference {
     int y = std::min<int>(static_cast<int>(nearest(column * 1000.0 / fAcross)), fb.height - 1);
     return fb.at(x, y);
   }
-  Bitmap dots() const {
+  // The colour index of every dot, mapped once.
+  Bitmap colours() const {
     Bitmap b(rows, std::vector<uint8_t>(columns));
     for (int r = 0; r < rows; ++r)
-      for (int v = 0; v < columns; ++v) b[r][v] = colourAt(r, v) >= 8;
+      for (int v = 0; v < columns; ++v) b[r][v] = colourAt(r, v);
+    return b;
+  }
+  Bitmap dots() const {
+    Bitmap b = colours();
+    for (std::vector<uint8_t>& row : b)
+      for (uint8_t& dot : row) dot = dot >= 8;
     return b;
   }
 };
@@ -242,11 +249,12 @@ TEST_F(ScreenDumpTest, ColourRibbonSendsSevenPassesPerBand) {
   // The ribbon colour of each screen colour; 7 (paper, white, grey) has no pass.
   const int ribbon[16] = {7, 3, 6, 2, 5, 1, 4, 7, 0, 3, 6, 2, 5, 1, 4, 7};
   PageReference page(44);
+  const Bitmap colours = page.colours();
   for (int c = 0; c < 7; ++c) {
     Bitmap got = decoders::escpBitmap(s, page.rows, page.columns, c);
     Bitmap want(page.rows, std::vector<uint8_t>(page.columns));
     for (int r = 0; r < page.rows; ++r)
-      for (int v = 0; v < page.columns; ++v) want[r][v] = ribbon[page.colourAt(r, v)] == c;
+      for (int v = 0; v < page.columns; ++v) want[r][v] = ribbon[colours[r][v]] == c;
     EXPECT_EQ(firstDifference(got, want), "") << "ribbon colour " << c;
   }
 }
