@@ -7,7 +7,6 @@
 #include "platform/speaker.h"
 #include "textui/key_codes.h"
 #include "textui/number_field.h"
-#include "textui/screen.h"
 #include "textui/windows.h"
 
 using namespace textui;

@@ -15,10 +15,6 @@ using harness::charAt;
 using harness::screenText;
 using harness::expectCursorAt;
 
-namespace {
-
-}  // namespace
-
 TEST(ScreenAttributes, MinusOneChangesNothingAndGivesTheCurrentAttribute) {
   harness::HeadlessPc pc;
   EXPECT_EQ(setTextAttr(0x1E), 0x1E);
