@@ -3,12 +3,12 @@
 
 #include "calendar_fixture.h"
 #include "harness/headless_pc.h"
-#include "platform/text_video.h"
 #include "textui/calendar_day.h"
 #include "textui/windows.h"
 
 using namespace textui;
 using harness::attrAt;
+using harness::expectCursorAt;
 using harness::screenText;
 namespace cal = calendar_fixture;
 
@@ -51,10 +51,7 @@ TEST(CalendarDay, HighlightLeavesThePlainColourBehindAndFillsTheDayField) {
   // The field is inner row 1 of a one-row window: clamped to its last inner row.
   EXPECT_EQ(screenText(12, 12 + 1 + 28, 2), "14");
   EXPECT_EQ(attrAt(12, 41), 0x6F);
-  int r, c;
-  pc::cursorPosition(r, c);
-  EXPECT_EQ(r, 12);
-  EXPECT_EQ(c, 41);
+  expectCursorAt(12, 41);
 
   char text[3];
   cal::day = 3;

@@ -15,6 +15,7 @@
 
 using namespace textui;
 using harness::attrAt;
+using harness::expectCursorAt;
 using harness::screenText;
 using namespace key_script;
 
@@ -40,12 +41,6 @@ Outcome edit(harness::HeadlessPc& pc, const char* initial, int width, const Keys
   return {result, out};
 }
 
-int cursorColumn() {
-  int r, c;
-  pc::cursorPosition(r, c);
-  return c;
-}
-
 }  // namespace
 
 TEST(LineEditor, TypingReplacesTheInitialTextEnterAtOnceKeepsIt) {
@@ -66,7 +61,7 @@ TEST(LineEditor, FieldShowsTheInitialTextOnDots) {
   harness::HeadlessPc pc;
   EXPECT_THROW(edit(pc, "Lex", 8, {}), pc::ScriptExhausted);
   EXPECT_EQ(screenText(FIELD_ROW, FIELD_COLUMN, 9), "Lex..... ");
-  EXPECT_EQ(cursorColumn(), FIELD_COLUMN);
+  expectCursorAt(FIELD_ROW, FIELD_COLUMN);
 }
 
 TEST(LineEditor, ExitKeysEndItWithTheirScanCodesAndTheText) {
@@ -98,7 +93,7 @@ TEST(LineEditor, InsertThenDeleteOnTheSecondCharacter) {
   char out[LINE_EDIT_MAX + 1];
   EXPECT_THROW(editLine(w, 0, 2, 10, out, "abcd"), pc::ScriptExhausted);
   EXPECT_EQ(screenText(FIELD_ROW, FIELD_COLUMN, 10), "axbcd.....");
-  EXPECT_EQ(cursorColumn(), FIELD_COLUMN + 2);  // still on the "b"
+  expectCursorAt(FIELD_ROW, FIELD_COLUMN + 2);  // still on the "b"
   int first, last;
   pc::cursorShape(first, last);
   EXPECT_EQ(first, 3);
