@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
-#include "platform/text_video.h"
+#include "harness/script_run.h"
 #include "print/printer_models.h"
 #include "shell/selection.h"
 #include "textui/key_codes.h"
@@ -36,14 +36,7 @@ class PrinterDialog : public ::testing::Test {
   void escape() { pc_.input().key(27); }
 
   // Runs the dialog until it ends (true) or waits for a key the script lacks (false).
-  static bool run() {
-    try {
-      print::choosePrinter();
-      return true;
-    } catch (const pc::ScriptExhausted&) {
-      return false;
-    }
-  }
+  static bool run() { return harness::endsWithinScript(print::choosePrinter); }
   // The model name shown on a page's item row (item 0 on row 1), without padding.
   static std::string itemAt(int page, int item) {
     std::string text = screenText(1 + item, 9 * page + 5, 24);
