@@ -2,7 +2,7 @@
 # Builds the program and starts it in this terminal.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" run
 cmake -S "$here" -B "$here/build-run" -DFISHIN_TESTS=OFF -DFISHIN_BENCH=OFF -DFISHIN_SANITIZE=OFF > /dev/null
 cmake --build "$here/build-run" --target fishin -j"$(nproc)"
 exec "$here/build-run/fishin" "$@"

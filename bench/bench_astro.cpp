@@ -171,6 +171,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> nanoseconds;  // in the reporter's time unit
 };
 
+#ifdef FISHIN_HAVE_LIBNOVA
 void printRatio(const RatioReporter& r, const char* ours, const char* theirs) {
   auto a = r.nanoseconds.find(ours);
   auto b = r.nanoseconds.find(theirs);
@@ -178,6 +179,7 @@ void printRatio(const RatioReporter& r, const char* ours, const char* theirs) {
   std::printf("%s is %.1f times faster than %s (target: at least 10)\n", ours, b->second / a->second,
               theirs);
 }
+#endif  // FISHIN_HAVE_LIBNOVA
 
 }  // namespace
 

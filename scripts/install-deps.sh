@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need, if any are missing.
+# Installs the Debian packages that are missing: "run" for building and running fishin,
+# "test" (the default) for that and everything the tests, benchmarks and fuzz runs use.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libncurses-dev ncurses-term libpng-dev procps util-linux libnova-dev tmux python3
-          clang libclang-rt-14-dev)
+set_name="${1:-test}"
+packages=(build-essential cmake pkg-config libncurses-dev libpng-dev)
+case "$set_name" in
+  run) ;;
+  test)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev ncurses-term procps util-linux
+               libnova-dev tmux python3 clang libclang-rt-14-dev faketime)
+    ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

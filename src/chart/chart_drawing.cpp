@@ -174,7 +174,7 @@ void prepareChart() {
     astro::setSearchProgressCallback(nullptr);
   }
 
-  char phaseLine[96];
+  char phaseLine[128];  // room for the longest phrases on both days
   formatMoonPhaseLine(phaseLine, sizeof phaseLine);
   pc::setColor(13);
   drawStyledText(STYLE_PHASE, g.maxX / 2, l.phaseTextY, phaseLine);

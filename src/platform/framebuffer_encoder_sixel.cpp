@@ -48,12 +48,14 @@ std::string sixelImage(const Framebuffer& fb, int pixelWidth, int pixelHeight, i
     const uint8_t* row = &fb.pixels[static_cast<size_t>(sourceOf(y + r, pixelHeight, fb.height)) * fb.width];
     for (int i = 0; i < width; ++i) used[row[srcX[i]] & 15] = true;
   }
-  std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
+  std::string out = "\x1bP0;1;0q\"1;1;";
+  out.append(std::to_string(width)).append(1, ';').append(std::to_string(height));
   for (int c = 0; c < 16; ++c) {
     if (!used[c]) continue;
     uint32_t rgb = paletteRgb(c);
     auto pct = [](uint32_t v) { return std::to_string(((v & 255) * 100 + 127) / 255); };
-    out += "#" + std::to_string(c) + ";2;" + pct(rgb >> 16) + ";" + pct(rgb >> 8) + ";" + pct(rgb);
+    out.append(1, '#').append(std::to_string(c)).append(";2;").append(pct(rgb >> 16));
+    out.append(1, ';').append(pct(rgb >> 8)).append(1, ';').append(pct(rgb));
   }
   std::vector<uint8_t> bits(static_cast<size_t>(16) * width);
   for (int band = 0; band < height; band += 6) {

@@ -82,12 +82,20 @@ bool messageShown(const std::string& text) {
 // Keys of one place by miles: name, Enter, the Y of miles, the two distances and directions.
 std::string byMiles(const std::string& name, const std::string& northSouth, char ns, const std::string& eastWest,
                     char ew) {
-  return name + "\ry" + northSouth + "\r" + ns + eastWest + "\r" + ew;
+  std::string keys = name;
+  keys.append("\ry").append(northSouth).append(1, '\r').append(1, ns);
+  keys.append(eastWest).append(1, '\r').append(1, ew);
+  return keys;
+}
+// "A" to add, then the keys of the place by miles.
+std::string addByMiles(const std::string& name, const std::string& northSouth, char ns,
+                       const std::string& eastWest, char ew) {
+  return std::string("A").append(byMiles(name, northSouth, ns, eastWest, ew));
 }
 
 TEST_F(Editor, AddsAPlaceByMilesFromTheSelection) {
   // "A" to add, the place, "n" to add no other, "q" to quit.
-  ASSERT_TRUE(runEditor("A" + byMiles("Pond", "10", 'N', "", 'e') + "nq"));
+  ASSERT_TRUE(runEditor(addByMiles("Pond", "10", 'N', "", 'e') + "nq"));
   ASSERT_EQ(count(), 1);
   EXPECT_STREQ(slot(0).name, "Pond");
   EXPECT_EQ(slot(0).latitude, 3812);
@@ -142,7 +150,7 @@ bool outOfStateFooterShown() {
 
 TEST_F(Editor, TooFarByMilesIsRefusedWithTheFooter) {
   // 300 miles east of Lexington lies beyond the state's eastern bound.
-  EXPECT_FALSE(runEditor("A" + byMiles("Far", "0", 'n', "300", 'e')));
+  EXPECT_FALSE(runEditor(addByMiles("Far", "0", 'n', "300", 'e')));
   EXPECT_TRUE(outOfStateFooterShown()) << harness::screenDump();
   EXPECT_EQ(count(), 0);
 }
@@ -155,7 +163,7 @@ TEST_F(Editor, TooFarByDegreesIsRefusedWithTheFooter) {
 }
 
 TEST_F(Editor, OutOfStateRefusalEndsTheAddDialog) {
-  ASSERT_TRUE(runEditor("A" + byMiles("Far", "0", 'n', "300", 'e') + " q"));
+  ASSERT_TRUE(runEditor(addByMiles("Far", "0", 'n', "300", 'e') + " q"));
   EXPECT_EQ(count(), 0);
   EXPECT_TRUE(pc_.input().scriptDone());
 }
@@ -316,7 +324,7 @@ TEST_F(Editor, AddedPlacesSurviveARestartThroughTheProfile) {
   const harness::TempDir dir("special_places");
   ASSERT_FALSE(dir.path().empty());
   const std::string path = dir.file("userpro.fil");
-  ASSERT_TRUE(runEditor("A" + byMiles("My pond", "10", 'n', "0", 'w') + "yCamp\rn6\r37\r5\r88\r7\rnq"));
+  ASSERT_TRUE(runEditor(addByMiles("My pond", "10", 'n', "0", 'w') + "yCamp\rn6\r37\r5\r88\r7\rnq"));
   ASSERT_EQ(places::writeProfile(path.c_str()), 0);
 
   places::createSpecialPlaces();

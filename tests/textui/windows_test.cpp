@@ -269,7 +269,7 @@ TEST(WindowBorders, RowDividerJoinsTheSideBorders) {
   int w = openWindow(2, 10, 8, 20, 2);
   setTextAttr(0x07);
   windowRowDivider(w, 1);
-  EXPECT_EQ(screenText(4, 10, 11), "\xc6" + std::string(9, '\xcd') + "\xb5");
+  EXPECT_EQ(screenText(4, 10, 11), std::string("\xc6").append(9, '\xcd').append("\xb5"));
   EXPECT_EQ(attrAt(4, 15), 0x71);
   EXPECT_EQ(frameAttr, 0x07);
 }
