@@ -17,7 +17,7 @@ if ((${#names[@]} == 0)); then
   exit 0
 fi
 
-CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DFISHIN_FUZZ=ON -DFISHIN_TESTS=OFF -DFISHIN_BENCH=OFF > /dev/null
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DFISHIN_FUZZ=ON -DFISHIN_TESTS=OFF -DFISHIN_BENCH=OFF -DFISHIN_WERROR=ON > /dev/null
 cmake --build "$build" -j"$(nproc)" --target "${names[@]/#/fuzz_}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
