@@ -131,8 +131,8 @@ int64_t dayShift(const char* date, int32_t utcSeconds) {
   int year, month, day;
   if (!parseDate(date, year, month, day)) return 0;
   const LocalTime now = localTime(utcSeconds);
-  const int64_t days = daysFromCivil(year, month, day) - daysFromCivil(now.year, now.month, now.day);
-  int64_t shift = days * 86400;
+  int64_t shift =
+      (daysFromCivil(year, month, day) - daysFromCivil(now.year, now.month, now.day)) * 86400;
   const int64_t shifted = static_cast<int64_t>(utcSeconds) + shift;
   if (shifted < INT32_MIN + 2 * 3600 || shifted > INT32_MAX - 2 * 3600) return 0;
   // The same clock time on that day, whether or not daylight time is in force there.

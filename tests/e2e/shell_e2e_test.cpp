@@ -29,7 +29,8 @@ std::string fishin() { return "env " + TODAY + " " + shellQuote(harness::fishinB
 
 // fishin, after a shell command run in its directory first.
 std::string fishinAfter(const std::string& setup) {
-  return "env " + TODAY + " sh -c " + shellQuote(setup + " && exec " + shellQuote(harness::fishinBinary()));
+  const std::string script = setup + " && exec " + shellQuote(harness::fishinBinary());
+  return "env " + TODAY + " sh -c " + shellQuote(script);
 }
 
 // fishin started on a profile with this text.

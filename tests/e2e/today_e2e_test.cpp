@@ -13,7 +13,8 @@ namespace {
 using harness::TmuxSession;
 
 const char* const MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
-                              "July",    "August",   "September", "October", "November", "December"};
+                              "July",    "August",   "September", "October", "November",
+                              "December"};
 
 // Today's month and day on the clock of the zone EST5 (no daylight time), as the status line
 // writes them for 1994.
@@ -67,8 +68,8 @@ TEST(TodayE2e, TheProgramStartsOnTheDayFishinTodayNames) {
     const std::string shown = startDay(c.environment);
     if (c.day) {
       EXPECT_EQ(shown, c.day);
-    } else if (shown != before) {
-      EXPECT_EQ(shown, todayInEst5()) << "neither the day before the start, " << before;  // midnight passed
+    } else if (shown != before) {  // midnight may have passed meanwhile
+      EXPECT_EQ(shown, todayInEst5()) << "nor the day before the start, " << before;
     }
   }
 }
