@@ -5,7 +5,8 @@
 namespace pc {
 
 // Seconds since 1970-01-01 00:00 UTC, as a 32-bit signed count. The system clock is moved
-// by whole days (see dayShift) when FISHIN_TODAY names a day; it is read once.
+// by whole days (see dayShift) when FISHIN_TODAY names a day; the variable is read once,
+// on the first reading of the system clock.
 int32_t currentTime();
 
 // The seconds to add to an instant so that its local date becomes the date "YYYY-MM-DD"
