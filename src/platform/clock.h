@@ -4,8 +4,15 @@
 
 namespace pc {
 
-// Seconds since 1970-01-01 00:00 UTC, as a 32-bit signed count.
+// Seconds since 1970-01-01 00:00 UTC, as a 32-bit signed count. The system clock is moved
+// by whole days (see dayShift) when FISHIN_TODAY names a day; the variable is read once,
+// on the first reading of the system clock.
 int32_t currentTime();
+
+// The seconds to add to an instant so that its local date becomes the date "YYYY-MM-DD"
+// while its clock time stays (daylight time allowed for). 0 when the text is missing or is
+// no real calendar day, or when the moved instant would leave the 32-bit clock.
+int64_t dayShift(const char* date, int32_t utcSeconds);
 
 struct LocalTime {
   int year;     // e.g. 1994
