@@ -140,7 +140,8 @@ TEST_P(HostileDisk, AFailedSaveKeepsTheOldProfileAndSaysSo) {
   ASSERT_TRUE(work.ok());
   // Without a file system of our own, a full disk is a file size limit of 0 (its signal
   // ignored, so that writes fail as on a full disk) and a read-only directory is one
-  // without write permission, which only holds for a user other than root.
+  // without write permission, holding a profile without it, which only holds for a user
+  // other than root.
   const bool useLimit = trouble == DiskTrouble::Full && !work.mounted();
   if (trouble == DiskTrouble::ReadOnly && !work.mounted() && geteuid() == 0)
     GTEST_SKIP() << "root ignores permissions and no file system can be mounted here";
@@ -164,6 +165,8 @@ TEST_P(HostileDisk, AFailedSaveKeepsTheOldProfileAndSaysSo) {
     } else if (work.mounted()) {
       ASSERT_EQ(mount(nullptr, work.dir().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     } else {
+      // The profile too: a writable one in such a directory is saved in place.
+      ASSERT_EQ(chmod(work.path("userpro.fil").c_str(), 0444), 0);
       ASSERT_EQ(chmod(work.dir().c_str(), 0555), 0);
     }
 
