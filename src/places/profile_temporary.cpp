@@ -19,12 +19,7 @@ namespace {
 constexpr const char* SUFFIX = ".tmp";
 constexpr int SUFFIX_LENGTH = 4;
 
-// The directory part of a path ("." when it has none) and its last part.
-std::string directoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
+// The last part of a path.
 std::string baseOf(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -70,6 +65,12 @@ void removeIfLeftover(int directory, const char* entry, long pid) {
 }
 
 }  // namespace
+
+std::string directoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 int createTemporaryBeside(const std::string& target, std::string& name) {
   std::string pattern = target + "." + std::to_string(getpid()) + ".XXXXXX" + SUFFIX;

@@ -4,6 +4,9 @@
 
 namespace places {
 
+// The directory of a path: all before its last "/", or "." when it has none.
+std::string directoryOf(const std::string& path);
+
 // Creates a new, empty file beside target named "<target>.<pid>.<six random letters>.tmp",
 // open for writing and locked for as long as it stays open, so that no other run takes
 // it for a leftover. The descriptor, with name receiving the file's name; -1 when no file
