@@ -7,6 +7,7 @@
 #include "places/gazetteer.h"
 #include "places/profile_file.h"
 #include "places/profile_format.h"
+#include "places/profile_temporary.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
 #include "shell/selection.h"
@@ -71,6 +72,11 @@ void readProfile(const char* path) {
 }
 
 bool profileCanBeSaved(const char* path) { return profileFileCanBeSaved(path); }
+
+void removeProfileLeftovers(const char* path) {
+  std::string target;
+  if (profileTarget(path, target)) removeLeftoverTemporaries(target);
+}
 
 int writeProfile(const char* path) {
   ProfileContents contents;

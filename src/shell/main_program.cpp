@@ -87,6 +87,7 @@ void startUp() {
 
   // The profile is saved only at the end, whole; here we make sure that will be possible,
   // without touching the file the user has now.
+  places::removeProfileLeftovers();
   program.quitState = places::profileCanBeSaved() ? QUIT_RUNNING : QUIT_NO_PROFILE;
 
   date::setDateFromClock();
