@@ -263,4 +263,6 @@ void editSpecialPlaces() {
   editor.selectionMoved = false;
 }
 
+void resetSpecialPlacesEditor() { editor = Editor{}; }
+
 }  // namespace places

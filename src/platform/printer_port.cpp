@@ -227,4 +227,10 @@ void setPrinterDevicePath(const char* deviceName, const char* path) {
   pathOverride[index] = path != nullptr ? path : "";
 }
 
+void resetPrinterPorts() {
+  for (int handle = 0; handle < MAX_OUTPUTS; ++handle) closePrinterOutput(handle);
+  for (std::string& path : pathOverride) path.clear();
+  writeTimeOutMs = WRITE_TIME_OUT_MS;
+}
+
 }  // namespace pc

@@ -51,4 +51,8 @@ void setPrinterWriteTimeOut(int milliseconds);
 // restores the usual /dev path).
 void setPrinterDevicePath(const char* deviceName, const char* path);
 
+// Back to the start of the program: every output closed, the usual device paths and the
+// 10-second time-out.
+void resetPrinterPorts();
+
 }  // namespace pc

@@ -139,6 +139,8 @@ void endOnRequest() { std::exit(shutDown()); }
 
 void setTerminalRestore(TerminalRestore restore) { program.terminalRestore = restore; }
 
+void resetMainProgram() { program = MainProgram{}; }
+
 int runMainProgram() {
   startUp();
   pc::setTerminationHandler(endOnRequest);

@@ -7,7 +7,9 @@
 namespace shell {
 namespace {
 
-Selection current{0, 0, 0, "", "", 0, 0, 0, 0, 0, 0};
+constexpr Selection START{0, 0, 0, "", "", 0, 0, 0, 0, 0, 0};
+
+Selection current = START;
 
 }  // namespace
 
@@ -18,6 +20,8 @@ int16_t monthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 const int16_t daysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 Selection& selection() { return current; }
+
+void resetSelection() { current = START; }
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

@@ -47,4 +47,7 @@ int16_t weekdayOfFirst(int16_t month);
 // a special place its own zone and the label SPECIAL_PLACES_LABEL.
 void deriveSelection();
 
+// Back to the start of the program: every field of the Selection zero, the names empty.
+void resetSelection();
+
 }  // namespace shell

@@ -15,8 +15,10 @@ namespace textui {
 
 namespace {
 
+constexpr MenuColours START_COLOURS{0x1F, 0x71, 0x31};
+
 Menu menus[MAX_MENUS];
-MenuColours colours{0x1F, 0x71, 0x31};
+MenuColours colours = START_COLOURS;
 
 bool isMenu(int slot) { return slot >= 0 && slot < MAX_MENUS && menus[slot].itemCount > 0; }
 
@@ -211,6 +213,14 @@ void confineMouseToMenu(int row, int column, int count, const char* const items[
   pc::mouseSetHorizontalRange(static_cast<int16_t>((column + 1) * 8),
                               static_cast<int16_t>((column + width) * 8));
   pc::mouseSetVerticalRange(static_cast<int16_t>((row + 1) * 8), static_cast<int16_t>((row + count) * 8));
+}
+
+void resetMenus() {
+  for (Menu& m : menus) {
+    freeTexts(m);
+    m = Menu{};
+  }
+  colours = START_COLOURS;
 }
 
 }  // namespace textui

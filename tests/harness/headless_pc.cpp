@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
+#include "harness/fresh_program.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
-#include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/text_video.h"
@@ -15,12 +15,7 @@
 namespace harness {
 
 HeadlessPc::HeadlessPc(int32_t clockUtc, const char* tz) {
-  pc::resetTextVideo();
-  pc::flushKeys();
-  pc::takeBreakRequest();
-  pc::clearBreakHandler();
-  pc::mouseSetInstalled(false);
-  pc::setGraphicsShown(false);
+  startFreshProgram();
   pc::useVirtualClock(clockUtc);
   pc::setTimeZone(tz);
   pc::setPresenter(&presenter_);
