@@ -26,7 +26,7 @@ int inChild(Body body) {
 TEST(Signals, AWritePastTheFileSizeLimitFailsInsteadOfKilling) {
   std::string path = "/tmp/fishin-signals-test-" + std::to_string(getpid());
   int result = inChild([&] {
-    pc::installSignalHandlers(nullptr);
+    pc::installSignalHandlers({});
     rlimit limit{0, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
     FILE* f = std::fopen(path.c_str(), "w");
@@ -43,7 +43,7 @@ TEST(Signals, AWritePastTheFileSizeLimitFailsInsteadOfKilling) {
 
 TEST(Signals, AWriteIntoAClosedPipeFailsInsteadOfKilling) {
   int result = inChild([] {
-    pc::installSignalHandlers(nullptr);
+    pc::installSignalHandlers({});
     int fds[2];
     if (pipe(fds) != 0) return 2;
     close(fds[0]);
