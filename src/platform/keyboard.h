@@ -13,14 +13,14 @@ constexpr size_t KEY_QUEUE_LIMIT = 256;
 void pushKey(uint8_t character, uint8_t scanCode = 0);
 void pushExtendedKey(uint8_t scanCode);
 
-// Both look at a termination request before any key: one that is waiting ends the program
-// (see termination.h) however many keys are queued.
 // True when a key byte is waiting (polls the presenter when none is queued, without waiting).
 bool keyWaiting();
 
 // The next key byte, waiting for it if need be. An extended key gives 0 first, then its
 // scan code on the next call.
 int readKeyByte();
+// Both look at the termination request before any key: a waiting one ends the program
+// (see termination.h) however many keys are queued.
 
 // Drops every queued key.
 void flushKeys();

@@ -28,7 +28,6 @@ constexpr int SIGNAL_SLOTS = 65;
 
 struct SignalState {
   bool installed = false;
-  bool requestsTaken = false;  // our request handlers are in force (they stay until exit)
   int wakeRead = -1;
   std::atomic<int> wakeWrite{-1};
   SignalHooks hooks;
@@ -50,7 +49,7 @@ void wake() {
   errno = saved;
 }
 
-void run(void (*hook)()) {
+void runHook(void (*hook)()) {
   if (hook) hook();
 }
 
@@ -60,7 +59,7 @@ void onSignal(int signal) {
     case SIGTERM:
     case SIGHUP:
       requestTermination();
-      run(state.hooks.abandon);
+      runHook(state.hooks.abandon);
       break;
     default: resizePending.store(true); break;  // SIGWINCH, SIGCONT: repaint everything
   }
@@ -71,7 +70,7 @@ void onSignal(int signal) {
 // us, and once continued the terminal is ours again and repainted whole.
 void onStop(int) {
   int saved = errno;
-  run(state.hooks.restore);
+  runHook(state.hooks.restore);
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   sigemptyset(&standard.sa_mask);
@@ -84,7 +83,7 @@ void onStop(int) {
   raise(SIGTSTP);  // stops here until SIGCONT
   sigprocmask(SIG_BLOCK, &stop, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
-  run(state.hooks.retake);
+  runHook(state.hooks.retake);
   resizePending.store(true);
   wake();
   errno = saved;
@@ -93,7 +92,7 @@ void onStop(int) {
 void onFatal(int signal) {
   if (!inFatal) {
     inFatal = 1;
-    run(state.hooks.restore);
+    runHook(state.hooks.restore);
   }
   // Die of the same signal, as without us.
   struct sigaction fallback {};
@@ -125,14 +124,8 @@ bool installSignalHandlers(const SignalHooks& hooks) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   action.sa_handler = onSignal;
-  for (int s : REQUESTS) {
-    // Once ours, the previous handler was the one before us; a second start keeps it.
-    if (state.requestsTaken)
-      sigaction(s, &action, nullptr);
-    else
-      sigaction(s, &action, &state.previous[s]);
-  }
-  state.requestsTaken = true;
+  // Never put back (see removeSignalHandlers), so what was there before is not kept.
+  for (int s : REQUESTS) sigaction(s, &action, nullptr);
   for (int s : REPAINTS) sigaction(s, &action, &state.previous[s]);
   // A stop that whoever started us made ignored stays ignored.
   sigaction(SIGTSTP, nullptr, &state.previous[SIGTSTP]);

@@ -77,6 +77,8 @@ void catchTerminalDrawing() {
     return;
   }
   fcntl(fds[0], F_SETFL, O_NONBLOCK);
+  // Room to spare: nobody reads the pipe until the drawing is over.
+  fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
   dup2(fds[1], fd);
   close(fds[1]);
   output.caughtFd = fds[0];
