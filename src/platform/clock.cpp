@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "platform/presenter.h"
+#include "platform/signals.h"
+#include "platform/termination.h"
 
 namespace pc {
 namespace {
@@ -222,12 +223,17 @@ int64_t monotonicMs() {
 
 void pauseMs(int milliseconds) {
   if (milliseconds <= 0) return;
+  endIfTerminationRequested();
   if (virtualClock().inUse) {
     virtualClock().milliseconds += milliseconds;
     return;
   }
   if (Presenter* p = currentPresenter()) p->present();
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  const int64_t end = monotonicMs() + milliseconds;
+  for (int64_t left = milliseconds; left > 0; left = end - monotonicMs()) {
+    waitForSignal(static_cast<int>(left));
+    endIfTerminationRequested();
+  }
 }
 
 void useVirtualClock(int32_t utcSeconds) {

@@ -41,7 +41,8 @@ bool zoneHasDaylight();
 // Sunday of October; the instant of a change belongs to the new time.
 void setTimeZone(const char* setting);
 
-// Pauses for the given milliseconds (keeps the screen shown meanwhile).
+// Pauses for the given milliseconds (keeps the screen shown meanwhile). A termination
+// request, waiting or coming meanwhile, ends the program at once (see termination.h).
 void pauseMs(int milliseconds);
 
 // Milliseconds from an arbitrary start, for pacing (virtual in tests).
