@@ -31,4 +31,10 @@ void endIfTerminationRequested() {
   std::exit(1);
 }
 
+void resetTermination() {
+  installedHandler = nullptr;
+  pending.store(false);
+  handlerRunning = false;
+}
+
 }  // namespace pc

@@ -18,4 +18,7 @@ void requestTermination();
 // that come while the handler runs are dropped: its shutdown is never begun a second time.
 void endIfTerminationRequested();
 
+// Starts over: no handler, no waiting request.
+void resetTermination();
+
 }  // namespace pc

@@ -46,8 +46,7 @@ void startFreshPc() {
   pc::flushKeys();
   pc::clearBreakHandler();
   pc::takeBreakRequest();
-  pc::setTerminationHandler(nullptr);
-  pc::takeTerminationRequest();
+  pc::resetTermination();
   pc::takeResizeRequest();
   pc::resetMouseDriver();
   pc::useSystemClock();
