@@ -20,7 +20,9 @@ struct OwnDate {
 OwnDate own;
 const int16_t OWN_MONTH_LENGTH[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-constexpr CalendarDay ownLink() { return {&own.month, &own.day, &own.firstWeekday, OWN_MONTH_LENGTH, nullptr}; }
+constexpr CalendarDay ownLink() {
+  return {&own.month, &own.day, &own.firstWeekday, OWN_MONTH_LENGTH, nullptr};
+}
 
 CalendarDay link = ownLink();
 

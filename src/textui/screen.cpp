@@ -13,15 +13,6 @@ constexpr int32_t TONE_FREQUENCY = 33000;
 constexpr int32_t TONE_DURATION_MS = 100;
 constexpr VideoAccess UNREAD_ACCESS{0, 0, 0x01};
 
-}  // namespace
-
-int16_t textAttr = START_ATTR;
-int16_t frameAttr = START_ATTR;
-int32_t toneFrequency = TONE_FREQUENCY;
-int32_t toneDuration = TONE_DURATION_MS;
-
-namespace {
-
 VideoAccess access = UNREAD_ACCESS;
 int16_t rememberedCursor = 0;
 
@@ -37,6 +28,11 @@ void writeCell(int row, int column, uint8_t character, int attribute) {
 }
 
 }  // namespace
+
+int16_t textAttr = START_ATTR;
+int16_t frameAttr = START_ATTR;
+int32_t toneFrequency = TONE_FREQUENCY;
+int32_t toneDuration = TONE_DURATION_MS;
 
 const VideoAccess& videoAccess() {
   if (access.videoSegment == 0) {

@@ -1,4 +1,4 @@
-// Test harness: puts every module of the program back to its start, as if the process had just begun.
+// Test harness: every module of the program back at its start, as if the process had just begun.
 #pragma once
 
 namespace harness {

@@ -1,4 +1,4 @@
-// The test programs' main: before every test the program starts over, in the directory the run began in.
+// The test programs' main: every test starts on a fresh program, in the run's own directory.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
