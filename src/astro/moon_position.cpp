@@ -1,8 +1,13 @@
-// Moon position from mean elements with periods in days and the three periodic term tables.
+// Moon position from mean elements with periods in days and the three periodic term tables,
+// every term's sine or cosine built from the elements' own by the angle-sum identities.
 #include "astro/moon_position.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 
+#include "astro/cos_sin.h"
 #include "astro/time_scale.h"
 
 namespace astro {
@@ -153,35 +158,127 @@ constexpr MoonTerm PARALLAX_TERMS[] = {
     {4, -1, -1, 0, 1, 0.000019},
 };
 
-struct Elements {
-  double d, m, mPrime, f;  // radians
-  double e;                // eccentricity factor
+// A term's argument is split into two pairs of multiples, (D, M) and (M', F). The cosine and
+// sine of every pair that some term uses are made once per position from the elements' own,
+// and a term's sine or cosine is then one angle sum of its two pairs. The sums are written
+// out term by term at compile time, so that each term's pairs and factor are constants.
+struct MultiplePair {
+  int first;
+  int second;
 };
 
-double termArgument(const MoonTerm& term, const Elements& el) {
-  return el.d * term.d + el.m * term.m + el.mPrime * term.mPrime + el.f * term.f;
+constexpr int MAX_PAIRS = 40;
+
+struct PairList {
+  MultiplePair pairs[MAX_PAIRS] = {};
+  int count = 0;
+
+  constexpr int indexOf(int first, int second) const {
+    for (int i = 0; i < count; ++i)
+      if (pairs[i].first == first && pairs[i].second == second) return i;
+    return -1;
+  }
+  constexpr void add(int first, int second) {
+    if (indexOf(first, second) < 0) pairs[count++] = {first, second};
+  }
+};
+
+template <size_t N>
+constexpr void addPairs(PairList& list, const MoonTerm (&terms)[N], int MoonTerm::*first,
+                        int MoonTerm::*second) {
+  for (const MoonTerm& term : terms) list.add(term.*first, term.*second);
 }
 
-double termFactor(const MoonTerm& term, const Elements& el) {
-  if (term.ePower == 1) return el.e;
-  if (term.ePower == 2) return el.e * el.e;
-  return 1.0;
+constexpr PairList collectPairs(int MoonTerm::*first, int MoonTerm::*second) {
+  PairList list;
+  addPairs(list, LONGITUDE_TERMS, first, second);
+  addPairs(list, LATITUDE_TERMS, first, second);
+  addPairs(list, PARALLAX_TERMS, first, second);
+  return list;
 }
 
-template <int N>
-double sineSum(const MoonTerm (&terms)[N], const Elements& el) {
-  double sum = 0.0;
-  for (const MoonTerm& term : terms)
-    sum += term.coefficient * termFactor(term, el) * std::sin(termArgument(term, el));
-  return sum;
+constexpr PairList ELONGATION_ANOMALY_PAIRS = collectPairs(&MoonTerm::d, &MoonTerm::m);
+constexpr PairList ANOMALY_LATITUDE_PAIRS = collectPairs(&MoonTerm::mPrime, &MoonTerm::f);
+
+// The largest multiple of an element in any term.
+constexpr int HIGHEST_MULTIPLE = 4;
+
+constexpr bool multiplesWithin(const PairList& list) {
+  for (int i = 0; i < list.count; ++i)
+    if (list.pairs[i].first < -HIGHEST_MULTIPLE || list.pairs[i].first > HIGHEST_MULTIPLE ||
+        list.pairs[i].second < -HIGHEST_MULTIPLE || list.pairs[i].second > HIGHEST_MULTIPLE)
+      return false;
+  return true;
+}
+static_assert(multiplesWithin(ELONGATION_ANOMALY_PAIRS) && multiplesWithin(ANOMALY_LATITUDE_PAIRS));
+
+using Multiples = AngleMultiples<HIGHEST_MULTIPLE>;
+
+// The cosine and sine of first * a + second * b; a zero multiple needs no angle sum.
+template <MultiplePair PAIR>
+CosSin pairAngle(const Multiples& a, const Multiples& b) {
+  if constexpr (PAIR.second == 0) return a(PAIR.first);
+  else if constexpr (PAIR.first == 0) return b(PAIR.second);
+  else return angleSum(a(PAIR.first), b(PAIR.second));
 }
 
-template <int N>
-double cosineSum(const MoonTerm (&terms)[N], const Elements& el) {
-  double sum = 0.0;
-  for (const MoonTerm& term : terms)
-    sum += term.coefficient * termFactor(term, el) * std::cos(termArgument(term, el));
-  return sum;
+template <const PairList& LIST, size_t... I>
+void fillPairs(CosSin* out, const Multiples& a, const Multiples& b, std::index_sequence<I...>) {
+  ((out[I] = pairAngle<LIST.pairs[I]>(a, b)), ...);
+}
+
+// The cosines and sines of every pair at one position, and the eccentricity factor.
+struct SeriesAngles {
+  CosSin elongationAnomaly[ELONGATION_ANOMALY_PAIRS.count];
+  CosSin anomalyLatitude[ANOMALY_LATITUDE_PAIRS.count];
+  double e;
+
+  SeriesAngles(double d, double m, double mPrime, double f, double eccentricityFactor)
+      : e(eccentricityFactor) {
+    Multiples dk(d), mk(m), mPrimeK(mPrime), fk(f);
+    fillPairs<ELONGATION_ANOMALY_PAIRS>(elongationAnomaly, dk, mk,
+                                        std::make_index_sequence<ELONGATION_ANOMALY_PAIRS.count>());
+    fillPairs<ANOMALY_LATITUDE_PAIRS>(anomalyLatitude, mPrimeK, fk,
+                                      std::make_index_sequence<ANOMALY_LATITUDE_PAIRS.count>());
+  }
+};
+
+template <int POWER>
+double eccentricityFactor(double e) {
+  if constexpr (POWER == 1) return e;
+  else if constexpr (POWER == 2) return e * e;
+  else return 1.0;
+}
+
+// One term: its coefficient, times its power of E, times the sine (or cosine) of its argument.
+template <const auto& TERMS, size_t I, bool SINE>
+double termValue(const SeriesAngles& angles) {
+  constexpr MoonTerm term = TERMS[I];
+  constexpr int first = ELONGATION_ANOMALY_PAIRS.indexOf(term.d, term.m);
+  constexpr int second = ANOMALY_LATITUDE_PAIRS.indexOf(term.mPrime, term.f);
+  const CosSin& a = angles.elongationAnomaly[first];
+  const CosSin& b = angles.anomalyLatitude[second];
+  CosSin argument;
+  if constexpr (term.mPrime == 0 && term.f == 0) argument = a;
+  else if constexpr (term.d == 0 && term.m == 0) argument = b;
+  else argument = angleSum(a, b);
+  return term.coefficient * eccentricityFactor<term.ePower>(angles.e) * (SINE ? argument.s : argument.c);
+}
+
+// A table's terms summed in table order.
+template <const auto& TERMS, bool SINE, size_t... I>
+double seriesSum(const SeriesAngles& angles, std::index_sequence<I...>) {
+  return (0.0 + ... + termValue<TERMS, I, SINE>(angles));
+}
+
+template <const auto& TERMS>
+double sineSum(const SeriesAngles& angles) {
+  return seriesSum<TERMS, true>(angles, std::make_index_sequence<std::size(TERMS)>());
+}
+
+template <const auto& TERMS>
+double cosineSum(const SeriesAngles& angles) {
+  return seriesSum<TERMS, false>(angles, std::make_index_sequence<std::size(TERMS)>());
 }
 
 double sinDegrees(double degrees) { return std::sin(radiansFromDegrees(degrees)); }
@@ -214,23 +311,20 @@ MoonPosition moonPosition(double dayNumber) {
   elongation += 0.002011 * s + v + 0.001964 * sinNode;
   latitudeArgument += v - 0.024691 * sinNode - 0.004328 * sinDegrees(nodeTerm);
 
-  Elements el;
-  el.e = 1.0 - 0.002495 * t - 0.00000752 * t2;
-  el.d = radiansFromDegrees(elongation);
-  el.m = radiansFromDegrees(sunAnomaly);
-  el.mPrime = radiansFromDegrees(moonAnomaly);
-  el.f = radiansFromDegrees(latitudeArgument);
+  SeriesAngles angles(radiansFromDegrees(elongation), radiansFromDegrees(sunAnomaly),
+                      radiansFromDegrees(moonAnomaly), radiansFromDegrees(latitudeArgument),
+                      1.0 - 0.002495 * t - 0.00000752 * t2);
   double nodeRad = radiansFromDegrees(node);
 
   MoonPosition position;
-  position.longitude = radiansFromDegrees(meanLongitude) + radiansFromDegrees(sineSum(LONGITUDE_TERMS, el));
+  position.longitude = radiansFromDegrees(meanLongitude) + radiansFromDegrees(sineSum<LONGITUDE_TERMS>(angles));
   reduceToRange(position.longitude, TWO_PI);
 
   double omega1 = 0.0004664 * std::cos(nodeRad);
   double omega2 = 0.0000754 * std::cos(radiansFromDegrees(nodeTerm));
-  position.latitude = radiansFromDegrees(sineSum(LATITUDE_TERMS, el)) * (1.0 - omega1 - omega2);
+  position.latitude = radiansFromDegrees(sineSum<LATITUDE_TERMS>(angles)) * (1.0 - omega1 - omega2);
 
-  position.parallax = radiansFromDegrees(0.950724 + cosineSum(PARALLAX_TERMS, el));
+  position.parallax = radiansFromDegrees(0.950724 + cosineSum<PARALLAX_TERMS>(angles));
   return position;
 }
 
