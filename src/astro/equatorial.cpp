@@ -33,8 +33,9 @@ Equatorial eclipticToEquatorial(double dayNumber, double beta, double lambda) {
     c.dayNumber = dayNumber;
     c.filled = true;
   }
-  double sinBeta = std::sin(beta);
-  double cosBeta = std::cos(beta);
+  // The sun's latitude is exactly 0: its sine and cosine need no computing.
+  double sinBeta = beta == 0.0 ? 0.0 : std::sin(beta);
+  double cosBeta = beta == 0.0 ? 1.0 : std::cos(beta);
   if (std::fabs(cosBeta) < 1e-20) cosBeta = 1e-20;
   double tanBeta = sinBeta / cosBeta;
   double cosLambda = std::cos(lambda);

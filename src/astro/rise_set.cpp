@@ -60,8 +60,9 @@ RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double
   double c = lc.sinLatitude / cosDelta;
   if (c > 1.0) c = 1.0;
   if (c < -1.0) c = -1.0;
-  double psi = std::acos(c);
-  double deltaH = depression * std::sin(psi);
+  // The sine of psi = arccos c, without taking psi itself.
+  double sinPsi = std::sqrt((1.0 - c) * (1.0 + c));
+  double deltaH = depression * sinPsi;
   double shiftedDelta = delta + depression * c;
   double cosH = -(lc.sinLatitude * std::tan(shiftedDelta)) / lc.cosLatitude;
   if (cosH < -1.0) {

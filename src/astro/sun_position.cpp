@@ -3,19 +3,27 @@
 
 #include <cmath>
 
+#include "astro/cos_sin.h"
 #include "astro/time_scale.h"
 
 namespace astro {
 
 double solveKepler(double meanAnomaly, double eccentricity) {
   double m = meanAnomaly - std::trunc(meanAnomaly / TWO_PI) * TWO_PI;
+  // Each new E stays close to M', so its sine and cosine come from M''s by an angle sum.
+  CosSin start = cosSinOf(m);
+  CosSin atE = start;
   double e = m;
   for (;;) {
-    double delta = e - eccentricity * std::sin(e) - m;
+    double delta = e - eccentricity * atE.s - m;
     if (std::fabs(delta) < 1e-6) break;
-    e = e - delta / (1.0 - eccentricity * std::cos(e));
+    e = e - delta / (1.0 - eccentricity * atE.c);
+    double step = e - m;
+    atE = std::fabs(step) <= SMALL_ANGLE ? angleSum(start, smallCosSinOf(step)) : cosSinOf(e);
   }
-  return 2.0 * std::atan(std::sqrt((1.0 + eccentricity) / (1.0 - eccentricity)) * std::tan(e / 2.0));
+  // tan(E / 2) by the half-angle formula that keeps its precision on this side of the circle.
+  double tanHalf = atE.c >= 0.0 ? atE.s / (1.0 + atE.c) : (1.0 - atE.c) / atE.s;
+  return 2.0 * std::atan(std::sqrt((1.0 + eccentricity) / (1.0 - eccentricity)) * tanHalf);
 }
 
 double sunPosition(double dayNumber) {
