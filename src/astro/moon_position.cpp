@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "astro/cos_sin.h"
+#include "astro/slow_angle.h"
 #include "astro/time_scale.h"
 
 namespace astro {
@@ -233,7 +234,7 @@ struct SeriesAngles {
   CosSin anomalyLatitude[ANOMALY_LATITUDE_PAIRS.count];
   double e;
 
-  SeriesAngles(double d, double m, double mPrime, double f, double eccentricityFactor)
+  SeriesAngles(double d, const CosSin& m, double mPrime, double f, double eccentricityFactor)
       : e(eccentricityFactor) {
     Multiples dk(d), mk(m), mPrimeK(mPrime), fk(f);
     fillPairs<ELONGATION_ANOMALY_PAIRS>(elongationAnomaly, dk, mk,
@@ -281,7 +282,30 @@ double cosineSum(const SeriesAngles& angles) {
   return seriesSum<TERMS, false>(angles, std::make_index_sequence<std::size(TERMS)>());
 }
 
-double sinDegrees(double degrees) { return std::sin(radiansFromDegrees(degrees)); }
+// The arguments of the corrections s and v and of the node term's offset, radians at T;
+// they turn by at most 133 degrees a century.
+double sArgument(double t) { return radiansFromDegrees(51.2 + 20.2 * t); }
+double vArgument(double t) { return radiansFromDegrees(346.56 + 132.87 * t - 0.0091731 * (t * t)); }
+double nodeTermOffset(double t) { return radiansFromDegrees(275.05 - 2.3 * t); }
+
+// The sun's mean anomaly and the node without their small corrections, radians at a day
+// number: the references for the corrected ones.
+double meanSunAnomaly(double d) { return radiansFromDegrees(358.475833 + 360.0 * fractionOf(d / 365.2596407)); }
+double meanNode(double d) { return radiansFromDegrees(259.183275 - 360.0 * fractionOf(d / 6798.363307)); }
+
+// Their cosines and sines come from those at a nearby reference time.
+struct SlowAngles {
+  SlowAngle<sArgument> s{0.1};                // 2.0 degrees a step of T
+  SlowAngle<vArgument> v{0.02};               // 2.7 degrees a step of T
+  SlowAngle<nodeTermOffset> nodeOffset{1.0};  // 2.3 degrees a step of T
+  SlowAngle<meanSunAnomaly> sunAnomaly{3.0};  // 3.0 degrees a step of d
+  SlowAngle<meanNode> node{60.0};             // 3.2 degrees a step of d
+};
+
+SlowAngles& slowAngles() {
+  static SlowAngles angles;
+  return angles;
+}
 
 }  // namespace
 
@@ -301,27 +325,27 @@ MoonPosition moonPosition(double dayNumber) {
       11.250889 + 360.0 * fractionOf(d / 27.21222039) + (-0.003211 - 0.0000003 * t) * t2;
   double node = 259.183275 - 360.0 * fractionOf(d / 6798.363307) + (0.002078 + 0.0000022 * t) * t2;
 
-  double s = sinDegrees(51.2 + 20.2 * t);
-  double v = 0.003964 * sinDegrees(346.56 + 132.87 * t - 0.0091731 * t2);
-  double sinNode = sinDegrees(node);
-  double nodeTerm = node + 275.05 - 2.3 * t;  // degrees
-  meanLongitude += 0.000233 * s + v + 0.001964 * sinNode;
+  SlowAngles& slow = slowAngles();
+  double s = slow.s.at(t).s;
+  double v = 0.003964 * slow.v.at(t).s;
+  CosSin nodeAngle = slow.node.near(d, radiansFromDegrees(node));
+  CosSin nodeTerm = angleSum(nodeAngle, slow.nodeOffset.at(t));  // node + 275.05 - 2.3 T degrees
+  meanLongitude += 0.000233 * s + v + 0.001964 * nodeAngle.s;
   sunAnomaly -= 0.001778 * s;
-  moonAnomaly += 0.000817 * s + v + 0.002541 * sinNode;
-  elongation += 0.002011 * s + v + 0.001964 * sinNode;
-  latitudeArgument += v - 0.024691 * sinNode - 0.004328 * sinDegrees(nodeTerm);
+  moonAnomaly += 0.000817 * s + v + 0.002541 * nodeAngle.s;
+  elongation += 0.002011 * s + v + 0.001964 * nodeAngle.s;
+  latitudeArgument += v - 0.024691 * nodeAngle.s - 0.004328 * nodeTerm.s;
 
-  SeriesAngles angles(radiansFromDegrees(elongation), radiansFromDegrees(sunAnomaly),
+  SeriesAngles angles(radiansFromDegrees(elongation), slow.sunAnomaly.near(d, radiansFromDegrees(sunAnomaly)),
                       radiansFromDegrees(moonAnomaly), radiansFromDegrees(latitudeArgument),
                       1.0 - 0.002495 * t - 0.00000752 * t2);
-  double nodeRad = radiansFromDegrees(node);
 
   MoonPosition position;
   position.longitude = radiansFromDegrees(meanLongitude) + radiansFromDegrees(sineSum<LONGITUDE_TERMS>(angles));
   reduceToRange(position.longitude, TWO_PI);
 
-  double omega1 = 0.0004664 * std::cos(nodeRad);
-  double omega2 = 0.0000754 * std::cos(radiansFromDegrees(nodeTerm));
+  double omega1 = 0.0004664 * nodeAngle.c;
+  double omega2 = 0.0000754 * nodeTerm.c;
   position.latitude = radiansFromDegrees(sineSum<LATITUDE_TERMS>(angles)) * (1.0 - omega1 - omega2);
 
   position.parallax = radiansFromDegrees(0.950724 + cosineSum<PARALLAX_TERMS>(angles));

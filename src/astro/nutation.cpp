@@ -3,6 +3,7 @@
 #include "astro/nutation.h"
 
 #include "astro/cos_sin.h"
+#include "astro/slow_angle.h"
 #include "astro/time_scale.h"
 
 namespace astro {
@@ -21,6 +22,32 @@ NutationCache& cache() {
 
 constexpr double ARCSECONDS_TO_RADIANS = PI / 180.0 / 3600.0;
 
+// Twice the sun's mean longitude, the sun's mean anomaly and the moon's node, radians at T.
+// They turn by at most 72000 degrees a century, and their cosines and sines come from
+// those at a nearby reference time.
+double twiceSunLongitude(double t) {
+  return 2.0 * radiansFromDegrees(279.697 + 0.000303 * (t * t) + 360.0 * fractionOf(100.0021358 * t));
+}
+double sunAnomaly(double t) {
+  return radiansFromDegrees(358.476 - 0.00015 * (t * t) + 360.0 * fractionOf(99.99736056 * t));
+}
+double node(double t) {
+  return radiansFromDegrees(259.183 + 0.002078 * (t * t) - 360.0 * fractionOf(5.372616667 * t));
+}
+
+SlowAngle<twiceSunLongitude>& twiceSunLongitudeAngle() {
+  static SlowAngle<twiceSunLongitude> a(0.00005);  // 3.6 degrees a step
+  return a;
+}
+SlowAngle<sunAnomaly>& sunAnomalyAngle() {
+  static SlowAngle<sunAnomaly> a(0.0001);  // 3.6 degrees a step
+  return a;
+}
+SlowAngle<node>& nodeAngle() {
+  static SlowAngle<node> a(0.002);  // 3.9 degrees a step
+  return a;
+}
+
 }  // namespace
 
 Nutation nutation(double dayNumber) {
@@ -29,21 +56,14 @@ Nutation nutation(double dayNumber) {
 
   double t = dayNumber / 36525.0;
   double t2 = t * t;
-  double sunLongitude = 279.697 + 0.000303 * t2 + 360.0 * fractionOf(100.0021358 * t);
   double moonLongitude = 270.434 - 0.001133 * t2 + 360.0 * fractionOf(1336.855231 * t);
-  double sunAnomaly = 358.476 - 0.00015 * t2 + 360.0 * fractionOf(99.99736056 * t);
   double moonAnomaly = 296.105 + 0.009192 * t2 + 360.0 * fractionOf(1325.552359 * t);
-  double node = 259.183 + 0.002078 * t2 - 360.0 * fractionOf(5.372616667 * t);
-
-  double l2 = 2.0 * radiansFromDegrees(sunLongitude);
   double lp2 = 2.0 * radiansFromDegrees(moonLongitude);
-  double m = radiansFromDegrees(sunAnomaly);
   double mp = radiansFromDegrees(moonAnomaly);
-  double n = radiansFromDegrees(node);
 
   // The five angles' cosines and sines; every other argument is a sum of them.
-  CosSin cn = cosSinOf(n), cl2 = cosSinOf(l2), clp2 = cosSinOf(lp2), cm = cosSinOf(m),
-         cmp = cosSinOf(mp);
+  CosSin cn = nodeAngle().at(t), cl2 = twiceSunLongitudeAngle().at(t), clp2 = cosSinOf(lp2),
+         cm = sunAnomalyAngle().at(t), cmp = cosSinOf(mp);
   CosSin cn2 = angleSum(cn, cn);
   CosSin l2PlusM = angleSum(cl2, cm);
   CosSin l2MinusM = angleDifference(cl2, cm);

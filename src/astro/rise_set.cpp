@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "astro/cos_sin.h"
 #include "astro/equatorial.h"
 #include "astro/moon_position.h"
 #include "astro/nutation.h"
@@ -94,7 +95,7 @@ void positionStep(double t, const SiteRecord& site) {
     double lambda = moon.longitude + nutation(t).longitude;
     Equatorial eq = eclipticToEquatorial(t, moon.latitude, lambda);
     double depression =
-        SUN_DEPRESSION + MOON_RADIUS_EARTH_RADII * std::sin(moon.parallax) - moon.parallax;
+        SUN_DEPRESSION + MOON_RADIUS_EARTH_RADII * cosSinOf(moon.parallax).s - moon.parallax;
     s.moonParallax = static_cast<float>(moon.parallax);
     times = riseSetSiderealTimes(eq.rightAscension, eq.declination, site.latitudeRad, depression);
   }
