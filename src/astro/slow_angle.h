@@ -9,9 +9,11 @@ namespace astro {
 
 // An angle ANGLE_AT(time) that turns by less than SMALL_ANGLE in one step of the time. Its
 // cosine and sine at a time come by cosSinNear from those at the multiple of the step next
-// to it towards zero, which are kept from one call to the next; the result depends on the
-// time alone, never on the calls before. Where the angle jumps by a whole turn (a
-// fractional revolution starting over) the two are far apart and the library answers.
+// to it towards zero. Those of two neighbouring multiples are kept from one call to the
+// next (a search that goes back and forth across a multiple does not recompute them); the
+// result depends on the time alone, never on the calls before. Where the angle jumps by a
+// whole turn (a fractional revolution starting over) the two are far apart and the library
+// answers.
 template <double (*ANGLE_AT)(double time)>
 class SlowAngle {
  public:
@@ -23,21 +25,26 @@ class SlowAngle {
   // corrections added.
   CosSin near(double time, double angle) {
     double quantum = std::trunc(time / step_);
-    if (!filled_ || quantum != quantum_) {
-      quantum_ = quantum;
-      referenceAngle_ = ANGLE_AT(quantum * step_);
-      atReference_ = cosSinOf(referenceAngle_);
-      filled_ = true;
+    Reference& r = references_[static_cast<long long>(quantum) & 1];
+    if (!r.filled || quantum != r.quantum) {
+      r.quantum = quantum;
+      r.angle = ANGLE_AT(quantum * step_);
+      r.cosSin = cosSinOf(r.angle);
+      r.filled = true;
     }
-    return cosSinNear(angle, referenceAngle_, atReference_);
+    return cosSinNear(angle, r.angle, r.cosSin);
   }
 
  private:
+  struct Reference {
+    bool filled = false;
+    double quantum = 0.0;
+    double angle = 0.0;
+    CosSin cosSin;
+  };
+
   double step_;
-  bool filled_ = false;
-  double quantum_ = 0.0;
-  double referenceAngle_ = 0.0;
-  CosSin atReference_;
+  Reference references_[2];
 };
 
 }  // namespace astro
