@@ -53,7 +53,8 @@ RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double
     lc.filled = true;
   }
   RiseSetTimes result;
-  double cosDelta = std::cos(delta);
+  CosSin declination = cosSinOf(delta);
+  double cosDelta = declination.c;
   if (std::fabs(cosDelta * lc.cosLatitude) < 1e-10) {
     result.status = POSITION_UNDEFINED;
     return result;
@@ -65,7 +66,9 @@ RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double
   double sinPsi = std::sqrt((1.0 - c) * (1.0 + c));
   double deltaH = depression * sinPsi;
   double shiftedDelta = delta + depression * c;
-  double cosH = -(lc.sinLatitude * std::tan(shiftedDelta)) / lc.cosLatitude;
+  // Its tangent by an angle sum with the small shift from the declination.
+  CosSin shifted = cosSinNear(shiftedDelta, delta, declination);
+  double cosH = -(lc.sinLatitude * (shifted.s / shifted.c)) / lc.cosLatitude;
   if (cosH < -1.0) {
     result.status = POSITION_ALWAYS_ABOVE;
     return result;

@@ -17,14 +17,14 @@ namespace astro {
 template <double (*ANGLE_AT)(double time)>
 class SlowAngle {
  public:
-  explicit SlowAngle(double step) : step_(step) {}
+  explicit SlowAngle(double step) : step_(step), perStep_(1.0 / step) {}
 
   CosSin at(double time) { return near(time, ANGLE_AT(time)); }
 
   // The cosine and sine of an angle close to ANGLE_AT(time), such as the angle with small
   // corrections added.
   CosSin near(double time, double angle) {
-    double quantum = std::trunc(time / step_);
+    double quantum = std::trunc(time * perStep_);
     Reference& r = references_[static_cast<long long>(quantum) & 1];
     if (!r.filled || quantum != r.quantum) {
       r.quantum = quantum;
@@ -44,6 +44,7 @@ class SlowAngle {
   };
 
   double step_;
+  double perStep_;
   Reference references_[2];
 };
 
