@@ -27,8 +27,8 @@ constexpr int EVENTS = 4 * DAYS;  // sunrise, sunset, moonrise, moonset of each 
 
 // Time per event beside the time per run of four days.
 void countEvents(benchmark::State& state) {
-  state.counters["per_event"] =
-      benchmark::Counter(EVENTS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_event"] = benchmark::Counter(
+      EVENTS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 int64_t civilDay(int month, int day) { return pc::daysFromCivil(1994, month, day); }

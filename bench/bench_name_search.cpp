@@ -22,7 +22,8 @@ const std::vector<places::SearchCandidate>& repeatedTowns(size_t count) {
 // The search over a list of count towns (0: the gazetteer itself).
 void searchOnce(benchmark::State& state, const char* typed) {
   size_t count = static_cast<size_t>(state.range(0));
-  const std::vector<places::SearchCandidate>& towns = count == 0 ? places::codedTowns() : repeatedTowns(count);
+  const std::vector<places::SearchCandidate>& towns =
+      count == 0 ? places::codedTowns() : repeatedTowns(count);
   places::SearchResult result;
   for (auto _ : state) {
     places::findSoundAlikesIn(towns, typed, result);

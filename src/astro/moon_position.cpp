@@ -263,7 +263,8 @@ double termValue(const SeriesAngles& angles) {
   if constexpr (term.mPrime == 0 && term.f == 0) argument = a;
   else if constexpr (term.d == 0 && term.m == 0) argument = b;
   else argument = angleSum(a, b);
-  return term.coefficient * eccentricityFactor<term.ePower>(angles.e) * (SINE ? argument.s : argument.c);
+  return term.coefficient * eccentricityFactor<term.ePower>(angles.e) *
+         (SINE ? argument.s : argument.c);
 }
 
 // A table's terms summed in table order.
@@ -290,8 +291,12 @@ double nodeTermOffset(double t) { return radiansFromDegrees(275.05 - 2.3 * t); }
 
 // The sun's mean anomaly and the node without their small corrections, radians at a day
 // number: the references for the corrected ones.
-double meanSunAnomaly(double d) { return radiansFromDegrees(358.475833 + 360.0 * fractionOf(d / 365.2596407)); }
-double meanNode(double d) { return radiansFromDegrees(259.183275 - 360.0 * fractionOf(d / 6798.363307)); }
+double meanSunAnomaly(double d) {
+  return radiansFromDegrees(358.475833 + 360.0 * fractionOf(d / 365.2596407));
+}
+double meanNode(double d) {
+  return radiansFromDegrees(259.183275 - 360.0 * fractionOf(d / 6798.363307));
+}
 
 // Their cosines and sines come from those at a nearby reference time.
 struct SlowAngles {
@@ -336,12 +341,14 @@ MoonPosition moonPosition(double dayNumber) {
   elongation += 0.002011 * s + v + 0.001964 * nodeAngle.s;
   latitudeArgument += v - 0.024691 * nodeAngle.s - 0.004328 * nodeTerm.s;
 
-  SeriesAngles angles(radiansFromDegrees(elongation), slow.sunAnomaly.near(d, radiansFromDegrees(sunAnomaly)),
+  SeriesAngles angles(radiansFromDegrees(elongation),
+                      slow.sunAnomaly.near(d, radiansFromDegrees(sunAnomaly)),
                       radiansFromDegrees(moonAnomaly), radiansFromDegrees(latitudeArgument),
                       1.0 - 0.002495 * t - 0.00000752 * t2);
 
   MoonPosition position;
-  position.longitude = radiansFromDegrees(meanLongitude) + radiansFromDegrees(sineSum<LONGITUDE_TERMS>(angles));
+  position.longitude =
+      radiansFromDegrees(meanLongitude) + radiansFromDegrees(sineSum<LONGITUDE_TERMS>(angles));
   reduceToRange(position.longitude, TWO_PI);
 
   double omega1 = 0.0004664 * nodeAngle.c;

@@ -26,7 +26,8 @@ constexpr double ARCSECONDS_TO_RADIANS = PI / 180.0 / 3600.0;
 // They turn by at most 72000 degrees a century, and their cosines and sines come from
 // those at a nearby reference time.
 double twiceSunLongitude(double t) {
-  return 2.0 * radiansFromDegrees(279.697 + 0.000303 * (t * t) + 360.0 * fractionOf(100.0021358 * t));
+  return 2.0 *
+         radiansFromDegrees(279.697 + 0.000303 * (t * t) + 360.0 * fractionOf(100.0021358 * t));
 }
 double sunAnomaly(double t) {
   return radiansFromDegrees(358.476 - 0.00015 * (t * t) + 360.0 * fractionOf(99.99736056 * t));

@@ -31,9 +31,15 @@ namespace {
 // The arguments of the perturbations but the fourth, radians at T. They turn by at most
 // 45000 degrees a century, and their cosines and sines come from those at a nearby
 // reference time.
-double perturbation1(double t) { return radiansFromDegrees(153.23 + 360.0 * fractionOf(62.55209472 * t)); }
-double perturbation2(double t) { return radiansFromDegrees(216.57 + 360.0 * fractionOf(125.1041894 * t)); }
-double perturbation3(double t) { return radiansFromDegrees(312.69 + 360.0 * fractionOf(91.56766028 * t)); }
+double perturbation1(double t) {
+  return radiansFromDegrees(153.23 + 360.0 * fractionOf(62.55209472 * t));
+}
+double perturbation2(double t) {
+  return radiansFromDegrees(216.57 + 360.0 * fractionOf(125.1041894 * t));
+}
+double perturbation3(double t) {
+  return radiansFromDegrees(312.69 + 360.0 * fractionOf(91.56766028 * t));
+}
 double perturbation5(double t) { return radiansFromDegrees(231.19 + 20.2 * t); }
 
 struct SlowAngles {
@@ -61,8 +67,8 @@ double sunPosition(double dayNumber) {
 
   SlowAngles& slow = slowAngles();
   double p4 = radiansFromDegrees(350.74 - 0.00144 * t2 + 360.0 * fractionOf(1236.853095 * t));
-  double correction = 0.00134 * slow.p1.at(t).c + 0.00154 * slow.p2.at(t).c + 0.002 * slow.p3.at(t).c +
-                      0.00179 * std::sin(p4) + 0.00178 * slow.p5.at(t).s;
+  double correction = 0.00134 * slow.p1.at(t).c + 0.00154 * slow.p2.at(t).c +
+                      0.002 * slow.p3.at(t).c + 0.00179 * std::sin(p4) + 0.00178 * slow.p5.at(t).s;
 
   double longitude = radiansFromDegrees(meanLongitude - meanAnomaly + correction) + trueAnomaly;
   reduceToRange(longitude, TWO_PI);

@@ -87,9 +87,12 @@ const std::vector<SearchCandidate>& codedTowns() {
   return towns;
 }
 
-void findSoundAlikes(const char* typed, SearchResult& result) { findSoundAlikesIn(codedTowns(), typed, result); }
+void findSoundAlikes(const char* typed, SearchResult& result) {
+  findSoundAlikesIn(codedTowns(), typed, result);
+}
 
-void findSoundAlikesIn(const std::vector<SearchCandidate>& towns, const char* typed, SearchResult& result) {
+void findSoundAlikesIn(const std::vector<SearchCandidate>& towns, const char* typed,
+                       SearchResult& result) {
   result.candidates.clear();
   result.cut = false;
   char searchCode[SOUND_CODE_LENGTH + 1];

@@ -36,7 +36,8 @@ const std::vector<SearchCandidate>& codedTowns();
 void findSoundAlikes(const char* typed, SearchResult& result);
 
 // The same search over any list of coded towns in the order they are to be offered.
-void findSoundAlikesIn(const std::vector<SearchCandidate>& towns, const char* typed, SearchResult& result);
+void findSoundAlikesIn(const std::vector<SearchCandidate>& towns, const char* typed,
+                       SearchResult& result);
 
 // The narrowing and cut of findSoundAlikes on a list already in gazetteer order: while
 // more than MAX_SEARCH_RESULTS remain, for position i = 1, 2, ... below the typed length

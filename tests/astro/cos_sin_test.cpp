@@ -31,7 +31,8 @@ TEST(SmallCosSin, MatchesTheLibraryAcrossItsWholeRange) {
 }
 
 TEST(CosSinOf, TakesTheLibraryBeyondTheSmallAngles) {
-  for (double x : {0.1000001, -0.5, 1.0, 3.0, -7.0, 40.0, 1e6}) expectCloseToLibrary(astro::cosSinOf(x), x, 0.0);
+  for (double x : {0.1000001, -0.5, 1.0, 3.0, -7.0, 40.0, 1e6})
+    expectCloseToLibrary(astro::cosSinOf(x), x, 0.0);
 }
 
 TEST(AngleSums, GiveSumsDifferencesAndMultiples) {
@@ -51,14 +52,17 @@ TEST(CosSinNear, SumsASmallDifferenceOrAsksTheLibrary) {
 }
 
 // 360 degrees a unit of time, with a fractional revolution that starts over at every whole unit.
-double turningAngle(double time) { return astro::radiansFromDegrees(10.0 + 360.0 * astro::fractionOf(time)); }
+double turningAngle(double time) {
+  return astro::radiansFromDegrees(10.0 + 360.0 * astro::fractionOf(time));
+}
 
 TEST(SlowAngle, DependsOnTheTimeAloneAndAnswersAcrossAWholeTurn) {
   const double step = 0.01;  // 3.6 degrees
   astro::SlowAngle<turningAngle> fresh(step);
   astro::SlowAngle<turningAngle> used(step);
   // Back and forth across steps, jumps far away, and across the turn at every whole unit.
-  for (double t : {5.0, 0.997, 1.0, 1.003, 0.9995, 2.5, 1.0049, 1.0051, -0.004, 0.004, 123.456, 1.0049})
+  for (double t :
+       {5.0, 0.997, 1.0, 1.003, 0.9995, 2.5, 1.0049, 1.0051, -0.004, 0.004, 123.456, 1.0049})
     used.at(t);
   for (double t : {0.9995, 1.0, 1.0049, 1.0051, 1.003, -0.004, 0.004, 123.456, 7.77777}) {
     CosSin a = fresh.at(t);
