@@ -47,8 +47,9 @@ Equatorial eclipticToEquatorial(double dayNumber, double beta, double lambda) {
   double sinLambda = std::sin(lambda);
 
   Equatorial result;
-  result.declination =
-      std::asin(sinBeta * c.cosObliquity + cosBeta * c.sinObliquity * sinLambda);
+  result.sinDeclination = sinBeta * c.cosObliquity + cosBeta * c.sinObliquity * sinLambda;
+  result.cosDeclination = std::sqrt((1.0 - result.sinDeclination) * (1.0 + result.sinDeclination));
+  result.declination = std::asin(result.sinDeclination);
   double ra = std::atan((sinLambda * c.cosObliquity - tanBeta * c.sinObliquity) / cosLambda);
   if (cosLambda < 0.0) ra += PI;
   reduceToRange(ra, TWO_PI);

@@ -44,7 +44,10 @@ SearchState& searchState() {
   return s;
 }
 
-RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double depression) {
+namespace {
+
+RiseSetTimes riseSetTimes(double alpha, double delta, const CosSin& declination, double phi,
+                          double depression) {
   LatitudeCache& lc = latitudeCache();
   if (!lc.filled || phi != lc.latitude) {
     lc.cosLatitude = std::cos(phi);
@@ -53,7 +56,6 @@ RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double
     lc.filled = true;
   }
   RiseSetTimes result;
-  CosSin declination = cosSinOf(delta);
   double cosDelta = declination.c;
   if (std::fabs(cosDelta * lc.cosLatitude) < 1e-10) {
     result.status = POSITION_UNDEFINED;
@@ -85,14 +87,24 @@ RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double
   return result;
 }
 
+}  // namespace
+
+RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double depression) {
+  return riseSetTimes(alpha, delta, cosSinOf(delta), phi, depression);
+}
+
+RiseSetTimes riseSetSiderealTimes(const Equatorial& body, double phi, double depression) {
+  return riseSetTimes(body.rightAscension, body.declination,
+                      {body.cosDeclination, body.sinDeclination}, phi, depression);
+}
+
 void positionStep(double t, const SiteRecord& site) {
   SearchState& s = searchState();
   RiseSetTimes times;
   if (s.searchBody == BODY_SUN) {
     double lambda = sunPosition(t) + nutation(t).longitude - SUN_ABERRATION;
     Equatorial eq = eclipticToEquatorial(t, 0.0, lambda);
-    times = riseSetSiderealTimes(eq.rightAscension, eq.declination, site.latitudeRad,
-                                 SUN_DEPRESSION);
+    times = riseSetSiderealTimes(eq, site.latitudeRad, SUN_DEPRESSION);
   } else {
     MoonPosition moon = moonPosition(t);
     double lambda = moon.longitude + nutation(t).longitude;
@@ -100,7 +112,7 @@ void positionStep(double t, const SiteRecord& site) {
     double depression =
         SUN_DEPRESSION + MOON_RADIUS_EARTH_RADII * cosSinOf(moon.parallax).s - moon.parallax;
     s.moonParallax = static_cast<float>(moon.parallax);
-    times = riseSetSiderealTimes(eq.rightAscension, eq.declination, site.latitudeRad, depression);
+    times = riseSetSiderealTimes(eq, site.latitudeRad, depression);
   }
   s.positionStatus = times.status;
   if (times.status == POSITION_NORMAL) {
