@@ -2,6 +2,7 @@
 // every term's sine or cosine built from the elements' own by the angle-sum identities.
 #include "astro/moon_position.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -267,20 +268,33 @@ double termValue(const SeriesAngles& angles) {
          (SINE ? argument.s : argument.c);
 }
 
-// A table's terms summed in table order.
-template <const auto& TERMS, bool SINE, size_t... I>
-double seriesSum(const SeriesAngles& angles, std::index_sequence<I...>) {
-  return (0.0 + ... + termValue<TERMS, I, SINE>(angles));
+// The three sums, each in table order. Their terms are taken in turns, one of each table,
+// so that the three chains of additions run side by side instead of one after the other.
+struct SeriesSums {
+  double longitude = 0.0;
+  double latitude = 0.0;
+  double parallax = 0.0;
+};
+
+template <const auto& TERMS, size_t I, bool SINE>
+void addTerm(const SeriesAngles& angles, double& sum) {
+  if constexpr (I < std::size(TERMS)) sum += termValue<TERMS, I, SINE>(angles);
 }
 
-template <const auto& TERMS>
-double sineSum(const SeriesAngles& angles) {
-  return seriesSum<TERMS, true>(angles, std::make_index_sequence<std::size(TERMS)>());
+template <size_t... I>
+SeriesSums seriesSums(const SeriesAngles& angles, std::index_sequence<I...>) {
+  SeriesSums sums;
+  ((addTerm<LONGITUDE_TERMS, I, true>(angles, sums.longitude),
+    addTerm<LATITUDE_TERMS, I, true>(angles, sums.latitude),
+    addTerm<PARALLAX_TERMS, I, false>(angles, sums.parallax)),
+   ...);
+  return sums;
 }
 
-template <const auto& TERMS>
-double cosineSum(const SeriesAngles& angles) {
-  return seriesSum<TERMS, false>(angles, std::make_index_sequence<std::size(TERMS)>());
+SeriesSums seriesSums(const SeriesAngles& angles) {
+  constexpr size_t LONGEST =
+      std::max({std::size(LONGITUDE_TERMS), std::size(LATITUDE_TERMS), std::size(PARALLAX_TERMS)});
+  return seriesSums(angles, std::make_index_sequence<LONGEST>());
 }
 
 // The arguments of the corrections s and v and of the node term's offset, radians at T;
@@ -346,16 +360,17 @@ MoonPosition moonPosition(double dayNumber) {
                       radiansFromDegrees(moonAnomaly), radiansFromDegrees(latitudeArgument),
                       1.0 - 0.002495 * t - 0.00000752 * t2);
 
+  SeriesSums sums = seriesSums(angles);
+
   MoonPosition position;
-  position.longitude =
-      radiansFromDegrees(meanLongitude) + radiansFromDegrees(sineSum<LONGITUDE_TERMS>(angles));
+  position.longitude = radiansFromDegrees(meanLongitude) + radiansFromDegrees(sums.longitude);
   reduceToRange(position.longitude, TWO_PI);
 
   double omega1 = 0.0004664 * nodeAngle.c;
   double omega2 = 0.0000754 * nodeTerm.c;
-  position.latitude = radiansFromDegrees(sineSum<LATITUDE_TERMS>(angles)) * (1.0 - omega1 - omega2);
+  position.latitude = radiansFromDegrees(sums.latitude) * (1.0 - omega1 - omega2);
 
-  position.parallax = radiansFromDegrees(0.950724 + cosineSum<PARALLAX_TERMS>(angles));
+  position.parallax = radiansFromDegrees(0.950724 + sums.parallax);
   return position;
 }
 

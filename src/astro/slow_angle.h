@@ -25,7 +25,8 @@ class SlowAngle {
   // corrections added.
   CosSin near(double time, double angle) {
     double quantum = std::trunc(time * perStep_);
-    Reference& r = references_[static_cast<long long>(quantum) & 1];
+    double half = quantum * 0.5;
+    Reference& r = references_[half == std::trunc(half) ? 0 : 1];  // even or odd multiple
     if (!r.filled || quantum != r.quantum) {
       r.quantum = quantum;
       r.angle = ANGLE_AT(quantum * step_);
