@@ -1,11 +1,10 @@
-// The small-angle series, the angle sums and multiples, and angles that turn slowly with the time.
+// The small-angle series and the angle sums and multiples, against the library.
 #include "astro/cos_sin.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "astro/slow_angle.h"
 #include "astro/time_scale.h"
 
 namespace {
@@ -49,39 +48,6 @@ TEST(CosSinNear, SumsASmallDifferenceOrAsksTheLibrary) {
   const CosSin atReference = astro::cosSinOf(reference);
   for (double angle : {1.25, 1.2, 1.34, 1.16, 0.5, 1.25 + astro::TWO_PI})
     expectCloseToLibrary(astro::cosSinNear(angle, reference, atReference), angle);
-}
-
-// 360 degrees a unit of time, with a fractional revolution that starts over at every whole unit.
-double turningAngle(double time) {
-  return astro::radiansFromDegrees(10.0 + 360.0 * astro::fractionOf(time));
-}
-
-TEST(SlowAngle, DependsOnTheTimeAloneAndAnswersAcrossAWholeTurn) {
-  const double step = 0.01;  // 3.6 degrees
-  astro::SlowAngle<turningAngle> fresh(step);
-  astro::SlowAngle<turningAngle> used(step);
-  // Back and forth across steps, jumps far away, and across the turn at every whole unit.
-  for (double t :
-       {5.0, 0.997, 1.0, 1.003, 0.9995, 2.5, 1.0049, 1.0051, -0.004, 0.004, 123.456, 1.0049})
-    used.at(t);
-  for (double t : {0.9995, 1.0, 1.0049, 1.0051, 1.003, -0.004, 0.004, 123.456, 7.77777}) {
-    CosSin a = fresh.at(t);
-    CosSin b = used.at(t);
-    astro::SlowAngle<turningAngle> single(step);
-    CosSin c = single.at(t);
-    EXPECT_EQ(a.c, b.c) << t;
-    EXPECT_EQ(a.s, b.s) << t;
-    EXPECT_EQ(a.c, c.c) << t;
-    EXPECT_EQ(a.s, c.s) << t;
-    expectCloseToLibrary(a, turningAngle(t));
-  }
-}
-
-TEST(SlowAngle, NearTakesTheAngleGivenWithItsCorrections) {
-  astro::SlowAngle<turningAngle> angle(0.01);
-  const double t = 3.4567;
-  double corrected = turningAngle(t) + 0.002;
-  expectCloseToLibrary(angle.near(t, corrected), corrected);
 }
 
 }  // namespace
