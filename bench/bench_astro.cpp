@@ -1,10 +1,11 @@
-// Speed of the four-day astronomy run, beside libnova computing the same sixteen events.
+// Speed of the four-day astronomy run per event, beside libnova computing the same sixteen events.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "astro/day_events.h"
 #include "platform/clock.h"
@@ -22,6 +23,13 @@ constexpr int LATITUDE = 3702;
 constexpr int LONGITUDE = 8803;
 constexpr int ZONE = 6;
 constexpr int DAYS = astro::EVENT_DAYS;
+constexpr int EVENTS = 4 * DAYS;  // sunrise, sunset, moonrise, moonset of each day
+
+// Time per event beside the time per run of four days.
+void countEvents(benchmark::State& state) {
+  state.counters["per_event"] = benchmark::Counter(
+      EVENTS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 int64_t civilDay(int month, int day) { return pc::daysFromCivil(1994, month, day); }
 
@@ -42,6 +50,7 @@ void BM_ComputeDayEvents(benchmark::State& state) {
     runOurs(first);
     benchmark::DoNotOptimize(astro::dayEvents());
   }
+  countEvents(state);
 }
 BENCHMARK(BM_ComputeDayEvents);
 
@@ -55,6 +64,7 @@ void BM_ComputeDayEventsThroughTheYear(benchmark::State& state) {
     i = (i + 1) % 365;
     benchmark::DoNotOptimize(astro::dayEvents());
   }
+  countEvents(state);
 }
 BENCHMARK(BM_ComputeDayEventsThroughTheYear);
 
@@ -101,6 +111,7 @@ void BM_LibnovaSixteenEvents(benchmark::State& state) {
   int64_t dayZero = civilDay(1, 1) - 1;
   for (auto _ : state)
     for (int k = 0; k < DAYS; ++k) benchmark::DoNotOptimize(novaDay(dayZero + k));
+  countEvents(state);
 }
 BENCHMARK(BM_LibnovaSixteenEvents);
 
@@ -111,6 +122,7 @@ void BM_LibnovaSixteenEventsThroughTheYear(benchmark::State& state) {
     for (int k = 0; k < DAYS; ++k) benchmark::DoNotOptimize(novaDay(dayZero + i + k));
     i = (i + 1) % 365;
   }
+  countEvents(state);
 }
 BENCHMARK(BM_LibnovaSixteenEventsThroughTheYear);
 
@@ -161,43 +173,67 @@ void printDifferences(const char* title, int64_t firstSelected, int runs) {
 
 #endif  // FISHIN_HAVE_LIBNOVA
 
-// Keeps each benchmark's time per iteration so that the ratios can be printed at the end.
+// Keeps each benchmark's time per run of four days in seconds, the median of the
+// repetitions when there are several, so that the summary can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (median || single)
+        seconds[run.run_name.function_name] =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> nanoseconds;  // in the reporter's time unit
+  std::map<std::string, double> seconds;
 };
 
-#ifdef FISHIN_HAVE_LIBNOVA
+// Our time per event and, when the peer ran too, how many times faster than the peer.
 void printRatio(const RatioReporter& r, const char* ours, const char* theirs) {
-  auto a = r.nanoseconds.find(ours);
-  auto b = r.nanoseconds.find(theirs);
-  if (a == r.nanoseconds.end() || b == r.nanoseconds.end() || a->second <= 0.0) return;
-  std::printf("%s is %.1f times faster than %s (target: at least 10)\n", ours, b->second / a->second,
-              theirs);
+  auto a = r.seconds.find(ours);
+  if (a == r.seconds.end() || a->second <= 0.0) return;
+  std::printf("%s: %.2f us per event", ours, a->second / EVENTS * 1e6);
+  auto b = r.seconds.find(theirs);
+  if (b != r.seconds.end())
+    std::printf(", %.0f times faster than %s (%.0f us per event)", b->second / a->second, theirs,
+                b->second / EVENTS * 1e6);
+  std::printf("\n");
 }
-#endif  // FISHIN_HAVE_LIBNOVA
+
+// Unless the command line says otherwise, every benchmark runs in several repetitions that
+// are interleaved with the others', so that a change of the machine's load falls on both
+// sides of a ratio; the summary takes the medians.
+std::vector<char*> withDefaultRepetitions(int argc, char** argv) {
+  static char repetitions[] = "--benchmark_repetitions=5";
+  static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+  std::vector<char*> args{argv[0], repetitions, interleaving, aggregatesOnly};
+  args.insert(args.end(), argv + 1, argv + argc);
+  args.push_back(nullptr);
+  return args;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::vector<char*> args = withDefaultRepetitions(argc, argv);
+  int count = static_cast<int>(args.size()) - 1;
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-#ifdef FISHIN_HAVE_LIBNOVA
-  pc::setTimeZone("CST6");
-  std::printf("\n");
+  std::printf("\nPer event (target: at most 2 us, or at least 700 times faster than libnova):\n");
   printRatio(reporter, "BM_ComputeDayEvents", "BM_LibnovaSixteenEvents");
   printRatio(reporter, "BM_ComputeDayEventsThroughTheYear", "BM_LibnovaSixteenEventsThroughTheYear");
+#ifdef FISHIN_HAVE_LIBNOVA
+  pc::setTimeZone("CST6");
   printDifferences("Against libnova, 1993-12-31 to 1994-01-03:", civilDay(1, 1), 1);
   printDifferences("Against libnova, every day of 1994 (standard time):", civilDay(1, 1), 365);
 #else
-  std::printf("\nlibnova not found: no comparison\n");
+  std::printf("libnova not found: no comparison\n");
 #endif
   return 0;
 }

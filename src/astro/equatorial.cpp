@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "astro/cos_sin.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
 #include "astro/time_scale.h"
@@ -27,22 +28,28 @@ ConversionCache& cache() {
 Equatorial eclipticToEquatorial(double dayNumber, double beta, double lambda) {
   ConversionCache& c = cache();
   if (!c.filled || dayNumber != c.dayNumber) {
+    // The obliquity stays within a degree of its value of 1900 for many thousands of years.
+    static const double obliquity1900 = meanObliquity(0.0);
+    static const CosSin at1900 = cosSinOf(obliquity1900);
     double trueObliquity = meanObliquity(dayNumber) + nutation(dayNumber).obliquity;
-    c.sinObliquity = std::sin(trueObliquity);
-    c.cosObliquity = std::cos(trueObliquity);
+    CosSin obliquity = cosSinNear(trueObliquity, obliquity1900, at1900);
+    c.sinObliquity = obliquity.s;
+    c.cosObliquity = obliquity.c;
     c.dayNumber = dayNumber;
     c.filled = true;
   }
-  double sinBeta = std::sin(beta);
-  double cosBeta = std::cos(beta);
+  CosSin latitude = cosSinOf(beta);
+  double sinBeta = latitude.s;
+  double cosBeta = latitude.c;
   if (std::fabs(cosBeta) < 1e-20) cosBeta = 1e-20;
   double tanBeta = sinBeta / cosBeta;
   double cosLambda = std::cos(lambda);
   double sinLambda = std::sin(lambda);
 
   Equatorial result;
-  result.declination =
-      std::asin(sinBeta * c.cosObliquity + cosBeta * c.sinObliquity * sinLambda);
+  result.sinDeclination = sinBeta * c.cosObliquity + cosBeta * c.sinObliquity * sinLambda;
+  result.cosDeclination = std::sqrt((1.0 - result.sinDeclination) * (1.0 + result.sinDeclination));
+  result.declination = std::asin(result.sinDeclination);
   double ra = std::atan((sinLambda * c.cosObliquity - tanBeta * c.sinObliquity) / cosLambda);
   if (cosLambda < 0.0) ra += PI;
   reduceToRange(ra, TWO_PI);

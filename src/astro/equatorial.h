@@ -6,6 +6,8 @@ namespace astro {
 struct Equatorial {
   double rightAscension = 0.0;  // radians, [0, 2 pi)
   double declination = 0.0;     // radians
+  double sinDeclination = 0.0;  // its sine and cosine, as the conversion finds them
+  double cosDeclination = 1.0;
 };
 
 // Equatorial coordinates of ecliptic latitude beta and longitude lambda (radians) with

@@ -1,8 +1,15 @@
-// Moon position from mean elements with periods in days and the three periodic term tables.
+// Moon position from mean elements with periods in days and the three periodic term tables,
+// every term's sine or cosine built from the elements' own by the angle-sum identities.
 #include "astro/moon_position.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 
+#include "astro/cos_sin.h"
+#include "astro/slow_angle.h"
 #include "astro/time_scale.h"
 
 namespace astro {
@@ -153,38 +160,171 @@ constexpr MoonTerm PARALLAX_TERMS[] = {
     {4, -1, -1, 0, 1, 0.000019},
 };
 
-struct Elements {
-  double d, m, mPrime, f;  // radians
-  double e;                // eccentricity factor
+// A term's argument is split into two pairs of multiples, (D, M) and (M', F). The cosine and
+// sine of every pair that some term uses are made once per position from the elements' own,
+// and a term's sine or cosine is then one angle sum of its two pairs. The sums are written
+// out term by term at compile time, so that each term's pairs and factor are constants.
+struct MultiplePair {
+  int first;
+  int second;
 };
 
-double termArgument(const MoonTerm& term, const Elements& el) {
-  return el.d * term.d + el.m * term.m + el.mPrime * term.mPrime + el.f * term.f;
+constexpr int MAX_PAIRS = 40;
+
+struct PairList {
+  MultiplePair pairs[MAX_PAIRS] = {};
+  int count = 0;
+
+  constexpr int indexOf(int first, int second) const {
+    for (int i = 0; i < count; ++i)
+      if (pairs[i].first == first && pairs[i].second == second) return i;
+    return -1;
+  }
+  constexpr void add(int first, int second) {
+    if (indexOf(first, second) < 0) pairs[count++] = {first, second};
+  }
+};
+
+template <size_t N>
+constexpr void addPairs(PairList& list, const MoonTerm (&terms)[N], int MoonTerm::*first,
+                        int MoonTerm::*second) {
+  for (const MoonTerm& term : terms) list.add(term.*first, term.*second);
 }
 
-double termFactor(const MoonTerm& term, const Elements& el) {
-  if (term.ePower == 1) return el.e;
-  if (term.ePower == 2) return el.e * el.e;
-  return 1.0;
+constexpr PairList collectPairs(int MoonTerm::*first, int MoonTerm::*second) {
+  PairList list;
+  addPairs(list, LONGITUDE_TERMS, first, second);
+  addPairs(list, LATITUDE_TERMS, first, second);
+  addPairs(list, PARALLAX_TERMS, first, second);
+  return list;
 }
 
-template <int N>
-double sineSum(const MoonTerm (&terms)[N], const Elements& el) {
-  double sum = 0.0;
-  for (const MoonTerm& term : terms)
-    sum += term.coefficient * termFactor(term, el) * std::sin(termArgument(term, el));
-  return sum;
+constexpr PairList ELONGATION_ANOMALY_PAIRS = collectPairs(&MoonTerm::d, &MoonTerm::m);
+constexpr PairList ANOMALY_LATITUDE_PAIRS = collectPairs(&MoonTerm::mPrime, &MoonTerm::f);
+
+// The largest multiple of an element in any term.
+constexpr int HIGHEST_MULTIPLE = 4;
+
+constexpr bool multiplesWithin(const PairList& list) {
+  for (int i = 0; i < list.count; ++i)
+    if (list.pairs[i].first < -HIGHEST_MULTIPLE || list.pairs[i].first > HIGHEST_MULTIPLE ||
+        list.pairs[i].second < -HIGHEST_MULTIPLE || list.pairs[i].second > HIGHEST_MULTIPLE)
+      return false;
+  return true;
+}
+static_assert(multiplesWithin(ELONGATION_ANOMALY_PAIRS) && multiplesWithin(ANOMALY_LATITUDE_PAIRS));
+
+using Multiples = AngleMultiples<HIGHEST_MULTIPLE>;
+
+// The cosine and sine of first * a + second * b; a zero multiple needs no angle sum.
+template <MultiplePair PAIR>
+CosSin pairAngle(const Multiples& a, const Multiples& b) {
+  if constexpr (PAIR.second == 0) return a(PAIR.first);
+  else if constexpr (PAIR.first == 0) return b(PAIR.second);
+  else return angleSum(a(PAIR.first), b(PAIR.second));
 }
 
-template <int N>
-double cosineSum(const MoonTerm (&terms)[N], const Elements& el) {
-  double sum = 0.0;
-  for (const MoonTerm& term : terms)
-    sum += term.coefficient * termFactor(term, el) * std::cos(termArgument(term, el));
-  return sum;
+template <const PairList& LIST, size_t... I>
+void fillPairs(CosSin* out, const Multiples& a, const Multiples& b, std::index_sequence<I...>) {
+  ((out[I] = pairAngle<LIST.pairs[I]>(a, b)), ...);
 }
 
-double sinDegrees(double degrees) { return std::sin(radiansFromDegrees(degrees)); }
+// The cosines and sines of every pair at one position, and the eccentricity factor.
+struct SeriesAngles {
+  CosSin elongationAnomaly[ELONGATION_ANOMALY_PAIRS.count];
+  CosSin anomalyLatitude[ANOMALY_LATITUDE_PAIRS.count];
+  double e;
+
+  SeriesAngles(double d, const CosSin& m, double mPrime, double f, double eccentricityFactor)
+      : e(eccentricityFactor) {
+    Multiples dk(d), mk(m), mPrimeK(mPrime), fk(f);
+    fillPairs<ELONGATION_ANOMALY_PAIRS>(elongationAnomaly, dk, mk,
+                                        std::make_index_sequence<ELONGATION_ANOMALY_PAIRS.count>());
+    fillPairs<ANOMALY_LATITUDE_PAIRS>(anomalyLatitude, mPrimeK, fk,
+                                      std::make_index_sequence<ANOMALY_LATITUDE_PAIRS.count>());
+  }
+};
+
+template <int POWER>
+double eccentricityFactor(double e) {
+  if constexpr (POWER == 1) return e;
+  else if constexpr (POWER == 2) return e * e;
+  else return 1.0;
+}
+
+// One term: its coefficient, times its power of E, times the sine (or cosine) of its argument.
+template <const auto& TERMS, size_t I, bool SINE>
+double termValue(const SeriesAngles& angles) {
+  constexpr MoonTerm term = TERMS[I];
+  constexpr int first = ELONGATION_ANOMALY_PAIRS.indexOf(term.d, term.m);
+  constexpr int second = ANOMALY_LATITUDE_PAIRS.indexOf(term.mPrime, term.f);
+  const CosSin& a = angles.elongationAnomaly[first];
+  const CosSin& b = angles.anomalyLatitude[second];
+  CosSin argument;
+  if constexpr (term.mPrime == 0 && term.f == 0) argument = a;
+  else if constexpr (term.d == 0 && term.m == 0) argument = b;
+  else argument = angleSum(a, b);
+  return term.coefficient * eccentricityFactor<term.ePower>(angles.e) *
+         (SINE ? argument.s : argument.c);
+}
+
+// The three sums, each in table order. Their terms are taken in turns, one of each table,
+// so that the three chains of additions run side by side instead of one after the other.
+struct SeriesSums {
+  double longitude = 0.0;
+  double latitude = 0.0;
+  double parallax = 0.0;
+};
+
+template <const auto& TERMS, size_t I, bool SINE>
+void addTerm(const SeriesAngles& angles, double& sum) {
+  if constexpr (I < std::size(TERMS)) sum += termValue<TERMS, I, SINE>(angles);
+}
+
+template <size_t... I>
+SeriesSums seriesSums(const SeriesAngles& angles, std::index_sequence<I...>) {
+  SeriesSums sums;
+  ((addTerm<LONGITUDE_TERMS, I, true>(angles, sums.longitude),
+    addTerm<LATITUDE_TERMS, I, true>(angles, sums.latitude),
+    addTerm<PARALLAX_TERMS, I, false>(angles, sums.parallax)),
+   ...);
+  return sums;
+}
+
+SeriesSums seriesSums(const SeriesAngles& angles) {
+  constexpr size_t LONGEST =
+      std::max({std::size(LONGITUDE_TERMS), std::size(LATITUDE_TERMS), std::size(PARALLAX_TERMS)});
+  return seriesSums(angles, std::make_index_sequence<LONGEST>());
+}
+
+// The arguments of the corrections s and v and of the node term's offset, radians at T;
+// they turn by at most 133 degrees a century.
+double sArgument(double t) { return radiansFromDegrees(51.2 + 20.2 * t); }
+double vArgument(double t) { return radiansFromDegrees(346.56 + 132.87 * t - 0.0091731 * (t * t)); }
+double nodeTermOffset(double t) { return radiansFromDegrees(275.05 - 2.3 * t); }
+
+// The sun's mean anomaly and the node without their small corrections, radians at a day
+// number: the references for the corrected ones.
+double meanSunAnomaly(double d) {
+  return radiansFromDegrees(358.475833 + 360.0 * fractionOf(d / 365.2596407));
+}
+double meanNode(double d) {
+  return radiansFromDegrees(259.183275 - 360.0 * fractionOf(d / 6798.363307));
+}
+
+// Their cosines and sines come from those at a nearby reference time.
+struct SlowAngles {
+  SlowAngle<sArgument> s{0.1};                // 2.0 degrees a step of T
+  SlowAngle<vArgument> v{0.02};               // 2.7 degrees a step of T
+  SlowAngle<nodeTermOffset> nodeOffset{1.0};  // 2.3 degrees a step of T
+  SlowAngle<meanSunAnomaly> sunAnomaly{3.0};  // 3.0 degrees a step of d
+  SlowAngle<meanNode> node{60.0};             // 3.2 degrees a step of d
+};
+
+SlowAngles& slowAngles() {
+  static SlowAngles angles;
+  return angles;
+}
 
 }  // namespace
 
@@ -204,33 +344,33 @@ MoonPosition moonPosition(double dayNumber) {
       11.250889 + 360.0 * fractionOf(d / 27.21222039) + (-0.003211 - 0.0000003 * t) * t2;
   double node = 259.183275 - 360.0 * fractionOf(d / 6798.363307) + (0.002078 + 0.0000022 * t) * t2;
 
-  double s = sinDegrees(51.2 + 20.2 * t);
-  double v = 0.003964 * sinDegrees(346.56 + 132.87 * t - 0.0091731 * t2);
-  double sinNode = sinDegrees(node);
-  double nodeTerm = node + 275.05 - 2.3 * t;  // degrees
-  meanLongitude += 0.000233 * s + v + 0.001964 * sinNode;
+  SlowAngles& slow = slowAngles();
+  double s = slow.s.at(t).s;
+  double v = 0.003964 * slow.v.at(t).s;
+  CosSin nodeAngle = slow.node.near(d, radiansFromDegrees(node));
+  CosSin nodeTerm = angleSum(nodeAngle, slow.nodeOffset.at(t));  // node + 275.05 - 2.3 T degrees
+  meanLongitude += 0.000233 * s + v + 0.001964 * nodeAngle.s;
   sunAnomaly -= 0.001778 * s;
-  moonAnomaly += 0.000817 * s + v + 0.002541 * sinNode;
-  elongation += 0.002011 * s + v + 0.001964 * sinNode;
-  latitudeArgument += v - 0.024691 * sinNode - 0.004328 * sinDegrees(nodeTerm);
+  moonAnomaly += 0.000817 * s + v + 0.002541 * nodeAngle.s;
+  elongation += 0.002011 * s + v + 0.001964 * nodeAngle.s;
+  latitudeArgument += v - 0.024691 * nodeAngle.s - 0.004328 * nodeTerm.s;
 
-  Elements el;
-  el.e = 1.0 - 0.002495 * t - 0.00000752 * t2;
-  el.d = radiansFromDegrees(elongation);
-  el.m = radiansFromDegrees(sunAnomaly);
-  el.mPrime = radiansFromDegrees(moonAnomaly);
-  el.f = radiansFromDegrees(latitudeArgument);
-  double nodeRad = radiansFromDegrees(node);
+  SeriesAngles angles(radiansFromDegrees(elongation),
+                      slow.sunAnomaly.near(d, radiansFromDegrees(sunAnomaly)),
+                      radiansFromDegrees(moonAnomaly), radiansFromDegrees(latitudeArgument),
+                      1.0 - 0.002495 * t - 0.00000752 * t2);
+
+  SeriesSums sums = seriesSums(angles);
 
   MoonPosition position;
-  position.longitude = radiansFromDegrees(meanLongitude) + radiansFromDegrees(sineSum(LONGITUDE_TERMS, el));
+  position.longitude = radiansFromDegrees(meanLongitude) + radiansFromDegrees(sums.longitude);
   reduceToRange(position.longitude, TWO_PI);
 
-  double omega1 = 0.0004664 * std::cos(nodeRad);
-  double omega2 = 0.0000754 * std::cos(radiansFromDegrees(nodeTerm));
-  position.latitude = radiansFromDegrees(sineSum(LATITUDE_TERMS, el)) * (1.0 - omega1 - omega2);
+  double omega1 = 0.0004664 * nodeAngle.c;
+  double omega2 = 0.0000754 * nodeTerm.c;
+  position.latitude = radiansFromDegrees(sums.latitude) * (1.0 - omega1 - omega2);
 
-  position.parallax = radiansFromDegrees(0.950724 + cosineSum(PARALLAX_TERMS, el));
+  position.parallax = radiansFromDegrees(0.950724 + sums.parallax);
   return position;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "astro/cos_sin.h"
 #include "astro/equatorial.h"
 #include "astro/moon_position.h"
 #include "astro/nutation.h"
@@ -43,7 +44,10 @@ SearchState& searchState() {
   return s;
 }
 
-RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double depression) {
+namespace {
+
+RiseSetTimes riseSetTimes(double alpha, double delta, const CosSin& declination, double phi,
+                          double depression) {
   LatitudeCache& lc = latitudeCache();
   if (!lc.filled || phi != lc.latitude) {
     lc.cosLatitude = std::cos(phi);
@@ -52,7 +56,7 @@ RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double
     lc.filled = true;
   }
   RiseSetTimes result;
-  double cosDelta = std::cos(delta);
+  double cosDelta = declination.c;
   if (std::fabs(cosDelta * lc.cosLatitude) < 1e-10) {
     result.status = POSITION_UNDEFINED;
     return result;
@@ -60,10 +64,13 @@ RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double
   double c = lc.sinLatitude / cosDelta;
   if (c > 1.0) c = 1.0;
   if (c < -1.0) c = -1.0;
-  double psi = std::acos(c);
-  double deltaH = depression * std::sin(psi);
+  // The sine of psi = arccos c, without taking psi itself.
+  double sinPsi = std::sqrt((1.0 - c) * (1.0 + c));
+  double deltaH = depression * sinPsi;
   double shiftedDelta = delta + depression * c;
-  double cosH = -(lc.sinLatitude * std::tan(shiftedDelta)) / lc.cosLatitude;
+  // Its tangent by an angle sum with the small shift from the declination.
+  CosSin shifted = cosSinNear(shiftedDelta, delta, declination);
+  double cosH = -(lc.sinLatitude * (shifted.s / shifted.c)) / lc.cosLatitude;
   if (cosH < -1.0) {
     result.status = POSITION_ALWAYS_ABOVE;
     return result;
@@ -80,22 +87,32 @@ RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double
   return result;
 }
 
+}  // namespace
+
+RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double depression) {
+  return riseSetTimes(alpha, delta, cosSinOf(delta), phi, depression);
+}
+
+RiseSetTimes riseSetSiderealTimes(const Equatorial& body, double phi, double depression) {
+  return riseSetTimes(body.rightAscension, body.declination,
+                      {body.cosDeclination, body.sinDeclination}, phi, depression);
+}
+
 void positionStep(double t, const SiteRecord& site) {
   SearchState& s = searchState();
   RiseSetTimes times;
   if (s.searchBody == BODY_SUN) {
     double lambda = sunPosition(t) + nutation(t).longitude - SUN_ABERRATION;
     Equatorial eq = eclipticToEquatorial(t, 0.0, lambda);
-    times = riseSetSiderealTimes(eq.rightAscension, eq.declination, site.latitudeRad,
-                                 SUN_DEPRESSION);
+    times = riseSetSiderealTimes(eq, site.latitudeRad, SUN_DEPRESSION);
   } else {
     MoonPosition moon = moonPosition(t);
     double lambda = moon.longitude + nutation(t).longitude;
     Equatorial eq = eclipticToEquatorial(t, moon.latitude, lambda);
     double depression =
-        SUN_DEPRESSION + MOON_RADIUS_EARTH_RADII * std::sin(moon.parallax) - moon.parallax;
+        SUN_DEPRESSION + MOON_RADIUS_EARTH_RADII * cosSinOf(moon.parallax).s - moon.parallax;
     s.moonParallax = static_cast<float>(moon.parallax);
-    times = riseSetSiderealTimes(eq.rightAscension, eq.declination, site.latitudeRad, depression);
+    times = riseSetSiderealTimes(eq, site.latitudeRad, depression);
   }
   s.positionStatus = times.status;
   if (times.status == POSITION_NORMAL) {

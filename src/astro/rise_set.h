@@ -1,6 +1,7 @@
 // The rise and set search: hour angles from the horizon geometry, iterated to the event instant.
 #pragma once
 
+#include "astro/equatorial.h"
 #include "astro/search_flags.h"
 #include "astro/site_record.h"
 
@@ -51,6 +52,10 @@ struct RiseSetTimes {
 // Local sidereal times at which a body at (alpha, delta) rises and sets at latitude phi,
 // the horizon lowered by the depression x (all radians).
 RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double depression);
+
+// The same for a body's equatorial place, with the sine and cosine of its declination
+// taken from it.
+RiseSetTimes riseSetSiderealTimes(const Equatorial& body, double phi, double depression);
 
 // The body's place at trial instant t, for the site's latitude: fills lstRise, lstSet,
 // positionStatus (and moonParallax for the moon).

@@ -51,11 +51,6 @@ CalendarDate dateFromDayNumber(double dayNumber) {
   return date;
 }
 
-void reduceToRange(double& value, double range) {
-  while (value < 0.0) value += range;
-  while (value >= range) value -= range;
-}
-
 double dayStartOf(double dayNumber) { return std::floor(dayNumber - 0.5) + 0.5; }
 
 double hoursIntoDay(double dayNumber) { return (dayNumber - dayStartOf(dayNumber)) * 24.0; }
@@ -65,7 +60,5 @@ double degreesFromDegMin(int value) {
   double minutesPart = value / 100.0 - wholeDegrees;
   return wholeDegrees + minutesPart / 0.6;
 }
-
-double fractionOf(double x) { return x - std::trunc(x); }
 
 }  // namespace astro

@@ -1,6 +1,8 @@
 // Day numbers (days since 1900 January 0.5), calendar dates, range reduction and angle units.
 #pragma once
 
+#include <cmath>
+
 namespace astro {
 
 constexpr double PI = 3.141592653589793;
@@ -24,7 +26,10 @@ double dayNumberFromDate(int month, double day, int year);
 CalendarDate dateFromDayNumber(double dayNumber);
 
 // Brings value into [0, range) by adding or subtracting whole ranges.
-void reduceToRange(double& value, double range);
+inline void reduceToRange(double& value, double range) {
+  while (value < 0.0) value += range;
+  while (value >= range) value -= range;
+}
 
 // The 0h UT that begins the UT day containing the instant, and the hours since it.
 double dayStartOf(double dayNumber);
@@ -34,6 +39,6 @@ double hoursIntoDay(double dayNumber);
 double degreesFromDegMin(int value);
 
 // x - trunc(x): the fraction of a revolution, negative for negative x.
-double fractionOf(double x);
+inline double fractionOf(double x) { return x - std::trunc(x); }
 
 }  // namespace astro

@@ -1,4 +1,4 @@
-// The name search: coding and narrowing the gazetteer's towns, the name window and the result menu.
+// The name search: the towns' codes made once, matching and narrowing, the name window and the result menu.
 #include "places/name_search.h"
 
 #include <cstdio>
@@ -68,24 +68,40 @@ void offerResults(const SearchResult& result) {
 
 }  // namespace
 
+const std::vector<SearchCandidate>& codedTowns() {
+  static const std::vector<SearchCandidate> towns = [] {
+    std::vector<SearchCandidate> coded;
+    const Gazetteer& g = gazetteer();
+    for (int16_t r = 0; r < g.regionCount; ++r) {
+      const Region& region = g.regions[r];
+      for (int16_t a = 0; a < region.areaCount; ++a) {
+        const Area& area = region.areas[a];
+        for (int16_t t = 0; t < area.townCount; ++t) {
+          SearchCandidate c{area.towns[t].name, {}, r, a, t};
+          if (makeNameSoundCode(c.name, c.soundCode) > 0) coded.push_back(c);
+        }
+      }
+    }
+    return coded;
+  }();
+  return towns;
+}
+
 void findSoundAlikes(const char* typed, SearchResult& result) {
+  findSoundAlikesIn(codedTowns(), typed, result);
+}
+
+void findSoundAlikesIn(const std::vector<SearchCandidate>& towns, const char* typed,
+                       SearchResult& result) {
   result.candidates.clear();
   result.cut = false;
   char searchCode[SOUND_CODE_LENGTH + 1];
   if (makeSoundCode(typed, searchCode) < 0) return;
 
-  const Gazetteer& g = gazetteer();
-  for (int16_t r = 0; r < g.regionCount; ++r) {
-    const Region& region = g.regions[r];
-    for (int16_t a = 0; a < region.areaCount; ++a) {
-      const Area& area = region.areas[a];
-      for (int16_t t = 0; t < area.townCount; ++t) {
-        SearchCandidate c{area.towns[t].name, {}, r, a, t};
-        if (makeNameSoundCode(c.name, c.soundCode) < 0) continue;
-        if (soundCodesMatch(c.soundCode, searchCode)) result.candidates.push_back(c);
-      }
-    }
-  }
+  // The first characters are compared here so that most towns cost one comparison.
+  for (const SearchCandidate& town : towns)
+    if (town.soundCode[0] == searchCode[0] && soundCodesMatch(town.soundCode, searchCode))
+      result.candidates.push_back(town);
 
   narrowCandidates(result, typed);
 }

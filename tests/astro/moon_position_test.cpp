@@ -28,6 +28,30 @@ TEST(MoonPosition, MatchesKnownPositionsOf1994) {
   }
 }
 
+TEST(MoonPosition, AgreesToRoundingWithTheSeriesSummedTermByTerm) {
+  // Each term's sine or cosine taken of its own argument, summed in table order; any term
+  // with a wrong multiple, sign or factor would be off by more than 3e-7 radians.
+  struct Case {
+    double dayNumber;
+    double longitude, latitude, parallax;  // radians
+  };
+  const Case cases[] = {
+      {34333.5, 2.4132443788807318, -0.08753183126658845, 0.016964039501760213},
+      {34517.5, 0.81190884171829492, 0.0099633858109050202, 0.015775679616239206},
+      {34424.5, 4.675921524552578, 0.049658836581311996, 0.017027760588004998},
+      {-20000.25, 4.5236976714470547, 0.034472789924108543, 0.017282671640856374},
+      {0.0, 4.6302436820352462, 0.0080448291689781109, 0.017216162957685854},
+      {50000.7, 5.2684261974199336, 0.013293372539724657, 0.015872433628451352},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dayNumber);
+    astro::MoonPosition p = astro::moonPosition(c.dayNumber);
+    EXPECT_NEAR(p.longitude, c.longitude, 1e-14);
+    EXPECT_NEAR(p.latitude, c.latitude, 1e-15);
+    EXPECT_NEAR(p.parallax, c.parallax, 1e-16);
+  }
+}
+
 TEST(MoonPosition, StaysWithinTheOrbitsBoundsBeforeAndAfter1900) {
   double lowestParallax = 1.0, highestParallax = 0.0, highestLatitude = 0.0;
   for (double base : {-20000.0, 34000.0}) {

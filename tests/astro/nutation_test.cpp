@@ -25,6 +25,25 @@ TEST(Nutation, MatchesNewYearsDay1994AndStaysInRangeThroughThe1990s) {
   }
 }
 
+TEST(Nutation, AgreesToRoundingWithTheTermByTermSums) {
+  // Each term's sine or cosine taken of its own argument.
+  struct Case {
+    double dayNumber;
+    double longitude, obliquity;  // radians
+  };
+  const Case cases[] = {{34333.5, 7.6917535018807952e-05, -2.3802109314933546e-05},
+                        {34517.5, 6.7915847931525588e-05, -3.0301842729587316e-05},
+                        {34424.5, 6.8988482269584996e-05, -2.2568168723494775e-05},
+                        {-20000.25, 7.0603595131042376e-05, -2.1111332508484293e-05},
+                        {0.0, 8.4225220924076546e-05, -1.1006732676477083e-05},
+                        {50000.7, -6.8588007030218734e-05, -3.1244051567513857e-05}};
+  for (const Case& c : cases) {
+    astro::Nutation n = astro::nutation(c.dayNumber);
+    EXPECT_NEAR(n.longitude, c.longitude, 1e-19) << c.dayNumber;
+    EXPECT_NEAR(n.obliquity, c.obliquity, 1e-19) << c.dayNumber;
+  }
+}
+
 TEST(Nutation, RepeatedDayNumberGivesIdenticalValues) {
   astro::Nutation a = astro::nutation(34333.5);
   astro::Nutation other = astro::nutation(34400.25);

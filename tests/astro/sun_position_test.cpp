@@ -19,6 +19,19 @@ TEST(SunPosition, MatchesKnownLongitudesOf1994) {
         << c.dayNumber;
 }
 
+TEST(SunPosition, AgreesToRoundingWithTheLibrarysSinesAndCosines) {
+  // Every perturbation and every step of Kepler's equation taken with the library's sine
+  // and cosine of its own argument.
+  struct Case {
+    double dayNumber;
+    double longitude;  // radians
+  };
+  const Case cases[] = {{34333.5, 4.8928024790981066}, {34517.5, 1.7768924166889859},
+                        {34424.5, 0.20984255634321136}, {-20000.25, 0.14700321495894175},
+                        {0.0, 4.8806697960202445},      {50000.7, 4.2147236939817372}};
+  for (const Case& c : cases) EXPECT_NEAR(astro::sunPosition(c.dayNumber), c.longitude, 1e-14) << c.dayNumber;
+}
+
 TEST(SunPosition, StaysInOneTurnAndAdvancesAboutADegreeADay) {
   double previous = astro::sunPosition(34000.0);
   for (int i = 1; i < 2000; ++i) {

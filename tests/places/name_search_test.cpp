@@ -148,6 +148,39 @@ SearchResult fixture(const std::vector<const char*>& names) {
   return result;
 }
 
+TEST(CodedTowns, HoldEveryGazetteerTownInOrderWithItsOwnCode) {
+  const std::vector<SearchCandidate>& towns = places::codedTowns();
+  size_t i = 0;
+  for (int16_t r = 0; r < places::regionCount(); ++r)
+    for (int16_t a = 0; a < places::areaCount(r); ++a)
+      for (int16_t t = 0; t < places::townCount(r, a); ++t, ++i) {
+        ASSERT_LT(i, towns.size());
+        const SearchCandidate& c = towns[i];
+        EXPECT_EQ(c.name, places::townName(r, a, t));
+        EXPECT_EQ(std::tie(c.regionIndex, c.areaIndex, c.placeIndex), std::tie(r, a, t));
+        char own[5];
+        places::makeNameSoundCode(c.name, own);
+        EXPECT_STREQ(c.soundCode, own) << c.name;
+      }
+  EXPECT_EQ(i, towns.size());
+  EXPECT_EQ(&places::codedTowns(), &towns);
+}
+
+TEST(FindSoundAlikesIn, SearchesTheListGivenInItsOrder) {
+  // The gazetteer twice over: every match twice, the second copy after the first.
+  std::vector<SearchCandidate> twice = places::codedTowns();
+  twice.insert(twice.end(), places::codedTowns().begin(), places::codedTowns().end());
+  SearchResult once = search("Lexington");
+  SearchResult result;
+  places::findSoundAlikesIn(twice, "Lexington", result);
+  std::vector<std::string> expected = namesOf(once);
+  std::vector<std::string> first = expected;
+  expected.insert(expected.end(), first.begin(), first.end());
+  EXPECT_EQ(namesOf(result), expected);
+  places::findSoundAlikesIn({}, "Lexington", result);
+  EXPECT_TRUE(result.candidates.empty());
+}
+
 TEST(NarrowCandidates, WalksPositionAfterPositionAndStopsMidWalk) {
   // 27 names: position 1 ("a") removes three, not enough; position 2 ("b") then removes
   // from the start until 23 remain, keeping a later name without "b".
