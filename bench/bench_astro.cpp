@@ -7,7 +7,7 @@
 #include <string>
 
 #include "astro/day_events.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 
 #ifdef FISHIN_HAVE_LIBNOVA
 #include <libnova/julian_day.h>

@@ -6,9 +6,9 @@
 #include "chart/activity_curve.h"
 #include "chart/activity_curve_report.h"
 #include "chart/chart_screen.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
-#include "platform/presenter.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graphics.h"
+#include "platform/pc/presenter.h"
 #include "shell/selection.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Benchmarks of the graphics layer: encoding a full chart frame for sixel, and what a cursor move sends.
 #include <benchmark/benchmark.h>
 
-#include "platform/framebuffer.h"
-#include "platform/framebuffer_encoder.h"
-#include "platform/graphics.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/terminal/framebuffer_encoder.h"
+#include "platform/pc/graphics.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/presenter.h"
-#include "platform/terminal.h"
-#include "platform/text_video.h"
+#include "platform/pc/presenter.h"
+#include "platform/terminal/terminal.h"
+#include "platform/pc/text_video.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "astro/site_day_arguments.h"
 #include "chart/hours_minutes.h"
 #include "chart/time_base.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "shell/selection.h"
 
 namespace astro {

@@ -4,7 +4,7 @@
 #include "astro/moon_phase.h"
 #include "astro/rise_set.h"
 #include "astro/time_scale.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "shell/selection.h"
 
 namespace astro {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "shell/selection.h"
 
 namespace astro {

@@ -12,8 +12,8 @@
 #include "chart/hours_minutes.h"
 #include "chart/species_season.h"
 #include "chart/time_base.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graphics.h"
 #include "shell/selection.h"
 #include "textui/text_fit.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "shell/selection.h"
 
 namespace chart {

@@ -2,7 +2,7 @@
 #include "date/date_from_clock.h"
 
 #include "date/month_calendar.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "shell/selection.h"
 
 namespace date {

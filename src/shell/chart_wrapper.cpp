@@ -1,8 +1,8 @@
 // The chart wrapper of the main menu and its recovery from a Ctrl-Break.
 #include "shell/chart_wrapper.h"
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
 #include "shell/chart_recovery.h"
 #include "textui/screen_copy.h"
 

@@ -5,7 +5,7 @@
 #include "astro/almanac_table.h"
 #include "chart/activity_curve_report.h"
 #include "places/gazetteer_listing.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 
 namespace {
 

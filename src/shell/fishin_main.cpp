@@ -1,5 +1,5 @@
 // The program's entry point: the terminal presenter around the main program.
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 #include "shell/main_program.h"
 
 int main() {

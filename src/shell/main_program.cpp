@@ -6,9 +6,9 @@
 
 #include "date/date_from_clock.h"
 #include "places/profile.h"
-#include "platform/framebuffer.h"
-#include "platform/mouse_driver.h"
-#include "platform/termination.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/termination.h"
 #include "shell/main_menu_actions.h"
 #include "shell/selection.h"
 #include "shell/status_lines.h"

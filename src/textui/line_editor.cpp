@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "textui/key_codes.h"
 #include "textui/screen.h"
 #include "textui/windows.h"

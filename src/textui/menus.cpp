@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/mouse_driver.h"
+#include "platform/pc/mouse_driver.h"
 #include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"

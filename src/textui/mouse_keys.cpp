@@ -1,9 +1,9 @@
 // The mouse set-up, its event record and motion keys, and the key reader over mouse and keyboard.
 #include "textui/mouse_keys.h"
 
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/presenter.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/presenter.h"
 #include "textui/key_codes.h"
 
 namespace textui {

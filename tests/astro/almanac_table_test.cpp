@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "astro/almanac_table.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 
 namespace {
 

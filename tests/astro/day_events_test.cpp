@@ -7,7 +7,7 @@
 
 #include "astro/day_events.h"
 #include "astro/time_scale.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "shell/selection.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "harness/headless_pc.h"
-#include "platform/framebuffer.h"
-#include "platform/graphics.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/graphics.h"
 #include "shell/selection.h"
 
 namespace chart_test {

@@ -8,8 +8,8 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_screen.h"
 #include "chart_fixture.h"
-#include "platform/framebuffer.h"
-#include "platform/png_writer.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/terminal/png_writer.h"
 #include "textui/key_codes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "harness/headless_pc.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "shell/selection.h"
 
 namespace {

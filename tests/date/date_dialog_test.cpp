@@ -9,7 +9,7 @@
 
 #include "harness/headless_pc.h"
 #include "harness/script_run.h"
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "shell/selection.h"
 #include "shell/status_lines.h"
 #include "textui/key_codes.h"

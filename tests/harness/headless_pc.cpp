@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
-#include "platform/clock.h"
-#include "platform/cp437.h"
-#include "platform/framebuffer.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/text_video.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/cp437.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/text_video.h"
 
 namespace harness {
 

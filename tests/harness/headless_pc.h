@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_presenter.h"
+#include "harness/headless_presenter.h"
 
 namespace harness {
 

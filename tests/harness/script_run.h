@@ -1,6 +1,6 @@
 // Test helper: runs a screen on the scripted keys and tells whether it ended or ran out of script.
 #pragma once
-#include "platform/headless_presenter.h"
+#include "harness/headless_presenter.h"
 
 namespace harness {
 

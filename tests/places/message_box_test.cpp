@@ -7,7 +7,7 @@
 #include <string>
 
 #include "harness/headless_pc.h"
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
 

@@ -13,7 +13,7 @@
 #include "harness/selected_place.h"
 #include "places/gazetteer.h"
 #include "places/special_places.h"
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "shell/selection.h"
 #include "shell/status_lines.h"
 #include "textui/key_codes.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "shell/information_window.h"
 #include "shell_fixture.h"
 #include "textui/mouse_keys.h"

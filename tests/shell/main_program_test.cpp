@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "harness/script_run.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "print/printer_models.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/termination.h"
-#include "platform/text_video.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/termination.h"
+#include "platform/pc/text_video.h"
 #include "shell/chart_recovery.h"
 #include "shell/chart_wrapper.h"
 #include "shell/main_menu_actions.h"

@@ -7,7 +7,7 @@
 
 #include "harness/headless_pc.h"
 #include "harness/temp_dir.h"
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 
 namespace shelltest {
 

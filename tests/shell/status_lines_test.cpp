@@ -6,7 +6,7 @@
 
 #include "places/profile.h"
 #include "places/special_places.h"
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "shell/main_program.h"
 #include "shell/status_lines.h"
 #include "shell_fixture.h"

@@ -7,8 +7,8 @@
 
 #include "harness/headless_pc.h"
 #include "key_script.h"
-#include "platform/speaker.h"
-#include "platform/text_video.h"
+#include "platform/pc/speaker.h"
+#include "platform/pc/text_video.h"
 #include "textui/key_codes.h"
 #include "textui/line_editor.h"
 #include "textui/windows.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/headless_pc.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/mouse_driver.h"
 #include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
 

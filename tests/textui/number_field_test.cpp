@@ -4,7 +4,7 @@
 #include "calendar_fixture.h"
 #include "harness/headless_pc.h"
 #include "key_script.h"
-#include "platform/speaker.h"
+#include "platform/pc/speaker.h"
 #include "textui/key_codes.h"
 #include "textui/number_field.h"
 #include "textui/windows.h"

@@ -7,13 +7,13 @@
 
 #include <unistd.h>
 
-#include "platform/framebuffer.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/presenter.h"
-#include "platform/terminal.h"
-#include "platform/termination.h"
-#include "platform/text_video.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/presenter.h"
+#include "platform/terminal/terminal.h"
+#include "platform/pc/termination.h"
+#include "platform/pc/text_video.h"
 
 namespace {
 

@@ -1,0 +1,384 @@
+// The terminal presenter: ncursesw output of the changed cells, the start and the restore of the terminal.
+#define NCURSES_WIDECHAR 1
+#include "platform/terminal/terminal.h"
+
+#include <ncursesw/curses.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <string>
+
+#include "platform/pc/clock.h"
+#include "platform/pc/cp437.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/presenter.h"
+#include "platform/terminal/signals.h"
+#include "platform/terminal/terminal_graphics.h"
+#include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_style.h"
+#include "platform/terminal/terminal_terminfo.h"
+#include "platform/pc/text_video.h"
+
+namespace pc {
+namespace {
+
+// Mouse reporting: button presses and releases, any motion, in the SGR encoding.
+const char MOUSE_ON[] = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+const char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+
+class TerminalPresenter : public Presenter {
+ public:
+  void present() override;
+  void pollInput(int timeoutMs) override;
+  void tone(int frequency, int durationMs) override;
+};
+
+struct Terminal {
+  bool started = false;
+  TerminalOptions options;
+  SCREEN* screen = nullptr;
+  FILE* out = nullptr;
+  FILE* in = nullptr;
+  termios savedModes{};
+  bool savedModesValid = false;
+  bool brightColours = false;
+  bool mouse = false;
+  TerminalPresenter presenter;
+  Presenter* previousPresenter = nullptr;
+
+  // What the terminal shows now.
+  uint8_t shown[TEXT_BYTES] = {};
+  int shownMode = -1;
+  bool shownDisplay = true;
+  bool needFull = true;
+  int cursorRow = -1;
+  int cursorColumn = -1;
+  int cursorVisibility = -1;  // the last curs_set value
+  bool tooSmall = false;
+  bool graphicsOnScreen = false;
+
+  // Written by the emergency restore, which may run inside a signal handler.
+  char restoreBytes[256] = {};
+  size_t restoreLength = 0;
+};
+
+Terminal term;
+bool atExitRegistered = false;
+
+void writeRaw(const char* bytes) {
+  if (!term.out) return;
+  std::fputs(bytes, term.out);
+  std::fflush(term.out);
+}
+
+void appendRestore(const char* bytes) {
+  if (!bytes) return;
+  size_t length = std::strlen(bytes);
+  if (term.restoreLength + length >= sizeof term.restoreBytes) return;
+  std::memcpy(term.restoreBytes + term.restoreLength, bytes, length + 1);
+  term.restoreLength += length;
+}
+
+// Async-signal-safe: plain writes and tcsetattr only.
+void emergencyRestore() {
+  if (!term.started) return;
+  if (term.restoreLength) {
+    ssize_t ignored = write(term.options.outputFd, term.restoreBytes, term.restoreLength);
+    (void)ignored;
+  }
+  if (term.savedModesValid) tcsetattr(term.options.inputFd, TCSANOW, &term.savedModes);
+}
+
+void stopAtExit() { stopTerminal(); }
+
+bool failStart(const char* message) {
+  std::fprintf(stderr, "Brindlemar's Fishin' Predictions: %s\n", message);
+  return false;
+}
+
+bool utf8Locale() {
+  std::setlocale(LC_CTYPE, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset && std::strcmp(codeset, "UTF-8") == 0) return true;
+  return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+}
+
+bool wantsMonochrome() {
+  const char* noColor = std::getenv("NO_COLOR");
+  return (noColor && *noColor) || !has_colors();
+}
+
+void setUpColours() {
+  start_color();
+  term.brightColours = COLORS >= 16 && COLOR_PAIRS > 128;
+  if (term.brightColours) {
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < 16; ++fg) init_pair(static_cast<short>(1 + bg * 16 + fg), fg, bg);
+  } else {
+    // Pair 0 is the terminal's default, made white on black; the 63 others fill 1..63.
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < 8; ++fg) {
+        int pair = bg * 8 + (fg ^ 7);
+        if (pair != 0 && pair < COLOR_PAIRS) init_pair(static_cast<short>(pair), fg, bg);
+      }
+  }
+}
+
+short pairOf(const CellStyle& style) {
+  if (style.foreground < 0) return 0;
+  if (term.brightColours) return static_cast<short>(1 + style.background * 16 + style.foreground);
+  int pair = style.background * 8 + ((style.foreground & 7) ^ 7);
+  return static_cast<short>(pair < COLOR_PAIRS ? pair : 0);
+}
+
+cchar_t cellOf(uint8_t character, uint8_t attribute, int mode) {
+  CellStyle style = cellStyle(attribute, mode, term.brightColours);
+  attr_t attrs = A_NORMAL;
+  if (style.bold) attrs |= A_BOLD;
+  if (style.blink) attrs |= A_BLINK;
+  if (style.reverse) attrs |= A_REVERSE;
+  if (style.underline) attrs |= A_UNDERLINE;
+  wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(character)), 0};
+  if (style.invisible) text[0] = L' ';
+  cchar_t cell;
+  setcchar(&cell, text, attrs, pairOf(style), nullptr);
+  return cell;
+}
+
+void setCursorVisibility(int visibility) {
+  if (visibility == term.cursorVisibility) return;
+  curs_set(visibility);
+  term.cursorVisibility = visibility;
+}
+
+void readTerminalSize() {
+  winsize size{};
+  if (ioctl(term.options.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resize_term(size.ws_row, size.ws_col);
+}
+
+void showTooSmall() {
+  erase();
+  clearok(curscr, TRUE);  // whatever the terminal shows (a picture too) goes
+  setCursorVisibility(0);
+  const std::string lines[2] = {"This program needs a terminal of at least 80 x 25.",
+                                "Now " + std::to_string(COLS) + " x " + std::to_string(LINES) +
+                                    ": please make it larger."};
+  int top = std::max(0, LINES / 2 - 1);
+  for (int i = 0; i < 2 && top + i < LINES; ++i) {
+    int width = std::min(static_cast<int>(lines[i].size()), COLS);
+    mvaddnstr(top + i, std::max(0, (COLS - width) / 2), lines[i].c_str(), width);
+  }
+  refresh();
+}
+
+void paintText() {
+  const uint8_t* memory = textMemory();
+  const int mode = videoMode();
+  const bool display = displayEnabled();
+  int row = 0;
+  int column = 0;
+  cursorPosition(row, column);
+  // A cursor parked beyond the screen (as after a window title) is not seen on a PC either.
+  const bool onScreen = row >= 0 && row < TEXT_ROWS && column >= 0 && column < TEXT_COLUMNS;
+  row = std::clamp(row, 0, TEXT_ROWS - 1);
+  column = std::clamp(column, 0, TEXT_COLUMNS - 1);
+  int first = 0;
+  int last = 0;
+  cursorShape(first, last);
+  const int visibility =
+      display && onScreen && cursorVisible() ? ((last - (first & 0x1F)) >= 4 ? 2 : 1) : 0;
+
+  const bool full = term.needFull || mode != term.shownMode || display != term.shownDisplay;
+  const bool cursorChanged = row != term.cursorRow || column != term.cursorColumn ||
+                             visibility != term.cursorVisibility;
+
+  // Each row is compared once: only rows that differ from what the terminal shows are sent.
+  constexpr size_t ROW_BYTES = TEXT_COLUMNS * 2;
+  bool cellsChanged = false;
+  cchar_t line[TEXT_COLUMNS];
+  for (int r = 0; r < TEXT_ROWS; ++r) {
+    const uint8_t* cells = memory + r * ROW_BYTES;
+    uint8_t* shownCells = term.shown + r * ROW_BYTES;
+    if (!full && std::memcmp(cells, shownCells, ROW_BYTES) == 0) continue;
+    for (int c = 0; c < TEXT_COLUMNS; ++c)
+      line[c] = display ? cellOf(cells[c * 2], cells[c * 2 + 1], mode) : cellOf(' ', 0x00, mode);
+    mvwadd_wchnstr(stdscr, r, 0, line, TEXT_COLUMNS);
+    std::memcpy(shownCells, cells, ROW_BYTES);
+    cellsChanged = true;
+  }
+  if (!cellsChanged && !cursorChanged) return;
+
+  if (full) clearok(curscr, TRUE);
+  term.needFull = false;
+  term.shownMode = mode;
+  term.shownDisplay = display;
+  term.cursorRow = row;
+  term.cursorColumn = column;
+  wmove(stdscr, row, column);
+  wnoutrefresh(stdscr);
+  setCursorVisibility(visibility);
+  doupdate();
+}
+
+void TerminalPresenter::present() {
+  if (!term.started) return;
+  if (takeResizeRequest()) {
+    // A resize, or a continue after a stop (when the shell may have reset the modes).
+    reset_prog_mode();
+    if (term.mouse) writeRaw(MOUSE_ON);
+    readTerminalSize();
+    term.needFull = true;
+    term.cursorVisibility = -1;
+    if (term.graphicsOnScreen) graphicsLeave(term.out, terminalInputCapabilities());  // sent anew on a cleared screen
+    term.graphicsOnScreen = false;
+  }
+  if (LINES < TEXT_ROWS || COLS < TEXT_COLUMNS) {
+    if (!term.tooSmall || term.needFull) showTooSmall();
+    term.tooSmall = true;
+    term.needFull = false;
+    return;
+  }
+  if (term.tooSmall) {
+    term.tooSmall = false;
+    term.needFull = true;
+  }
+  if (graphicsShown()) {
+    if (!term.graphicsOnScreen) {
+      // The text screen goes away; the graphics show on a clear screen.
+      erase();
+      clearok(curscr, TRUE);
+      setCursorVisibility(0);
+      refresh();
+      term.graphicsOnScreen = true;
+      graphicsInvalidate();
+    }
+    graphicsPresent(term.out, terminalInputCapabilities(), COLS, LINES, monotonicMs());
+    return;
+  }
+  if (term.graphicsOnScreen) {
+    graphicsLeave(term.out, terminalInputCapabilities());
+    term.graphicsOnScreen = false;
+    term.needFull = true;
+    term.cursorVisibility = -1;
+  }
+  paintText();
+}
+
+void TerminalPresenter::pollInput(int timeoutMs) {
+  if (term.started) pollTerminalInput(timeoutMs);
+}
+void TerminalPresenter::tone(int frequency, int) {
+  // The speaker's error tone sits above hearing (33 kHz); only audible tones ring the bell.
+  if (frequency >= 20 && frequency <= 20000) beep();
+}
+
+}  // namespace
+
+bool startTerminal(const TerminalOptions& options) {
+  if (term.started) return true;
+  const char* name = std::getenv("TERM");
+  if (!name || !*name || std::strcmp(name, "dumb") == 0)
+    return failStart("it needs a terminal that can show a full screen (TERM is unset or \"dumb\").");
+  if (!isatty(options.inputFd) || !isatty(options.outputFd))
+    return failStart("it needs an interactive terminal on its standard input and output.");
+  if (!utf8Locale()) return failStart("no UTF-8 character set is available to show the screen.");
+
+  term.options = options;
+  term.savedModesValid = tcgetattr(options.inputFd, &term.savedModes) == 0;
+  int outFd = dup(options.outputFd);
+  int inFd = dup(options.inputFd);
+  term.out = outFd >= 0 ? fdopen(outFd, "w") : nullptr;
+  term.in = inFd >= 0 ? fdopen(inFd, "r") : nullptr;
+  if (term.out) setvbuf(term.out, nullptr, _IOFBF, 1 << 16);
+  term.screen = term.out && term.in ? newterm(nullptr, term.out, term.in) : nullptr;
+  if (!term.screen) {
+    if (term.out) std::fclose(term.out);
+    if (term.in) std::fclose(term.in);
+    term.out = term.in = nullptr;
+    return failStart("this terminal type is unknown here (see TERM).");
+  }
+  set_term(term.screen);
+  raw();
+  noecho();
+  nonl();
+  typeahead(-1);  // our own reader takes the input; ncurses must never wait for it
+  intrflush(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  readTerminalSize();
+
+  setVideoMode(wantsMonochrome() ? 7 : 3);
+  if (videoMode() == 3) setUpColours();
+
+  term.mouse = terminfoString("kmous") != nullptr;
+
+  term.restoreLength = 0;
+  term.restoreBytes[0] = '\0';
+  appendRestore(MOUSE_OFF);
+  appendRestore(terminfoString("sgr0"));
+  appendRestore(terminfoString("cnorm"));
+  appendRestore(terminfoString("rmcup"));
+
+  term.started = true;
+  term.needFull = true;
+  term.shownMode = -1;
+  term.cursorVisibility = -1;
+  term.graphicsOnScreen = false;
+  term.tooSmall = false;
+  openTerminalInput(options.inputFd);
+  if (options.handleSignals) installSignalHandlers(emergencyRestore);
+  if (!atExitRegistered) {
+    std::atexit(stopAtExit);
+    atExitRegistered = true;
+  }
+  if (term.mouse) {
+    writeRaw(MOUSE_ON);
+    mouseSetInstalled(true);
+  }
+  detectTerminalGraphics(term.out, options.queryGraphics);
+  // A picture is taken away first; only then the screen and modes go back.
+  std::string restore = std::string(graphicsRestoreBytes(terminalInputCapabilities())) + term.restoreBytes;
+  if (restore.size() < sizeof term.restoreBytes) {
+    std::memcpy(term.restoreBytes, restore.c_str(), restore.size() + 1);
+    term.restoreLength = restore.size();
+  }
+  term.previousPresenter = currentPresenter();
+  setPresenter(&term.presenter);
+  return true;
+}
+
+void stopTerminal() {
+  if (!term.started) return;
+  if (term.graphicsOnScreen) graphicsLeave(term.out, terminalInputCapabilities());
+  if (term.mouse) {
+    writeRaw(MOUSE_OFF);
+    mouseSetInstalled(false);
+  }
+  endwin();
+  std::fflush(term.out);
+  delscreen(term.screen);
+  std::fclose(term.out);
+  std::fclose(term.in);
+  term.screen = nullptr;
+  term.out = term.in = nullptr;
+  if (term.savedModesValid) tcsetattr(term.options.inputFd, TCSANOW, &term.savedModes);
+  if (term.options.handleSignals) removeSignalHandlers();
+  if (currentPresenter() == &term.presenter) setPresenter(term.previousPresenter);
+  term.started = false;
+}
+
+bool terminalStarted() { return term.started; }
+
+const TerminalCapabilities& terminalCapabilities() { return terminalInputCapabilities(); }
+
+}  // namespace pc
