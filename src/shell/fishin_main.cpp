@@ -3,7 +3,7 @@
 #include "shell/main_program.h"
 
 int main() {
-  if (!pc::startTerminal()) return 1;
-  shell::setTerminalRestore(pc::stopTerminal);
+  if (!terminal::startTerminal()) return 1;
+  shell::setTerminalRestore(terminal::stopTerminal);
   return shell::runMainProgram();
 }

@@ -32,7 +32,7 @@ TEST(ChartPicture, OnePngPerDisplayClass) {
     chart::chartKeyLoop();
     EXPECT_EQ(pc::framebuffer().height, c.height);
     std::string path = std::string(FISHIN_BINARY_DIR) + "/" + c.name;
-    ASSERT_EQ(pc::writeFramebufferPng(pc::framebuffer(), path), 0) << path;
+    ASSERT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), path), 0) << path;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     unsigned char signature[8] = {};
@@ -42,8 +42,8 @@ TEST(ChartPicture, OnePngPerDisplayClass) {
     // FISHIN_UPDATE_DOCS=1 refreshes the README's picture from the same drawing.
     const char* update = std::getenv("FISHIN_UPDATE_DOCS");
     if (update && std::string(update) == "1" && c.adapter == pc::VGA) {
-      EXPECT_EQ(pc::writeFramebufferPng(pc::framebuffer(),
-                                        std::string(FISHIN_SOURCE_DIR) + "/docs/chart.png"),
+      EXPECT_EQ(terminal::writeFramebufferPng(pc::framebuffer(),
+                                              std::string(FISHIN_SOURCE_DIR) + "/docs/chart.png"),
                 0);
     }
   }

@@ -5,7 +5,7 @@
 
 #include "platform/terminal/framebuffer_encoder_parts.h"
 
-namespace pc {
+namespace terminal {
 
 using encoder_detail::PixelRect;
 
@@ -14,7 +14,7 @@ namespace {
 // Rectangles covering more than this share of the picture go as one full frame.
 constexpr double FULL_FRAME_SHARE = 0.4;
 
-void remember(FrameEncoder& e, const Framebuffer& fb, const EncoderTarget& target) {
+void remember(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
   e.valid = true;
   e.target = target;
   e.width = fb.width;
@@ -65,7 +65,8 @@ EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
   return p;
 }
 
-std::string encodeFullFrame(FrameEncoder& e, const Framebuffer& fb, const EncoderTarget& target) {
+std::string encodeFullFrame(FrameEncoder& e, const pc::Framebuffer& fb,
+                            const EncoderTarget& target) {
   e.placement = placementFor(target, fb.width, fb.height);
   std::string out;
   switch (target.protocol) {
@@ -85,7 +86,7 @@ std::string encodeFullFrame(FrameEncoder& e, const Framebuffer& fb, const Encode
   return out;
 }
 
-std::string encodeChanges(FrameEncoder& e, const Framebuffer& fb, const EncoderTarget& target) {
+std::string encodeChanges(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
   if (!e.valid || e.target != target || e.width != fb.width || e.height != fb.height ||
       e.shown.size() != fb.pixels.size())
     return encodeFullFrame(e, fb, target);
@@ -123,7 +124,8 @@ std::string encodeRemoval(const EncoderTarget& target) {
 
 namespace encoder_detail {
 
-std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const Framebuffer& fb, int gap) {
+std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc::Framebuffer& fb,
+                                    int gap) {
   std::vector<int> top(fb.width, -1), bottom(fb.width, -1);
   for (int y = 0; y < fb.height; ++y) {
     const uint8_t* a = &before[static_cast<size_t>(y) * fb.width];
@@ -174,4 +176,4 @@ std::string base64(const std::string& bytes) {
 }
 
 }  // namespace encoder_detail
-}  // namespace pc
+}  // namespace terminal

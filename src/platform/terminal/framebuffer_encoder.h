@@ -7,7 +7,7 @@
 #include "platform/pc/framebuffer.h"
 #include "platform/terminal/terminal_capabilities.h"
 
-namespace pc {
+namespace terminal {
 
 // Where the picture goes: the terminal's size in cells and, when known, a cell's size in pixels.
 struct EncoderTarget {
@@ -45,13 +45,15 @@ EncoderPlacement placementFor(const EncoderTarget& target, int width, int height
 
 // Bytes that show the whole framebuffer from the terminal's top left cell. The cursor and
 // the text attributes are saved and restored around them.
-std::string encodeFullFrame(FrameEncoder& encoder, const Framebuffer& fb, const EncoderTarget& target);
+std::string encodeFullFrame(FrameEncoder& encoder, const pc::Framebuffer& fb,
+                            const EncoderTarget& target);
 
 // Bytes that bring the terminal from what it shows to the framebuffer: "" when nothing
 // changed, the changed column bands for a small change (a cursor move sends a band one
 // cell wide and the clock box), the whole frame when the target or the size changed or
 // when much changed.
-std::string encodeChanges(FrameEncoder& encoder, const Framebuffer& fb, const EncoderTarget& target);
+std::string encodeChanges(FrameEncoder& encoder, const pc::Framebuffer& fb,
+                          const EncoderTarget& target);
 
 // Forgets what the terminal shows (after it was cleared): the next change is a full frame.
 void invalidateEncoder(FrameEncoder& encoder);
@@ -60,4 +62,4 @@ void invalidateEncoder(FrameEncoder& encoder);
 // the text screen's repaint (a full clear).
 std::string encodeRemoval(const EncoderTarget& target);
 
-}  // namespace pc
+}  // namespace terminal

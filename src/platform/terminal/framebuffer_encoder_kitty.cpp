@@ -2,7 +2,7 @@
 #include "platform/terminal/framebuffer_encoder_parts.h"
 #include "platform/terminal/png_writer.h"
 
-namespace pc::encoder_detail {
+namespace terminal::encoder_detail {
 
 namespace {
 
@@ -29,13 +29,13 @@ std::string chunked(const std::string& keys, const std::string& png) {
 
 }  // namespace
 
-std::string kittyFrame(const Framebuffer& fb, const EncoderPlacement& p) {
+std::string kittyFrame(const pc::Framebuffer& fb, const EncoderPlacement& p) {
   std::string keys = "a=T,f=100,i=" + std::to_string(KITTY_IMAGE_ID) + ",p=1,q=2,C=1,c=" +
                      std::to_string(p.imageColumns) + ",r=" + std::to_string(p.imageRows);
   return "\x1b" "7\x1b[H" + chunked(keys, framebufferPng(fb)) + "\x1b" "8";
 }
 
-std::string kittyBands(const Framebuffer& fb, const std::vector<PixelRect>& bands) {
+std::string kittyBands(const pc::Framebuffer& fb, const std::vector<PixelRect>& bands) {
   std::string out;
   for (const PixelRect& b : bands) {
     std::string keys = "a=f,r=1,f=100,i=" + std::to_string(KITTY_IMAGE_ID) + ",q=2,x=" + std::to_string(b.x0) +
@@ -47,4 +47,4 @@ std::string kittyBands(const Framebuffer& fb, const std::vector<PixelRect>& band
 
 std::string kittyRemoval() { return "\x1b_Ga=d,d=I,i=" + std::to_string(KITTY_IMAGE_ID) + ",q=2\x1b\\"; }
 
-}  // namespace pc::encoder_detail
+}  // namespace terminal::encoder_detail

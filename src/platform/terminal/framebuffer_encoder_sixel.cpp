@@ -4,7 +4,7 @@
 
 #include "platform/terminal/framebuffer_encoder_parts.h"
 
-namespace pc {
+namespace terminal {
 
 namespace {
 
@@ -33,7 +33,8 @@ int pictureOf(int s, int out, int n) {
 
 // The sixel image of the rectangle (x, y, width, height) of the picture scaled to
 // pixelWidth x pixelHeight (nearest pixel); without cursor handling.
-std::string sixelImage(const Framebuffer& fb, int pixelWidth, int pixelHeight, int x, int y, int width, int height) {
+std::string sixelImage(const pc::Framebuffer& fb, int pixelWidth, int pixelHeight, int x, int y,
+                       int width, int height) {
   x = std::max(0, x);
   y = std::max(0, y);
   width = std::min(width, pixelWidth - x);
@@ -52,7 +53,7 @@ std::string sixelImage(const Framebuffer& fb, int pixelWidth, int pixelHeight, i
   out.append(std::to_string(width)).append(1, ';').append(std::to_string(height));
   for (int c = 0; c < 16; ++c) {
     if (!used[c]) continue;
-    uint32_t rgb = paletteRgb(c);
+    uint32_t rgb = pc::paletteRgb(c);
     auto pct = [](uint32_t v) { return std::to_string(((v & 255) * 100 + 127) / 255); };
     out.append(1, '#').append(std::to_string(c)).append(";2;").append(pct(rgb >> 16));
     out.append(1, ';').append(pct(rgb >> 8)).append(1, ';').append(pct(rgb));
@@ -96,12 +97,12 @@ std::string sixelImage(const Framebuffer& fb, int pixelWidth, int pixelHeight, i
 
 namespace encoder_detail {
 
-std::string sixelFrame(const Framebuffer& fb, const EncoderTarget&, const EncoderPlacement& p) {
+std::string sixelFrame(const pc::Framebuffer& fb, const EncoderTarget&, const EncoderPlacement& p) {
   return "\x1b" "7\x1b[H" + sixelImage(fb, p.pixelWidth, p.pixelHeight, 0, 0, p.pixelWidth, p.pixelHeight) +
          "\x1b" "8";
 }
 
-std::string sixelBands(const Framebuffer& fb, const EncoderTarget& t, const EncoderPlacement& p,
+std::string sixelBands(const pc::Framebuffer& fb, const EncoderTarget& t, const EncoderPlacement& p,
                        const std::vector<PixelRect>& bands) {
   const int cw = t.cellWidthPx, ch = t.cellHeightPx;
   std::string out = "\x1b" "7";
@@ -124,4 +125,4 @@ std::string sixelBands(const Framebuffer& fb, const EncoderTarget& t, const Enco
 }
 
 }  // namespace encoder_detail
-}  // namespace pc
+}  // namespace terminal

@@ -4,7 +4,7 @@
 #include "platform/terminal/framebuffer_encoder_parts.h"
 #include "platform/terminal/terminal_style.h"
 
-namespace pc::encoder_detail {
+namespace terminal::encoder_detail {
 
 namespace {
 
@@ -30,7 +30,7 @@ const char* const QUADRANTS[16] = {" ",
                                    "\xe2\x96\x88"};  // full block
 
 int distance(int a, int b) {
-  uint32_t p = paletteRgb(a), q = paletteRgb(b);
+  uint32_t p = pc::paletteRgb(a), q = pc::paletteRgb(b);
   int dr = static_cast<int>(p >> 16) - static_cast<int>(q >> 16);
   int dg = static_cast<int>((p >> 8) & 255) - static_cast<int>((q >> 8) & 255);
   int db = static_cast<int>(p & 255) - static_cast<int>(q & 255);
@@ -65,7 +65,7 @@ uint32_t cellOf(const std::array<int, 4>& q) {
 
 }  // namespace
 
-std::vector<uint32_t> symbolCells(const Framebuffer& fb, const EncoderPlacement& p) {
+std::vector<uint32_t> symbolCells(const pc::Framebuffer& fb, const EncoderPlacement& p) {
   const int gw = 2 * p.imageColumns, gh = 2 * p.imageRows;
   // Each quarter takes the commonest colour other than black among its pixels, so that thin
   // lines and small text stay visible; black only when it holds nothing else.
@@ -123,4 +123,4 @@ std::string symbolBytes(const std::vector<uint32_t>& cells, std::vector<uint32_t
   return out;
 }
 
-}  // namespace pc::encoder_detail
+}  // namespace terminal::encoder_detail

@@ -7,7 +7,7 @@
 
 #include "platform/pc/cp437.h"
 
-namespace pc {
+namespace terminal {
 namespace {
 
 constexpr uint8_t ESC = 0x1B;
@@ -276,7 +276,7 @@ size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output&
       if ((cont & 0xC0) != 0x80) return 1;
       c = (c << 6) | (cont & 0x3F);
     }
-    int byte = unicodeToCp437(c);
+    int byte = pc::unicodeToCp437(c);
     if (byte > 0) out.key(static_cast<uint8_t>(byte));
     return static_cast<size_t>(length);
   }
@@ -447,4 +447,4 @@ int decoderWaitMs(const InputDecoder& decoder, int64_t nowMs) {
   return left > 0 ? static_cast<int>(std::min<int64_t>(left, wait)) : 0;
 }
 
-}  // namespace pc
+}  // namespace terminal

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace pc {
+namespace terminal {
 
 struct InputEvent {
   enum class Kind : uint8_t {
@@ -52,4 +52,4 @@ void decodeExpired(InputDecoder& decoder, int64_t nowMs, std::vector<InputEvent>
 // Milliseconds until the unfinished sequence's wait is over: -1 when nothing waits.
 int decoderWaitMs(const InputDecoder& decoder, int64_t nowMs);
 
-}  // namespace pc
+}  // namespace terminal

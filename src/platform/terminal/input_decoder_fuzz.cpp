@@ -13,16 +13,16 @@ void fail(const char* what) {
   std::abort();
 }
 
-void checkEvents(const std::vector<pc::InputEvent>& events) {
-  for (const pc::InputEvent& e : events) {
+void checkEvents(const std::vector<terminal::InputEvent>& events) {
+  for (const terminal::InputEvent& e : events) {
     switch (e.kind) {
-      case pc::InputEvent::Kind::MouseMove:
+      case terminal::InputEvent::Kind::MouseMove:
         if (e.column < 0 || e.row < 0) fail("mouse position below 0");
         break;
-      case pc::InputEvent::Kind::MouseButton:
+      case terminal::InputEvent::Kind::MouseButton:
         if (e.button < 0 || e.button > 2) fail("mouse button outside 0..2");
         break;
-      case pc::InputEvent::Kind::Key:
+      case terminal::InputEvent::Kind::Key:
         if (e.character == 0 && e.scanCode == 0) fail("extended key without a scan code");
         break;
       default:
@@ -31,11 +31,12 @@ void checkEvents(const std::vector<pc::InputEvent>& events) {
   }
 }
 
-bool sameEvents(const std::vector<pc::InputEvent>& a, const std::vector<pc::InputEvent>& b) {
+bool sameEvents(const std::vector<terminal::InputEvent>& a,
+                const std::vector<terminal::InputEvent>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    const pc::InputEvent& x = a[i];
-    const pc::InputEvent& y = b[i];
+    const terminal::InputEvent& x = a[i];
+    const terminal::InputEvent& y = b[i];
     if (x.kind != y.kind || x.character != y.character || x.scanCode != y.scanCode ||
         x.column != y.column || x.row != y.row || x.button != y.button || x.pressed != y.pressed ||
         x.sixel != y.sixel || x.ok != y.ok || x.width != y.width || x.height != y.height)
@@ -47,12 +48,12 @@ bool sameEvents(const std::vector<pc::InputEvent>& a, const std::vector<pc::Inpu
 // Bytes that arrive without a pause long enough to settle anything decode the same whether
 // they come all at once or one by one (sequences are short, so short streams say it all).
 void checkSplitMakesNoDifference(const uint8_t* data, size_t size) {
-  pc::InputDecoder whole, single;
-  std::vector<pc::InputEvent> wholeEvents, singleEvents;
-  pc::decodeInput(whole, data, size, 1000, wholeEvents);
-  for (size_t i = 0; i < size; ++i) pc::decodeInput(single, data + i, 1, 1000, singleEvents);
-  pc::decodeExpired(whole, 2000, wholeEvents);
-  pc::decodeExpired(single, 2000, singleEvents);
+  terminal::InputDecoder whole, single;
+  std::vector<terminal::InputEvent> wholeEvents, singleEvents;
+  terminal::decodeInput(whole, data, size, 1000, wholeEvents);
+  for (size_t i = 0; i < size; ++i) terminal::decodeInput(single, data + i, 1, 1000, singleEvents);
+  terminal::decodeExpired(whole, 2000, wholeEvents);
+  terminal::decodeExpired(single, 2000, singleEvents);
   if (!sameEvents(wholeEvents, singleEvents)) fail("the same bytes split differently gave other events");
 }
 
@@ -62,8 +63,8 @@ void checkSplitMakesNoDifference(const uint8_t* data, size_t size) {
 // and in its top three whether the decoder's wait runs out before it arrives), then the
 // chunk's bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  pc::InputDecoder decoder;
-  std::vector<pc::InputEvent> events;
+  terminal::InputDecoder decoder;
+  std::vector<terminal::InputEvent> events;
   int64_t now = 1000;
   size_t i = 0;
   while (i < size) {
@@ -72,25 +73,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (length > size - i) length = size - i;
     int pause = control >> 5;
     if (pause >= 6) {
-      now += pc::SEQUENCE_WAIT_MS + 1;
-      pc::decodeExpired(decoder, now, events);
+      now += terminal::SEQUENCE_WAIT_MS + 1;
+      terminal::decodeExpired(decoder, now, events);
     } else {
       now += pause;
-      int wait = pc::decoderWaitMs(decoder, now);
-      if (wait > pc::SEQUENCE_WAIT_MS) fail("wait longer than a sequence's");
+      int wait = terminal::decoderWaitMs(decoder, now);
+      if (wait > terminal::SEQUENCE_WAIT_MS) fail("wait longer than a sequence's");
     }
-    pc::decodeInput(decoder, data + i, length, now, events);
+    terminal::decodeInput(decoder, data + i, length, now, events);
     i += length;
-    if (decoder.pending.size() > pc::MAX_SEQUENCE_BYTES) fail("unfinished bytes beyond the limit");
+    if (decoder.pending.size() > terminal::MAX_SEQUENCE_BYTES)
+      fail("unfinished bytes beyond the limit");
     checkEvents(events);
     events.clear();
   }
   // Once the wait is over, nothing may be left waiting.
-  now += pc::SEQUENCE_WAIT_MS + 1;
-  pc::decodeExpired(decoder, now, events);
+  now += terminal::SEQUENCE_WAIT_MS + 1;
+  terminal::decodeExpired(decoder, now, events);
   checkEvents(events);
   if (!decoder.pending.empty()) fail("bytes left after the wait ran out");
-  if (pc::decoderWaitMs(decoder, now) != -1) fail("still waiting with nothing pending");
+  if (terminal::decoderWaitMs(decoder, now) != -1) fail("still waiting with nothing pending");
 
   if (size <= 64) checkSplitMakesNoDifference(data, size);
   return 0;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace pc {
+namespace terminal {
 namespace {
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -17,7 +17,7 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
 void noFlush(png_structp) {}
 
 // Encodes into out; false when libpng reports an error.
-bool encode(const Framebuffer& fb, int x, int y, int width, int height, std::string& out) {
+bool encode(const pc::Framebuffer& fb, int x, int y, int width, int height, std::string& out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -35,7 +35,7 @@ bool encode(const Framebuffer& fb, int x, int y, int width, int height, std::str
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
-    uint32_t rgb = paletteRgb(i);
+    uint32_t rgb = pc::paletteRgb(i);
     palette[i].red = static_cast<png_byte>(rgb >> 16);
     palette[i].green = static_cast<png_byte>(rgb >> 8);
     palette[i].blue = static_cast<png_byte>(rgb);
@@ -58,7 +58,7 @@ bool encode(const Framebuffer& fb, int x, int y, int width, int height, std::str
 
 }  // namespace
 
-std::string framebufferPng(const Framebuffer& fb, int x, int y, int width, int height) {
+std::string framebufferPng(const pc::Framebuffer& fb, int x, int y, int width, int height) {
   if (x < 0) {
     width += x;
     x = 0;
@@ -75,9 +75,11 @@ std::string framebufferPng(const Framebuffer& fb, int x, int y, int width, int h
   return out;
 }
 
-std::string framebufferPng(const Framebuffer& fb) { return framebufferPng(fb, 0, 0, fb.width, fb.height); }
+std::string framebufferPng(const pc::Framebuffer& fb) {
+  return framebufferPng(fb, 0, 0, fb.width, fb.height);
+}
 
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
+int writeFramebufferPng(const pc::Framebuffer& fb, const std::string& path) {
   std::string bytes = framebufferPng(fb);
   if (bytes.empty()) return -1;
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -87,4 +89,4 @@ int writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
   return ok ? 0 : -1;
 }
 
-}  // namespace pc
+}  // namespace terminal

@@ -11,7 +11,7 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/termination.h"
 
-namespace pc {
+namespace terminal {
 namespace {
 
 constexpr int HANDLED[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT};
@@ -46,9 +46,13 @@ void wake() {
 
 void onSignal(int signal) {
   switch (signal) {
-    case SIGINT: requestBreak(); break;
+    case SIGINT:
+      pc::requestBreak();
+      break;
     case SIGTERM:
-    case SIGHUP: requestTermination(); break;
+    case SIGHUP:
+      pc::requestTermination();
+      break;
     default: resizePending.store(true); break;  // SIGWINCH, SIGCONT: repaint everything
   }
   wake();
@@ -123,4 +127,4 @@ void drainSignalWake() {
 
 bool takeResizeRequest() { return resizePending.exchange(false); }
 
-}  // namespace pc
+}  // namespace terminal

@@ -1,7 +1,7 @@
 // Process signals while the terminal is ours: breaks, termination requests, resizes, fatal errors.
 #pragma once
 
-namespace pc {
+namespace terminal {
 
 // Called from a fatal signal or at exit to put the terminal back; must be async-signal-safe.
 using EmergencyRestore = void (*)();
@@ -21,4 +21,4 @@ void drainSignalWake();
 // True once after each SIGWINCH (or SIGCONT), and clears it.
 bool takeResizeRequest();
 
-}  // namespace pc
+}  // namespace terminal

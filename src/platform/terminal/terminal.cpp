@@ -27,14 +27,14 @@
 #include "platform/terminal/terminal_terminfo.h"
 #include "platform/pc/text_video.h"
 
-namespace pc {
+namespace terminal {
 namespace {
 
 // Mouse reporting: button presses and releases, any motion, in the SGR encoding.
 const char MOUSE_ON[] = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
 const char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 
-class TerminalPresenter : public Presenter {
+class TerminalPresenter : public pc::Presenter {
  public:
   void present() override;
   void pollInput(int timeoutMs) override;
@@ -52,10 +52,10 @@ struct Terminal {
   bool brightColours = false;
   bool mouse = false;
   TerminalPresenter presenter;
-  Presenter* previousPresenter = nullptr;
+  pc::Presenter* previousPresenter = nullptr;
 
   // What the terminal shows now.
-  uint8_t shown[TEXT_BYTES] = {};
+  uint8_t shown[pc::TEXT_BYTES] = {};
   int shownMode = -1;
   bool shownDisplay = true;
   bool needFull = true;
@@ -147,7 +147,7 @@ cchar_t cellOf(uint8_t character, uint8_t attribute, int mode) {
   if (style.blink) attrs |= A_BLINK;
   if (style.reverse) attrs |= A_REVERSE;
   if (style.underline) attrs |= A_UNDERLINE;
-  wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(character)), 0};
+  wchar_t text[2] = {static_cast<wchar_t>(pc::cp437ToUnicode(character)), 0};
   if (style.invisible) text[0] = L' ';
   cchar_t cell;
   setcchar(&cell, text, attrs, pairOf(style), nullptr);
@@ -182,37 +182,37 @@ void showTooSmall() {
 }
 
 void paintText() {
-  const uint8_t* memory = textMemory();
-  const int mode = videoMode();
-  const bool display = displayEnabled();
+  const uint8_t* memory = pc::textMemory();
+  const int mode = pc::videoMode();
+  const bool display = pc::displayEnabled();
   int row = 0;
   int column = 0;
-  cursorPosition(row, column);
+  pc::cursorPosition(row, column);
   // A cursor parked beyond the screen (as after a window title) is not seen on a PC either.
-  const bool onScreen = row >= 0 && row < TEXT_ROWS && column >= 0 && column < TEXT_COLUMNS;
-  row = std::clamp(row, 0, TEXT_ROWS - 1);
-  column = std::clamp(column, 0, TEXT_COLUMNS - 1);
+  const bool onScreen = row >= 0 && row < pc::TEXT_ROWS && column >= 0 && column < pc::TEXT_COLUMNS;
+  row = std::clamp(row, 0, pc::TEXT_ROWS - 1);
+  column = std::clamp(column, 0, pc::TEXT_COLUMNS - 1);
   int first = 0;
   int last = 0;
-  cursorShape(first, last);
+  pc::cursorShape(first, last);
   const int visibility =
-      display && onScreen && cursorVisible() ? ((last - (first & 0x1F)) >= 4 ? 2 : 1) : 0;
+      display && onScreen && pc::cursorVisible() ? ((last - (first & 0x1F)) >= 4 ? 2 : 1) : 0;
 
   const bool full = term.needFull || mode != term.shownMode || display != term.shownDisplay;
   const bool cursorChanged = row != term.cursorRow || column != term.cursorColumn ||
                              visibility != term.cursorVisibility;
 
   // Each row is compared once: only rows that differ from what the terminal shows are sent.
-  constexpr size_t ROW_BYTES = TEXT_COLUMNS * 2;
+  constexpr size_t ROW_BYTES = pc::TEXT_COLUMNS * 2;
   bool cellsChanged = false;
-  cchar_t line[TEXT_COLUMNS];
-  for (int r = 0; r < TEXT_ROWS; ++r) {
+  cchar_t line[pc::TEXT_COLUMNS];
+  for (int r = 0; r < pc::TEXT_ROWS; ++r) {
     const uint8_t* cells = memory + r * ROW_BYTES;
     uint8_t* shownCells = term.shown + r * ROW_BYTES;
     if (!full && std::memcmp(cells, shownCells, ROW_BYTES) == 0) continue;
-    for (int c = 0; c < TEXT_COLUMNS; ++c)
+    for (int c = 0; c < pc::TEXT_COLUMNS; ++c)
       line[c] = display ? cellOf(cells[c * 2], cells[c * 2 + 1], mode) : cellOf(' ', 0x00, mode);
-    mvwadd_wchnstr(stdscr, r, 0, line, TEXT_COLUMNS);
+    mvwadd_wchnstr(stdscr, r, 0, line, pc::TEXT_COLUMNS);
     std::memcpy(shownCells, cells, ROW_BYTES);
     cellsChanged = true;
   }
@@ -242,7 +242,7 @@ void TerminalPresenter::present() {
     if (term.graphicsOnScreen) graphicsLeave(term.out, terminalInputCapabilities());  // sent anew on a cleared screen
     term.graphicsOnScreen = false;
   }
-  if (LINES < TEXT_ROWS || COLS < TEXT_COLUMNS) {
+  if (LINES < pc::TEXT_ROWS || COLS < pc::TEXT_COLUMNS) {
     if (!term.tooSmall || term.needFull) showTooSmall();
     term.tooSmall = true;
     term.needFull = false;
@@ -252,7 +252,7 @@ void TerminalPresenter::present() {
     term.tooSmall = false;
     term.needFull = true;
   }
-  if (graphicsShown()) {
+  if (pc::graphicsShown()) {
     if (!term.graphicsOnScreen) {
       // The text screen goes away; the graphics show on a clear screen.
       erase();
@@ -262,7 +262,7 @@ void TerminalPresenter::present() {
       term.graphicsOnScreen = true;
       graphicsInvalidate();
     }
-    graphicsPresent(term.out, terminalInputCapabilities(), COLS, LINES, monotonicMs());
+    graphicsPresent(term.out, terminalInputCapabilities(), COLS, LINES, pc::monotonicMs());
     return;
   }
   if (term.graphicsOnScreen) {
@@ -317,8 +317,8 @@ bool startTerminal(const TerminalOptions& options) {
   scrollok(stdscr, FALSE);
   readTerminalSize();
 
-  setVideoMode(wantsMonochrome() ? 7 : 3);
-  if (videoMode() == 3) setUpColours();
+  pc::setVideoMode(wantsMonochrome() ? 7 : 3);
+  if (pc::videoMode() == 3) setUpColours();
 
   term.mouse = terminfoString("kmous") != nullptr;
 
@@ -343,7 +343,7 @@ bool startTerminal(const TerminalOptions& options) {
   }
   if (term.mouse) {
     writeRaw(MOUSE_ON);
-    mouseSetInstalled(true);
+    pc::mouseSetInstalled(true);
   }
   detectTerminalGraphics(term.out, options.queryGraphics);
   // A picture is taken away first; only then the screen and modes go back.
@@ -352,8 +352,8 @@ bool startTerminal(const TerminalOptions& options) {
     std::memcpy(term.restoreBytes, restore.c_str(), restore.size() + 1);
     term.restoreLength = restore.size();
   }
-  term.previousPresenter = currentPresenter();
-  setPresenter(&term.presenter);
+  term.previousPresenter = pc::currentPresenter();
+  pc::setPresenter(&term.presenter);
   return true;
 }
 
@@ -362,7 +362,7 @@ void stopTerminal() {
   if (term.graphicsOnScreen) graphicsLeave(term.out, terminalInputCapabilities());
   if (term.mouse) {
     writeRaw(MOUSE_OFF);
-    mouseSetInstalled(false);
+    pc::mouseSetInstalled(false);
   }
   endwin();
   std::fflush(term.out);
@@ -373,7 +373,7 @@ void stopTerminal() {
   term.out = term.in = nullptr;
   if (term.savedModesValid) tcsetattr(term.options.inputFd, TCSANOW, &term.savedModes);
   if (term.options.handleSignals) removeSignalHandlers();
-  if (currentPresenter() == &term.presenter) setPresenter(term.previousPresenter);
+  if (pc::currentPresenter() == &term.presenter) pc::setPresenter(term.previousPresenter);
   term.started = false;
 }
 
@@ -381,4 +381,4 @@ bool terminalStarted() { return term.started; }
 
 const TerminalCapabilities& terminalCapabilities() { return terminalInputCapabilities(); }
 
-}  // namespace pc
+}  // namespace terminal

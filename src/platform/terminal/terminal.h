@@ -5,7 +5,7 @@
 
 #include "platform/terminal/terminal_capabilities.h"
 
-namespace pc {
+namespace terminal {
 
 struct TerminalOptions {
   int inputFd = 0;   // the terminal's input (standard input)
@@ -31,5 +31,4 @@ bool terminalStarted();
 // What the start-up learnt of the terminal's graphics.
 const TerminalCapabilities& terminalCapabilities();
 
-
-}  // namespace pc
+}  // namespace terminal

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace pc {
+namespace terminal {
 namespace {
 bool startsWith(const char* text, const char* prefix) {
   return text && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
@@ -75,4 +75,4 @@ void settleProtocol(TerminalCapabilities& caps) {
     caps.protocol = GraphicsProtocol::Symbols;
 }
 
-}  // namespace pc
+}  // namespace terminal

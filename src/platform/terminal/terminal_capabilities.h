@@ -4,7 +4,7 @@
 
 #include "platform/terminal/input_decoder.h"
 
-namespace pc {
+namespace terminal {
 
 enum class GraphicsProtocol { Symbols, Sixel, Kitty };
 
@@ -43,4 +43,4 @@ bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bo
 // Settles the protocol from what was learnt: kitty before sixel before symbols.
 void settleProtocol(TerminalCapabilities& caps);
 
-}  // namespace pc
+}  // namespace terminal

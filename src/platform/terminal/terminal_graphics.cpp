@@ -6,7 +6,7 @@
 #include "platform/pc/framebuffer.h"
 #include "platform/terminal/framebuffer_encoder.h"
 
-namespace pc {
+namespace terminal {
 namespace {
 
 struct Sending {
@@ -48,8 +48,8 @@ void graphicsPresent(FILE* out, const TerminalCapabilities& caps, int columns, i
   // After a whole frame the next send waits for the interval, so that drawing in many
   // small steps does not flood the terminal; a picture at rest gets its changes at once.
   if (sending.lastWasFull && nowMs - sending.lastSendMs < GRAPHICS_FRAME_INTERVAL_MS) return;
-  std::string bytes = full ? encodeFullFrame(sending.encoder, framebuffer(), target)
-                           : encodeChanges(sending.encoder, framebuffer(), target);
+  std::string bytes = full ? encodeFullFrame(sending.encoder, pc::framebuffer(), target)
+                           : encodeChanges(sending.encoder, pc::framebuffer(), target);
   if (bytes.empty()) return;
   // A change that the encoder sent as (nearly) the whole picture counts as a full frame.
   bool wasFull = full || (sending.lastFullBytes > 0 && bytes.size() * 2 > sending.lastFullBytes);
@@ -71,4 +71,4 @@ const char* graphicsRestoreBytes(const TerminalCapabilities& caps) {
   return bytes.c_str();
 }
 
-}  // namespace pc
+}  // namespace terminal

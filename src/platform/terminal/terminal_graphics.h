@@ -5,7 +5,7 @@
 
 #include "platform/terminal/terminal_capabilities.h"
 
-namespace pc {
+namespace terminal {
 
 // Sends the framebuffer if it changed: small changes at once, whole frames at most every
 // GRAPHICS_FRAME_INTERVAL_MS. columns and rows are the terminal's size in cells.
@@ -19,4 +19,4 @@ const char* graphicsRestoreBytes(const TerminalCapabilities& caps);
 
 constexpr int GRAPHICS_FRAME_INTERVAL_MS = 40;
 
-}  // namespace pc
+}  // namespace terminal

@@ -16,7 +16,7 @@
 #include "platform/pc/termination.h"
 #include "platform/pc/text_video.h"
 
-namespace pc {
+namespace terminal {
 namespace {
 
 struct Input {
@@ -33,12 +33,19 @@ void deliver(const std::vector<InputEvent>& events) {
     bool ignored = false;
     if (noteCapabilityReply(input.caps, e, ignored)) continue;  // a late reply
     switch (e.kind) {
-      case InputEvent::Kind::Key: pushKey(e.character, e.scanCode); break;
-      case InputEvent::Kind::Break: requestBreak(); break;
-      case InputEvent::Kind::MouseMove:
-        mouseFeedCellPosition(std::clamp(e.column, 0, TEXT_COLUMNS - 1), std::clamp(e.row, 0, TEXT_ROWS - 1));
+      case InputEvent::Kind::Key:
+        pc::pushKey(e.character, e.scanCode);
         break;
-      case InputEvent::Kind::MouseButton: mouseFeedButton(e.button, e.pressed); break;
+      case InputEvent::Kind::Break:
+        pc::requestBreak();
+        break;
+      case InputEvent::Kind::MouseMove:
+        pc::mouseFeedCellPosition(std::clamp(e.column, 0, pc::TEXT_COLUMNS - 1),
+                                  std::clamp(e.row, 0, pc::TEXT_ROWS - 1));
+        break;
+      case InputEvent::Kind::MouseButton:
+        pc::mouseFeedButton(e.button, e.pressed);
+        break;
       default: break;
     }
   }
@@ -68,10 +75,10 @@ bool readInput(int waitMs, std::vector<InputEvent>& events) {
     uint8_t buffer[4096];
     ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
     if (got > 0) {
-      decodeInput(input.decoder, buffer, static_cast<size_t>(got), monotonicMs(), events);
+      decodeInput(input.decoder, buffer, static_cast<size_t>(got), pc::monotonicMs(), events);
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
       input.closed = true;  // the terminal went away
-      requestTermination();
+      pc::requestTermination();
       woke = true;
     }
   }
@@ -97,10 +104,10 @@ void detectTerminalGraphics(FILE* out, bool query) {
   }
   std::fputs(capabilityQuery().c_str(), out);
   std::fflush(out);
-  int64_t deadline = monotonicMs() + CAPABILITY_QUERY_BUDGET_MS;
+  int64_t deadline = pc::monotonicMs() + CAPABILITY_QUERY_BUDGET_MS;
   bool done = false;
   while (!done) {
-    int64_t left = deadline - monotonicMs();
+    int64_t left = deadline - pc::monotonicMs();
     if (left <= 0) break;
     std::vector<InputEvent> events;
     readInput(static_cast<int>(left), events);
@@ -113,19 +120,18 @@ void detectTerminalGraphics(FILE* out, bool query) {
 }
 
 void pollTerminalInput(int timeoutMs) {
-  int64_t deadline = monotonicMs() + std::max(timeoutMs, 0);
+  int64_t deadline = pc::monotonicMs() + std::max(timeoutMs, 0);
   for (;;) {
-    int64_t now = monotonicMs();
+    int64_t now = pc::monotonicMs();
     int wait = static_cast<int>(std::max<int64_t>(deadline - now, 0));
     int decoderWait = decoderWaitMs(input.decoder, now);
     if (decoderWait >= 0) wait = std::min(wait, decoderWait);
     std::vector<InputEvent> events;
     bool got = readInput(wait, events);
-    decodeExpired(input.decoder, monotonicMs(), events);
+    decodeExpired(input.decoder, pc::monotonicMs(), events);
     deliver(events);
-    if (got || !events.empty() || monotonicMs() >= deadline) return;
+    if (got || !events.empty() || pc::monotonicMs() >= deadline) return;
   }
 }
 
-
-}  // namespace pc
+}  // namespace terminal

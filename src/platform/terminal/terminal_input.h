@@ -6,7 +6,7 @@
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/terminal_capabilities.h"
 
-namespace pc {
+namespace terminal {
 
 // Starts reading from fd afresh (new decoder, nothing learnt yet).
 void openTerminalInput(int fd);
@@ -22,4 +22,4 @@ void detectTerminalGraphics(FILE* out, bool query);
 
 const TerminalCapabilities& terminalInputCapabilities();
 
-}  // namespace pc
+}  // namespace terminal

@@ -1,7 +1,7 @@
 // PC text attributes mapped to terminal colours, or to the monochrome adapter's looks in mode 7.
 #include "platform/terminal/terminal_style.h"
 
-namespace pc {
+namespace terminal {
 
 int ansiColour(int pcColour) {
   static const int map[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -37,4 +37,4 @@ CellStyle cellStyle(uint8_t attribute, int videoMode, bool brightColours) {
   return style;
 }
 
-}  // namespace pc
+}  // namespace terminal

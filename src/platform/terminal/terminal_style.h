@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-namespace pc {
+namespace terminal {
 
 struct CellStyle {
   int foreground = -1;  // terminal colour number 0-15 (ANSI order), -1 for none (monochrome)
@@ -22,4 +22,4 @@ int ansiColour(int pcColour);
 // 8-15, so intensity picks the bright colour; otherwise intensity is bold.
 CellStyle cellStyle(uint8_t attribute, int videoMode, bool brightColours);
 
-}  // namespace pc
+}  // namespace terminal

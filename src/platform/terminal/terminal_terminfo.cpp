@@ -4,7 +4,7 @@
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
 
-namespace pc {
+namespace terminal {
 
 const char* terminfoString(const char* name) {
   const char* value = tigetstr(name);
@@ -12,4 +12,4 @@ const char* terminfoString(const char* name) {
   return value;
 }
 
-}  // namespace pc
+}  // namespace terminal

@@ -153,25 +153,26 @@ void expectScreenShows(const SixelScreen& screen, const pc::Framebuffer& fb) {
     for (int x = 0; x < fb.width; ++x) ASSERT_EQ(screen.at(x, y), registerRgb(fb.at(x, y))) << x << "," << y;
 }
 
-const pc::EncoderTarget XTERM{pc::GraphicsProtocol::Sixel, 80, 25, 10, 20};
+const terminal::EncoderTarget XTERM{terminal::GraphicsProtocol::Sixel, 80, 25, 10, 20};
 
 TEST(SixelEncoder, FullFrameShowsEveryPixel) {
   drawPicture();
-  pc::FrameEncoder encoder;
-  std::string bytes = pc::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+  terminal::FrameEncoder encoder;
+  std::string bytes = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
   SixelScreen screen(80, 25, 10, 20);
   screen.feed(bytes);
   expectScreenShows(screen, pc::framebuffer());
   EXPECT_EQ(screen.at(0, 480), -1) << "nothing below the picture";
   EXPECT_EQ(screen.row, 0) << "the cursor is restored";
-  EXPECT_EQ(pc::encodeChanges(encoder, pc::framebuffer(), XTERM), "") << "nothing changed, nothing sent";
+  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), XTERM), "")
+      << "nothing changed, nothing sent";
 }
 
 TEST(SixelEncoder, CursorMoveSendsOnlyItsBandsAndTheScreenFollows) {
   drawPicture();
-  pc::FrameEncoder encoder;
+  terminal::FrameEncoder encoder;
   SixelScreen screen(80, 25, 10, 20);
-  const std::string full = pc::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+  const std::string full = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
   screen.feed(full);
   // The chart's cursor: an XOR line that moves one column, and the clock box at the top right.
   pc::setWriteMode(pc::XOR_PUT);
@@ -183,7 +184,7 @@ TEST(SixelEncoder, CursorMoveSendsOnlyItsBandsAndTheScreenFollows) {
   pc::bar(573, 18, 637, 25);
   pc::outTextXY(605, 18, "12:34");
   screen.images = 0;
-  std::string bytes = pc::encodeChanges(encoder, pc::framebuffer(), XTERM);
+  std::string bytes = terminal::encodeChanges(encoder, pc::framebuffer(), XTERM);
   screen.feed(bytes);
   expectScreenShows(screen, pc::framebuffer());
   EXPECT_EQ(screen.images, 2) << "the cursor's band and the clock box";
@@ -193,23 +194,23 @@ TEST(SixelEncoder, CursorMoveSendsOnlyItsBandsAndTheScreenFollows) {
 
 TEST(SixelEncoder, ASmallTerminalGetsAScaledPictureAboveItsLastRow) {
   drawPicture();
-  const pc::EncoderTarget small{pc::GraphicsProtocol::Sixel, 80, 25, 9, 18};
-  pc::EncoderPlacement p = pc::placementFor(small, 640, 480);
+  const terminal::EncoderTarget small{terminal::GraphicsProtocol::Sixel, 80, 25, 9, 18};
+  terminal::EncoderPlacement p = terminal::placementFor(small, 640, 480);
   EXPECT_EQ(p.pixelHeight, 24 * 18);
   EXPECT_EQ(p.pixelWidth, 640 * 432 / 480);
   EXPECT_LE(p.imageRows, 24);
-  pc::FrameEncoder encoder;
+  terminal::FrameEncoder encoder;
   SixelScreen screen(80, 25, 9, 18);
-  screen.feed(pc::encodeFullFrame(encoder, pc::framebuffer(), small));
+  screen.feed(terminal::encodeFullFrame(encoder, pc::framebuffer(), small));
   EXPECT_EQ(screen.at(0, 432), -1);
   EXPECT_EQ(screen.at(p.pixelWidth - 1, p.pixelHeight - 1), registerRgb(15));  // the frame's corner
   // Without cell sizes the picture goes unscaled and every change as a whole frame.
-  const pc::EncoderTarget unknown{pc::GraphicsProtocol::Sixel, 80, 25, 0, 0};
-  pc::FrameEncoder second;
+  const terminal::EncoderTarget unknown{terminal::GraphicsProtocol::Sixel, 80, 25, 0, 0};
+  terminal::FrameEncoder second;
   SixelScreen plain(80, 25, 10, 20);
-  plain.feed(pc::encodeFullFrame(second, pc::framebuffer(), unknown));
+  plain.feed(terminal::encodeFullFrame(second, pc::framebuffer(), unknown));
   pc::putPixel(5, 5, 9);
-  std::string bytes = pc::encodeChanges(second, pc::framebuffer(), unknown);
+  std::string bytes = terminal::encodeChanges(second, pc::framebuffer(), unknown);
   EXPECT_EQ(bytes.compare(0, 5, "\x1b" "7\x1b[H"), 0) << "a whole frame";
   plain.feed(bytes);
   expectScreenShows(plain, pc::framebuffer());
@@ -275,9 +276,9 @@ std::vector<KittyCommand> kittyCommands(const std::string& bytes) {
 
 TEST(KittyEncoder, FullFrameIsThePngAndChangesEditItInPlace) {
   drawPicture();
-  const pc::EncoderTarget kitty{pc::GraphicsProtocol::Kitty, 80, 25, 9, 18};
-  pc::FrameEncoder encoder;
-  auto commands = kittyCommands(pc::encodeFullFrame(encoder, pc::framebuffer(), kitty));
+  const terminal::EncoderTarget kitty{terminal::GraphicsProtocol::Kitty, 80, 25, 9, 18};
+  terminal::FrameEncoder encoder;
+  auto commands = kittyCommands(terminal::encodeFullFrame(encoder, pc::framebuffer(), kitty));
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_NE(commands[0].keys.find("a=T,f=100"), std::string::npos);
   EXPECT_NE(commands[0].keys.find("C=1"), std::string::npos) << "the cursor stays";
@@ -293,7 +294,7 @@ TEST(KittyEncoder, FullFrameIsThePngAndChangesEditItInPlace) {
   pc::setWriteMode(pc::XOR_PUT);
   pc::setColor(15);
   pc::line(200, 446, 200, 79);
-  commands = kittyCommands(pc::encodeChanges(encoder, pc::framebuffer(), kitty));
+  commands = kittyCommands(terminal::encodeChanges(encoder, pc::framebuffer(), kitty));
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_NE(commands[0].keys.find("a=f,r=1"), std::string::npos);
   EXPECT_NE(commands[0].keys.find("x=200,y=79"), std::string::npos) << commands[0].keys;
@@ -301,8 +302,8 @@ TEST(KittyEncoder, FullFrameIsThePngAndChangesEditItInPlace) {
   ASSERT_EQ(w, 1);
   ASSERT_EQ(h, 446 - 79 + 1);
   for (int y = 0; y < h; ++y) EXPECT_EQ(pixels[y], static_cast<int>(pc::paletteRgb(pc::getPixel(200, 79 + y))));
-  EXPECT_NE(pc::encodeRemoval(kitty).find("a=d"), std::string::npos);
-  EXPECT_EQ(pc::encodeRemoval(XTERM), "");
+  EXPECT_NE(terminal::encodeRemoval(kitty).find("a=d"), std::string::npos);
+  EXPECT_EQ(terminal::encodeRemoval(XTERM), "");
 }
 
 // The cells a symbol stream writes: (row, column) -> (SGR, glyph).
@@ -339,16 +340,16 @@ std::map<std::pair<int, int>, std::pair<std::string, std::string>> symbolCells(c
 TEST(SymbolEncoder, QuartersKeepThinLinesAndColours) {
   int driver = pc::VGA, mode = pc::VGAHI;
   pc::initGraphics(driver, mode);
-  const pc::EncoderTarget tmux{pc::GraphicsProtocol::Symbols, 80, 25, 0, 0};
-  pc::EncoderPlacement p = pc::placementFor(tmux, 640, 480);
+  const terminal::EncoderTarget tmux{terminal::GraphicsProtocol::Symbols, 80, 25, 0, 0};
+  terminal::EncoderPlacement p = terminal::placementFor(tmux, 640, 480);
   EXPECT_EQ(p.imageColumns, 66);
   EXPECT_EQ(p.imageRows, 25);
   pc::setFillStyle(pc::SOLID_FILL, 4);  // red: ANSI 41 as background
   pc::bar(0, 0, 319, 479);
   pc::setColor(14);  // a one-pixel yellow line (ANSI 93) across the black half
   pc::line(320, 240, 639, 240);
-  pc::FrameEncoder encoder;
-  auto cells = symbolCells(pc::encodeFullFrame(encoder, pc::framebuffer(), tmux));
+  terminal::FrameEncoder encoder;
+  auto cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux));
   EXPECT_EQ(cells.size(), 66u * 25u);
   EXPECT_EQ(cells[std::make_pair(3, 5)], std::make_pair(std::string("31;41"), std::string(" ")));
   EXPECT_EQ(cells[std::make_pair(3, 50)].second, " ");
@@ -359,7 +360,7 @@ TEST(SymbolEncoder, QuartersKeepThinLinesAndColours) {
   // A small change rewrites only the cells it touches.
   pc::setColor(15);
   pc::line(500, 100, 500, 120);
-  auto changed = symbolCells(pc::encodeChanges(encoder, pc::framebuffer(), tmux));
+  auto changed = symbolCells(terminal::encodeChanges(encoder, pc::framebuffer(), tmux));
   EXPECT_GE(changed.size(), 1u);
   EXPECT_LE(changed.size(), 3u);
   for (const auto& [pos, cell] : changed) EXPECT_EQ(pos.second, 500 * 66 / 640);
@@ -367,18 +368,18 @@ TEST(SymbolEncoder, QuartersKeepThinLinesAndColours) {
 
 TEST(FrameEncoder, ANewTargetOrAnInvalidatedEncoderGetsAFullFrame) {
   drawPicture();
-  pc::FrameEncoder encoder;
-  const std::string full = pc::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
-  pc::EncoderTarget wider = XTERM;
+  terminal::FrameEncoder encoder;
+  const std::string full = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+  terminal::EncoderTarget wider = XTERM;
   wider.columns = 100;
-  EXPECT_EQ(pc::encodeChanges(encoder, pc::framebuffer(), wider).size(), full.size());
-  EXPECT_EQ(pc::encodeChanges(encoder, pc::framebuffer(), wider), "");
-  pc::invalidateEncoder(encoder);
-  EXPECT_EQ(pc::encodeChanges(encoder, pc::framebuffer(), wider).size(), full.size());
+  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider).size(), full.size());
+  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider), "");
+  terminal::invalidateEncoder(encoder);
+  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider).size(), full.size());
   // Much changed at once: one frame rather than many bands.
   pc::setFillStyle(pc::SOLID_FILL, 1);
   pc::bar(0, 0, 639, 300);
-  std::string bytes = pc::encodeChanges(encoder, pc::framebuffer(), wider);
+  std::string bytes = terminal::encodeChanges(encoder, pc::framebuffer(), wider);
   EXPECT_EQ(bytes.compare(0, 5, "\x1b" "7\x1b[H"), 0);
   EXPECT_EQ(encoder.bytesSent, 3 * full.size() + bytes.size());
 }

@@ -72,9 +72,9 @@ TEST(SymbolEncoderInTmux, ThePaneShowsTheQuartersInTheirColours) {
   pc::line(320, 240, 639, 240);
   pc::setColor(11);
   pc::line(600, 0, 600, 479);
-  const pc::EncoderTarget tmux{pc::GraphicsProtocol::Symbols, 80, 25, 0, 0};
-  pc::FrameEncoder encoder;
-  const std::string bytes = pc::encodeFullFrame(encoder, pc::framebuffer(), tmux);
+  const terminal::EncoderTarget tmux{terminal::GraphicsProtocol::Symbols, 80, 25, 0, 0};
+  terminal::FrameEncoder encoder;
+  const std::string bytes = terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux);
 
   const std::string dir = testing::TempDir();
   const std::string file = dir + "/symbols.out";

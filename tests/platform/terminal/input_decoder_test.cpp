@@ -8,15 +8,16 @@
 
 namespace {
 
-using pc::InputEvent;
-using Kind = pc::InputEvent::Kind;
+using terminal::InputEvent;
+using Kind = terminal::InputEvent::Kind;
 
 // Feeds the bytes in one read at time 1000, then lets every wait run out.
 std::vector<InputEvent> decodeAll(const std::string& bytes) {
-  pc::InputDecoder decoder;
+  terminal::InputDecoder decoder;
   std::vector<InputEvent> out;
-  pc::decodeInput(decoder, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 1000, out);
-  pc::decodeExpired(decoder, 1000 + pc::SEQUENCE_WAIT_MS, out);
+  terminal::decodeInput(decoder, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 1000,
+                        out);
+  terminal::decodeExpired(decoder, 1000 + terminal::SEQUENCE_WAIT_MS, out);
   EXPECT_TRUE(decoder.pending.empty());
   return out;
 }
@@ -142,17 +143,17 @@ TEST(InputDecoder, RepliesToTheCapabilityQueries) {
 }
 
 TEST(InputDecoder, ALoneEscapeWaitsOnlyBriefly) {
-  pc::InputDecoder decoder;
+  terminal::InputDecoder decoder;
   std::vector<InputEvent> out;
   const uint8_t esc = 0x1b;
-  pc::decodeInput(decoder, &esc, 1, 1000, out);
+  terminal::decodeInput(decoder, &esc, 1, 1000, out);
   EXPECT_TRUE(out.empty());
-  EXPECT_EQ(pc::decoderWaitMs(decoder, 1000), pc::LONE_ESCAPE_WAIT_MS);
-  pc::decodeExpired(decoder, 1000 + pc::LONE_ESCAPE_WAIT_MS - 1, out);
+  EXPECT_EQ(terminal::decoderWaitMs(decoder, 1000), terminal::LONE_ESCAPE_WAIT_MS);
+  terminal::decodeExpired(decoder, 1000 + terminal::LONE_ESCAPE_WAIT_MS - 1, out);
   EXPECT_TRUE(out.empty());
-  pc::decodeExpired(decoder, 1000 + pc::LONE_ESCAPE_WAIT_MS, out);
+  terminal::decodeExpired(decoder, 1000 + terminal::LONE_ESCAPE_WAIT_MS, out);
   EXPECT_EQ(keysOf(out), "27");
-  EXPECT_EQ(pc::decoderWaitMs(decoder, 2000), -1);
+  EXPECT_EQ(terminal::decoderWaitMs(decoder, 2000), -1);
 }
 
 TEST(InputDecoder, SequencesSplitAcrossReadsStillDecode) {
@@ -167,12 +168,12 @@ TEST(InputDecoder, SequencesSplitAcrossReadsStillDecode) {
   for (const KeyCase& c : cases) {
     std::string bytes = c.bytes;
     for (size_t split = 1; split < bytes.size(); ++split) {
-      pc::InputDecoder decoder;
+      terminal::InputDecoder decoder;
       std::vector<InputEvent> out;
       const uint8_t* data = reinterpret_cast<const uint8_t*>(bytes.data());
-      pc::decodeInput(decoder, data, split, 1000, out);
-      pc::decodeExpired(decoder, 1010, out);
-      pc::decodeInput(decoder, data + split, bytes.size() - split, 1020, out);
+      terminal::decodeInput(decoder, data, split, 1000, out);
+      terminal::decodeExpired(decoder, 1010, out);
+      terminal::decodeInput(decoder, data + split, bytes.size() - split, 1020, out);
       EXPECT_EQ(keysOf(out), c.keys) << c.bytes + 1 << " split at " << split;
       EXPECT_TRUE(decoder.pending.empty());
     }
@@ -180,18 +181,19 @@ TEST(InputDecoder, SequencesSplitAcrossReadsStillDecode) {
 }
 
 TEST(InputDecoder, RunawayInputIsBoundedAndDropped) {
-  pc::InputDecoder decoder;
+  terminal::InputDecoder decoder;
   std::vector<InputEvent> out;
-  std::string runaway = "\x1b_G" + std::string(pc::MAX_SEQUENCE_BYTES + 10, 'x');
-  pc::decodeInput(decoder, reinterpret_cast<const uint8_t*>(runaway.data()), runaway.size(), 0, out);
-  EXPECT_LE(decoder.pending.size(), pc::MAX_SEQUENCE_BYTES);
+  std::string runaway = "\x1b_G" + std::string(terminal::MAX_SEQUENCE_BYTES + 10, 'x');
+  terminal::decodeInput(decoder, reinterpret_cast<const uint8_t*>(runaway.data()), runaway.size(),
+                        0, out);
+  EXPECT_LE(decoder.pending.size(), terminal::MAX_SEQUENCE_BYTES);
   std::string parameters = "\x1b[" + std::string(200, '1');
-  pc::decodeInput(decoder, reinterpret_cast<const uint8_t*>(parameters.data()), parameters.size(), 0,
-                  out);
-  EXPECT_LE(decoder.pending.size(), pc::MAX_SEQUENCE_BYTES);
+  terminal::decodeInput(decoder, reinterpret_cast<const uint8_t*>(parameters.data()),
+                        parameters.size(), 0, out);
+  EXPECT_LE(decoder.pending.size(), terminal::MAX_SEQUENCE_BYTES);
   const std::string after = "a";
-  pc::decodeInput(decoder, reinterpret_cast<const uint8_t*>(after.data()), 1, 0, out);
-  pc::decodeExpired(decoder, 1000, out);
+  terminal::decodeInput(decoder, reinterpret_cast<const uint8_t*>(after.data()), 1, 0, out);
+  terminal::decodeExpired(decoder, 1000, out);
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.back().character, 'a');
 }

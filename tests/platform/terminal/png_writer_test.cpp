@@ -31,7 +31,7 @@ TEST(PngWriter, EveryPixelComesBackInItsPaletteColour) {
   for (int y = 0; y < fb.height; ++y)
     for (int x = 0; x < fb.width; ++x) fb.at(x, y) = static_cast<uint8_t>((x / 7 + y * 3) & 15);
   int w = 0, h = 0;
-  auto rgb = decodeRgb(pc::framebufferPng(fb), w, h);
+  auto rgb = decodeRgb(terminal::framebufferPng(fb), w, h);
   ASSERT_EQ(w, 640);
   ASSERT_EQ(h, 350);
   for (int y = 0; y < h; ++y)
@@ -47,19 +47,19 @@ TEST(PngWriter, RectanglesAreClippedToTheFramebuffer) {
   auto& fb = pc::framebuffer();
   fb.at(637, 0) = 14;
   int w = 0, h = 0;
-  auto rgb = decodeRgb(pc::framebufferPng(fb, 637, -5, 9, 8), w, h);
+  auto rgb = decodeRgb(terminal::framebufferPng(fb, 637, -5, 9, 8), w, h);
   ASSERT_EQ(w, 3);  // an odd width also tests the last half byte
   ASSERT_EQ(h, 3);
   EXPECT_EQ(rgb[0], 0xFF);
   EXPECT_EQ(rgb[2], 0x55);
   EXPECT_EQ(rgb[3], 0);
-  EXPECT_TRUE(pc::framebufferPng(fb, 700, 0, 10, 10).empty());
+  EXPECT_TRUE(terminal::framebufferPng(fb, 700, 0, 10, 10).empty());
 }
 
 TEST(PngWriter, WritesAFileAndReportsWhenItCannot) {
   pc::resizeFramebuffer(640, 480);
   std::string path = testing::TempDir() + "/frame.png";
-  ASSERT_EQ(pc::writeFramebufferPng(pc::framebuffer(), path), 0);
+  ASSERT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), path), 0);
   std::FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
   unsigned char sig[8] = {};
@@ -67,7 +67,7 @@ TEST(PngWriter, WritesAFileAndReportsWhenItCannot) {
   std::fclose(f);
   EXPECT_EQ(png_sig_cmp(sig, 0, 8), 0);
   std::remove(path.c_str());
-  EXPECT_EQ(pc::writeFramebufferPng(pc::framebuffer(), "/nonexistent-dir/frame.png"), -1);
+  EXPECT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), "/nonexistent-dir/frame.png"), -1);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ int inChild(Body body) {
 TEST(Signals, AWritePastTheFileSizeLimitFailsInsteadOfKilling) {
   std::string path = "/tmp/fishin-signals-test-" + std::to_string(getpid());
   int result = inChild([&] {
-    pc::installSignalHandlers(nullptr);
+    terminal::installSignalHandlers(nullptr);
     rlimit limit{0, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
     FILE* f = std::fopen(path.c_str(), "w");
@@ -34,7 +34,7 @@ TEST(Signals, AWritePastTheFileSizeLimitFailsInsteadOfKilling) {
     std::fputs("x", f);
     bool failed = std::fflush(f) != 0 && errno == EFBIG;
     std::fclose(f);
-    pc::removeSignalHandlers();
+    terminal::removeSignalHandlers();
     return failed ? 0 : 3;
   });
   std::remove(path.c_str());
@@ -43,13 +43,13 @@ TEST(Signals, AWritePastTheFileSizeLimitFailsInsteadOfKilling) {
 
 TEST(Signals, AWriteIntoAClosedPipeFailsInsteadOfKilling) {
   int result = inChild([] {
-    pc::installSignalHandlers(nullptr);
+    terminal::installSignalHandlers(nullptr);
     int fds[2];
     if (pipe(fds) != 0) return 2;
     close(fds[0]);
     char byte = 'x';
     bool failed = write(fds[1], &byte, 1) < 0 && errno == EPIPE;
-    pc::removeSignalHandlers();
+    terminal::removeSignalHandlers();
     return failed ? 0 : 3;
   });
   EXPECT_EQ(result, 0);

@@ -38,7 +38,7 @@ class FakeTerminal {
     reader_ = std::thread([this] { drain(); });
   }
   ~FakeTerminal() {
-    pc::stopTerminal();
+    terminal::stopTerminal();
     stop_ = true;
     reader_.join();
     close(master_);
@@ -47,12 +47,12 @@ class FakeTerminal {
   int slave() const { return slave_; }
 
   bool start(bool queryGraphics = false) {
-    pc::TerminalOptions options;
+    terminal::TerminalOptions options;
     options.inputFd = slave_;
     options.outputFd = slave_;
     options.queryGraphics = queryGraphics;
     options.handleSignals = false;
-    return pc::startTerminal(options);
+    return terminal::startTerminal(options);
   }
 
   // Everything written so far, once the output has been quiet for a moment.
@@ -171,20 +171,20 @@ TEST_F(TerminalTest, KeysAndMouseReportsReachThePc) {
 TEST_F(TerminalTest, RepliesSettleTheGraphicsAndTypedKeysAreKept) {
   struct Case {
     const char* answer;
-    pc::GraphicsProtocol protocol;
+    terminal::GraphicsProtocol protocol;
   };
   const Case cases[] = {
-      {"\x1b_Gi=31;OK\x1b\\\x1b[?62;c", pc::GraphicsProtocol::Kitty},
-      {"q\x1b[?63;1;2;4;6;9;15;16;22;28c", pc::GraphicsProtocol::Sixel},
-      {"\x1b[?1;2c", pc::GraphicsProtocol::Symbols},
-      {"", pc::GraphicsProtocol::Symbols},  // no answer at all: the time budget ends it
+      {"\x1b_Gi=31;OK\x1b\\\x1b[?62;c", terminal::GraphicsProtocol::Kitty},
+      {"q\x1b[?63;1;2;4;6;9;15;16;22;28c", terminal::GraphicsProtocol::Sixel},
+      {"\x1b[?1;2c", terminal::GraphicsProtocol::Symbols},
+      {"", terminal::GraphicsProtocol::Symbols},  // no answer at all: the time budget ends it
   };
   for (const Case& c : cases) {
     pc::flushKeys();
     FakeTerminal terminal(c.answer);
     ASSERT_TRUE(terminal.start(true));
-    EXPECT_EQ(pc::terminalCapabilities().protocol, c.protocol) << c.answer + 1;
-    EXPECT_EQ(pc::terminalCapabilities().answered, *c.answer != 0);
+    EXPECT_EQ(terminal::terminalCapabilities().protocol, c.protocol) << c.answer + 1;
+    EXPECT_EQ(terminal::terminalCapabilities().answered, *c.answer != 0);
     if (*c.answer == 'q') {
       ASSERT_TRUE(pc::keyWaiting());
       EXPECT_EQ(pc::readKeyByte(), 'q');
@@ -206,9 +206,9 @@ TEST(TerminalEnvironment, DecidesWhereItKnowsAndAsksElsewhere) {
     const char* kitty;
     const char* tmux;
     bool decided;
-    pc::GraphicsProtocol protocol;
+    terminal::GraphicsProtocol protocol;
   };
-  using P = pc::GraphicsProtocol;
+  using P = terminal::GraphicsProtocol;
   const Case cases[] = {
       {"xterm-kitty", nullptr, nullptr, nullptr, true, P::Kitty},
       {"xterm-256color", nullptr, "1", nullptr, true, P::Kitty},
@@ -219,7 +219,8 @@ TEST(TerminalEnvironment, DecidesWhereItKnowsAndAsksElsewhere) {
       {"xterm-256color", nullptr, nullptr, nullptr, false, P::Symbols},
   };
   for (const Case& c : cases) {
-    pc::EnvironmentVerdict v = pc::graphicsFromEnvironment(c.term, c.program, c.kitty, c.tmux);
+    terminal::EnvironmentVerdict v =
+        terminal::graphicsFromEnvironment(c.term, c.program, c.kitty, c.tmux);
     EXPECT_EQ(v.decided, c.decided) << c.term;
     if (c.decided) {
       EXPECT_EQ(v.protocol, c.protocol) << c.term;
@@ -250,7 +251,7 @@ TEST(TerminalStyle, ColoursIntensityBlinkAndMonochromeLooks) {
       {0x1E, 7, true, -1, -1, true, false, false, false, false},
   };
   for (const Case& c : cases) {
-    pc::CellStyle s = pc::cellStyle(c.attribute, c.mode, c.bright);
+    terminal::CellStyle s = terminal::cellStyle(c.attribute, c.mode, c.bright);
     SCOPED_TRACE(testing::Message() << "attribute " << int(c.attribute) << " mode " << c.mode);
     EXPECT_EQ(s.foreground, c.foreground);
     EXPECT_EQ(s.background, c.background);
