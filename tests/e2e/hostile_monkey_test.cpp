@@ -34,7 +34,7 @@ constexpr uint8_t EXTENDED[] = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83, 59, 60, 
 // Keys that lead somewhere in the menus and dialogs, given more often than chance would.
 constexpr char USEFUL[] = "abcdefgeeeaaaADEFGNnnnYyqQ0123456789 \r\r\r\r\r";
 
-void addRandomSteps(pc::HeadlessPresenter& input, std::mt19937& random, int count) {
+void addRandomSteps(harness::HeadlessPresenter& input, std::mt19937& random, int count) {
   std::uniform_int_distribution<int> percent(0, 99);
   for (int i = 0; i < count; ++i) {
     int kind = percent(random);
@@ -97,7 +97,7 @@ TEST_P(HostileMonkey, RandomInputNeverCrashesAndEverySaveReadsBack) {
       int status = -1;
       try {
         status = shell::runMainProgram();
-      } catch (const pc::ScriptExhausted&) {
+      } catch (const harness::ScriptExhausted&) {
         break;
       }
       ASSERT_EQ(status, 0) << "run " << run;

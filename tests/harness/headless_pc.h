@@ -18,12 +18,12 @@ class HeadlessPc {
   HeadlessPc(const HeadlessPc&) = delete;
   HeadlessPc& operator=(const HeadlessPc&) = delete;
 
-  pc::HeadlessPresenter& input() { return presenter_; }
+  harness::HeadlessPresenter& input() { return presenter_; }
   // Installs (or removes) the mouse driver.
   void setMouse(bool installed);
 
  private:
-  pc::HeadlessPresenter presenter_;
+  harness::HeadlessPresenter presenter_;
 };
 
 // A screen row as UTF-8 text (code page 437 shown as Unicode), all 80 cells.

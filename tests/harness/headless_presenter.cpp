@@ -4,7 +4,7 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 
-namespace pc {
+namespace harness {
 
 namespace {
 // Busy loops that only test for a waiting key get this many empty looks before the
@@ -16,7 +16,7 @@ void HeadlessPresenter::pollInput(int timeoutMs) {
   if (steps_.empty()) {
     // Somebody waits for input that will never come.
     if (timeoutMs > 0 || ++emptyPolls_ > MAX_EMPTY_POLLS) {
-      if (!mouseEventsPending()) throw ScriptExhausted();
+      if (!pc::mouseEventsPending()) throw ScriptExhausted();
     }
     return;
   }
@@ -25,13 +25,13 @@ void HeadlessPresenter::pollInput(int timeoutMs) {
   steps_.pop_front();
   switch (step.kind) {
     case Step::Key:
-      pushKey(step.character, step.scan);
+      pc::pushKey(step.character, step.scan);
       break;
     case Step::Mouse:
-      mouseFeedEvent(step.conditions, step.dx, step.dy);
+      pc::mouseFeedEvent(step.conditions, step.dx, step.dy);
       break;
     case Step::Break:
-      requestBreak();
+      pc::requestBreak();
       break;
   }
 }
@@ -72,4 +72,4 @@ void HeadlessPresenter::mouseEvent(int16_t conditions, int horizontalMickeys, in
 
 void HeadlessPresenter::breakRequest() { steps_.push_back(Step{Step::Break}); }
 
-}  // namespace pc
+}  // namespace harness

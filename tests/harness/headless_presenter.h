@@ -1,4 +1,4 @@
-// The headless presenter: input from a script, nothing shown; for tests and tools.
+// The headless presenter: input from a script, nothing shown; the test double of the terminal.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -7,7 +7,7 @@
 
 #include "platform/pc/presenter.h"
 
-namespace pc {
+namespace harness {
 
 // Thrown when the program waits for input that the script no longer has, so that a test
 // never hangs.
@@ -15,7 +15,7 @@ struct ScriptExhausted : std::exception {
   const char* what() const noexcept override { return "the input script is exhausted"; }
 };
 
-class HeadlessPresenter : public Presenter {
+class HeadlessPresenter : public pc::Presenter {
  public:
   void present() override { ++presents_; }
   void pollInput(int timeoutMs) override;
@@ -49,4 +49,4 @@ class HeadlessPresenter : public Presenter {
   long emptyPolls_ = 0;
 };
 
-}  // namespace pc
+}  // namespace harness

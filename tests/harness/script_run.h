@@ -10,7 +10,7 @@ bool endsWithinScript(Screen&& screen) {
   try {
     screen();
     return true;
-  } catch (const pc::ScriptExhausted&) {
+  } catch (const harness::ScriptExhausted&) {
     return false;
   }
 }

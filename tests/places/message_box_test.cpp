@@ -19,7 +19,7 @@ class MessageBox : public ::testing::Test {
   int show(const char* text) {
     try {
       return places::messageBox(text);
-    } catch (const pc::ScriptExhausted&) {
+    } catch (const harness::ScriptExhausted&) {
       return -1;
     }
   }

@@ -18,7 +18,7 @@ using harness::screenText;
 class InformationWindow : public shelltest::ShellTest {};
 
 TEST_F(InformationWindow, ShowsItsTextInAFramedWindow) {
-  EXPECT_THROW(shell::showInformation(), pc::ScriptExhausted);  // open, waiting for a key
+  EXPECT_THROW(shell::showInformation(), harness::ScriptExhausted);  // open, waiting for a key
   EXPECT_EQ(charAt(1, 1), 0xDA);
   EXPECT_EQ(charAt(23, 78), 0xD9);
   const std::string welcome = "                   Welcome to Brindlemar's Fishin' Prediction";

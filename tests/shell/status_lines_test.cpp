@@ -35,7 +35,7 @@ class StatusLines : public shelltest::ShellTest {
   // Starts the program on this profile and stops it in its main menu.
   void startOn(const std::string& profile) {
     writeFile("userpro.fil", profile);
-    EXPECT_THROW(shell::runMainProgram(), pc::ScriptExhausted);
+    EXPECT_THROW(shell::runMainProgram(), harness::ScriptExhausted);
   }
 };
 

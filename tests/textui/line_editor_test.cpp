@@ -59,7 +59,7 @@ TEST(LineEditor, TypingReplacesTheInitialTextEnterAtOnceKeepsIt) {
 
 TEST(LineEditor, FieldShowsTheInitialTextOnDots) {
   harness::HeadlessPc pc;
-  EXPECT_THROW(edit(pc, "Lex", 8, {}), pc::ScriptExhausted);
+  EXPECT_THROW(edit(pc, "Lex", 8, {}), harness::ScriptExhausted);
   EXPECT_EQ(screenText(FIELD_ROW, FIELD_COLUMN, 9), "Lex..... ");
   expectCursorAt(FIELD_ROW, FIELD_COLUMN);
 }
@@ -91,7 +91,7 @@ TEST(LineEditor, InsertThenDeleteOnTheSecondCharacter) {
   int w = openWindow(4, 10, 6, 50, 1);
   send(pc, RIGHT + ext(SCAN_INSERT) + typed("x"));
   char out[LINE_EDIT_MAX + 1];
-  EXPECT_THROW(editLine(w, 0, 2, 10, out, "abcd"), pc::ScriptExhausted);
+  EXPECT_THROW(editLine(w, 0, 2, 10, out, "abcd"), harness::ScriptExhausted);
   EXPECT_EQ(screenText(FIELD_ROW, FIELD_COLUMN, 10), "axbcd.....");
   expectCursorAt(FIELD_ROW, FIELD_COLUMN + 2);  // still on the "b"
   int first, last;
@@ -107,12 +107,12 @@ TEST(LineEditor, InsertThenDeleteOnTheSecondCharacter) {
 TEST(LineEditor, InsertModeCursorInMonochromeAndBackToNormal) {
   harness::HeadlessPc pc;
   pc::setVideoMode(7);
-  EXPECT_THROW(edit(pc, "ab", 5, ext(SCAN_INSERT)), pc::ScriptExhausted);
+  EXPECT_THROW(edit(pc, "ab", 5, ext(SCAN_INSERT)), harness::ScriptExhausted);
   int first, last;
   pc::cursorShape(first, last);
   EXPECT_EQ(first, 5);
   EXPECT_EQ(last, 13);
-  EXPECT_THROW(edit(pc, "ab", 5, ext(SCAN_INSERT) + ext(SCAN_INSERT)), pc::ScriptExhausted);
+  EXPECT_THROW(edit(pc, "ab", 5, ext(SCAN_INSERT) + ext(SCAN_INSERT)), harness::ScriptExhausted);
   pc::cursorShape(first, last);
   EXPECT_EQ(first, 12);
   EXPECT_EQ(last, 13);

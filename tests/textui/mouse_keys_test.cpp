@@ -132,7 +132,7 @@ TEST(ReadKey, KeyboardAloneWithoutADriver) {
   EXPECT_EQ(up.code, SCAN_UP);
   EXPECT_EQ(up.extended, 1);
   EXPECT_EQ(next().code, KEY_ENTER);
-  EXPECT_THROW(next(), pc::ScriptExhausted);
+  EXPECT_THROW(next(), harness::ScriptExhausted);
 }
 
 TEST(ReadKey, ThirtyOneMickeysGiveOneArrowThirtyNone) {
@@ -144,7 +144,7 @@ TEST(ReadKey, ThirtyOneMickeysGiveOneArrowThirtyNone) {
   EXPECT_EQ(down.code, SCAN_DOWN);
   EXPECT_EQ(down.extended, 1);
   mouse(pc, 0x01, 0, 30);
-  EXPECT_THROW(next(), pc::ScriptExhausted);
+  EXPECT_THROW(next(), harness::ScriptExhausted);
 }
 
 TEST(ReadKey, MotionCountsOnlyWithTheMouseAndAddsUpWithinOneCall) {
@@ -155,7 +155,7 @@ TEST(ReadKey, MotionCountsOnlyWithTheMouseAndAddsUpWithinOneCall) {
   mouse(pc, 0x01, 11, 0);
   EXPECT_EQ(next().code, SCAN_RIGHT);
   mouse(pc, 0x01, 0, -90);
-  EXPECT_THROW(next(0), pc::ScriptExhausted);
+  EXPECT_THROW(next(0), harness::ScriptExhausted);
 }
 
 TEST(ReadKey, ButtonReleasesGiveEnterAndEscapeAlsoAfterArrows) {
@@ -183,7 +183,7 @@ TEST(ReadKey, PressesMiddleButtonAndReleaseWithMotionGiveNothing) {
     pc.setMouse(true);
     mouseSetup(0x7F);
     mouse(pc, conditions, 0, 0);
-    EXPECT_THROW(next(), pc::ScriptExhausted) << conditions;
+    EXPECT_THROW(next(), harness::ScriptExhausted) << conditions;
   }
 }
 

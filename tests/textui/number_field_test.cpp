@@ -40,7 +40,7 @@ TEST(NumberField, FirstDigitBlanksTheFieldAndATooWideNumberSoundsTheTone) {
   int w = promptWindow();
   int16_t value = 0;
   pc.input().text("7");
-  EXPECT_THROW(readNumber(w, 1, 10, 2, value, 15, 0), pc::ScriptExhausted);
+  EXPECT_THROW(readNumber(w, 1, 10, 2, value, 15, 0), harness::ScriptExhausted);
   EXPECT_EQ(screenText(12, 21, 3), "7  ");
   EXPECT_NE(attrAt(12, 23), fieldAttr);
   EXPECT_EQ(attrAt(12, 22), fieldAttr);
@@ -102,7 +102,7 @@ TEST(NumberFieldCalendar, RightAcrossTheEndOfJanuaryThenEnter) {
   cal::install(0, 30);
   int16_t value = cal::day;
   send(pc, RIGHT);
-  EXPECT_THROW(readNumberInRange(w, 1, 10, 2, value, 1, 31, cal::day, 1), pc::ScriptExhausted);
+  EXPECT_THROW(readNumberInRange(w, 1, 10, 2, value, 1, 31, cal::day, 1), harness::ScriptExhausted);
   EXPECT_EQ(cal::day, 31);
   EXPECT_EQ(attrAt(19, 53), 0x4E);  // 31 January 1994: a Monday in the sixth week row
   EXPECT_TRUE(cal::redrawnMonths.empty());
@@ -144,7 +144,7 @@ TEST(NumberFieldRange, RejectsWithTheFooterUntilAValueFits) {
   int w = promptWindow();
   int16_t value = 9;
   pc.input().text("0\r");
-  EXPECT_THROW(readNumberInRange(w, 1, 10, 2, value, 1, 21, 9, 0), pc::ScriptExhausted);
+  EXPECT_THROW(readNumberInRange(w, 1, 10, 2, value, 1, 21, 9, 0), harness::ScriptExhausted);
   // While the user rekeys the message stands in the bottom border, centred.
   EXPECT_EQ(screenText(13, 15, 21), " Out of Range, Rekey ");
   EXPECT_EQ(charAt(10, 10), 213);  // still the first frame
