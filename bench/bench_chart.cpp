@@ -9,7 +9,7 @@
 #include "platform/pc/clock.h"
 #include "platform/pc/graphics.h"
 #include "platform/pc/presenter.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void setUpPlace() {
   pc::setPresenter(nullptr);
   pc::useVirtualClock(769003200);  // the chart's fixed pauses cost nothing
   pc::setTimeZone("CST6CDT");
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   s.placeName = "Barkley Camp";
   s.latitude = 3702;
   s.longitude = 8803;

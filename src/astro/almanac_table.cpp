@@ -10,7 +10,7 @@
 #include "chart/hours_minutes.h"
 #include "chart/time_base.h"
 #include "platform/pc/clock.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace astro {
 namespace {
@@ -86,11 +86,12 @@ int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE
     return ALMANAC_BAD_ARGUMENTS;
   }
   std::fputs("date,sunrise,sunset,moonrise,moonset,phase,nearness\n", out);
-  int64_t first = pc::daysFromCivil(shell::SELECTION_YEAR, request.site.month, request.site.day);
+  int64_t first =
+      pc::daysFromCivil(selection::SELECTION_YEAR, request.site.month, request.site.day);
   for (int i = 0; i < request.days; ++i) {
     int year = 0, month = 0, day = 0;
     pc::civilFromDays(first + i, year, month, day);
-    if (year != shell::SELECTION_YEAR) break;  // the table ends with 31 December
+    if (year != selection::SELECTION_YEAR) break;  // the table ends with 31 December
     printDay(out, request, year, month, day);
   }
   if (std::fflush(out) != 0 || std::ferror(out)) {

@@ -5,7 +5,7 @@
 #include "astro/rise_set.h"
 #include "astro/time_scale.h"
 #include "platform/pc/clock.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace astro {
 namespace {
@@ -39,7 +39,7 @@ void computeDayEventsFor(int latitude, int longitude, int timeZone, int month, i
   site.zoneHours = static_cast<double>(timeZone);
   site.eastLongitude = -degreesFromDegMin(longitude) * PI / 180.0;
   site.latitudeRad = degreesFromDegMin(latitude) * PI / 180.0;
-  site.dayNumber = dayNumberFromDate(month + 1, day, shell::SELECTION_YEAR) - 0.4;
+  site.dayNumber = dayNumberFromDate(month + 1, day, selection::SELECTION_YEAR) - 0.4;
 
   bool entered = false;
   bool left = false;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/pc/clock.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace astro {
 namespace {
@@ -14,9 +14,9 @@ namespace {
 bool validMinutes(int degMin) { return std::abs(degMin) % 100 < 60; }
 
 int monthDays(int month) {
-  int64_t first = pc::daysFromCivil(shell::SELECTION_YEAR, month, 1);
-  int64_t next = month == 12 ? pc::daysFromCivil(shell::SELECTION_YEAR + 1, 1, 1)
-                             : pc::daysFromCivil(shell::SELECTION_YEAR, month + 1, 1);
+  int64_t first = pc::daysFromCivil(selection::SELECTION_YEAR, month, 1);
+  int64_t next = month == 12 ? pc::daysFromCivil(selection::SELECTION_YEAR + 1, 1, 1)
+                             : pc::daysFromCivil(selection::SELECTION_YEAR, month + 1, 1);
   return static_cast<int>(next - first);
 }
 

@@ -14,7 +14,7 @@
 #include "chart/time_base.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/graphics.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "textui/text_fit.h"
 
 namespace chart {
@@ -147,11 +147,12 @@ void prepareChart() {
 
   pc::pauseMs(500);
 
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   char name[64];
   tidyName(s.placeName, name);
   char title[128];
-  std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }", name, shell::SELECTION_YEAR);
+  std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }", name,
+                selection::SELECTION_YEAR);
   pc::setColor(15);
   pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
   selectTextStyle(STYLE_PLAIN);

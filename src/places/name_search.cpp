@@ -6,7 +6,8 @@
 
 #include "places/gazetteer.h"
 #include "places/message_box.h"
-#include "shell/selection.h"
+#include "places/selected_place.h"
+#include "selection/selection.h"
 #include "shell/status_lines.h"
 #include "textui/frames.h"
 #include "textui/key_codes.h"
@@ -56,11 +57,11 @@ void offerResults(const SearchResult& result) {
   int choice = textui::runMenu(menu, 0);
   if (choice >= 0 && choice < count) {
     const SearchCandidate& c = result.candidates[static_cast<size_t>(choice)];
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.regionIndex = c.regionIndex;
     s.areaIndex = c.areaIndex;
     s.placeIndex = c.placeIndex;
-    shell::deriveSelection();
+    deriveSelection();
   }
   textui::closeMenu(menu);
   shell::drawStatusLines();

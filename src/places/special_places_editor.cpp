@@ -8,8 +8,9 @@
 #include "places/degrees_minutes.h"
 #include "places/gazetteer.h"
 #include "places/message_box.h"
+#include "places/selected_place.h"
 #include "places/special_places.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "shell/status_lines.h"
 #include "textui/frames.h"
 #include "textui/key_codes.h"
@@ -84,7 +85,7 @@ void writeHint(int window, int column, const char* hint) {
 // or west, -1 for south or east. False after Escape.
 bool readMiles(int window, Place& place, const char* hint, char positive, char negative, int& miles,
                int& sign) {
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   int nameLength = static_cast<int>(std::strlen(place.name));
   char prompt[96];
   std::snprintf(prompt, sizeof prompt, "%s is ___ miles     of %s", place.name, s.placeName);
@@ -110,7 +111,7 @@ bool readMiles(int window, Place& place, const char* hint, char positive, char n
 
 // The place miles away from the Selection's; false after Escape.
 bool enterByMiles(int window, Place& place) {
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   int miles = 0, sign = 1;
   if (!readMiles(window, place, "N/S", 'N', 'S', miles, sign)) return false;
   place.latitude = s.latitude;
@@ -156,7 +157,7 @@ bool enterPlace(int window, Place& place) {
 
   char question[80];
   std::snprintf(question, sizeof question, "Will input be in miles from %s [Y/n]?",
-                shell::selection().placeName);
+                selection::current().placeName);
   int answer = messageBox(question);
   bool complete = answer == 'N' || answer == 'n' ? enterDirectly(window, place) : enterByMiles(window, place);
   if (!complete) return false;
@@ -198,7 +199,7 @@ int removeSpecialPlace(int16_t slot) {
   for (int i = slot; i + 1 < table.count; ++i) table.slots[i] = table.slots[i + 1];
   table.count -= 1;
 
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   if (s.areaIndex != areaCount(s.regionIndex) || s.placeIndex < slot) return 0;
   int moved = 0;
   if (s.placeIndex == slot) {
@@ -207,7 +208,7 @@ int removeSpecialPlace(int16_t slot) {
   } else {
     s.placeIndex -= 1;
   }
-  shell::deriveSelection();
+  deriveSelection();
   return moved;
 }
 

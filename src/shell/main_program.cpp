@@ -9,8 +9,8 @@
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/termination.h"
+#include "selection/selection.h"
 #include "shell/main_menu_actions.h"
-#include "shell/selection.h"
 #include "shell/status_lines.h"
 #include "textui/frames.h"
 #include "textui/menus.h"
@@ -77,7 +77,7 @@ void startUp() {
   textui::clearScreen(DESKTOP_ATTR);
   textui::drawFrame(0, 0, 24, 79, textui::FRAME_DOUBLE);
 
-  fixFebruaryLength();
+  selection::fixFebruaryLength();
   places::readProfile();
   redrawPrinterLine();
 

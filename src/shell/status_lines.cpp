@@ -6,7 +6,7 @@
 
 #include "places/gazetteer.h"
 #include "places/special_places.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "textui/frames.h"
 #include "textui/screen.h"
 #include "textui/screen_copy.h"
@@ -20,7 +20,7 @@ namespace {
 void tidySelectedPlaceName() {
   places::SpecialPlaces& special = places::specialPlaces();
   for (places::Place& slot : special.slots) {
-    if (selection().placeName == slot.name) {
+    if (selection::current().placeName == slot.name) {
       tidyPlaceName(slot.name);
       return;
     }
@@ -54,10 +54,10 @@ void tidyPlaceName(char* name) {
 
 void drawStatusLines() {
   tidySelectedPlaceName();
-  const Selection& s = selection();
+  const selection::Selection& s = selection::current();
   char line[160];
   std::snprintf(line, sizeof line, " \x10 Predictions for %s on %s %d, %d \x11 ", s.placeName,
-                monthNames[s.month], s.day, SELECTION_YEAR);
+                selection::monthNames[s.month], s.day, selection::SELECTION_YEAR);
   drawStatusBox(line, 2);
   std::snprintf(line, sizeof line, " %s, %s ", s.areaName, places::stateName());
   drawStatusBox(line, 5);

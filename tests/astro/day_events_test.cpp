@@ -1,14 +1,15 @@
 // The four-day run: events, phases, nearness, daylight time and the Selection it reads.
+#include "astro/day_events.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "astro/day_events.h"
 #include "astro/time_scale.h"
 #include "platform/pc/clock.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST(ComputeDayEvents, KeepsASunriseThatFallsAtTheDaysEdge) {
 
 TEST(ComputeDayEvents, ReadsThePlaceAndDayOfTheSelection) {
   pc::setTimeZone("CST6");
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   s.latitude = LATITUDE;
   s.longitude = LONGITUDE;
   s.timeZone = 6;

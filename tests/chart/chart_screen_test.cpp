@@ -260,9 +260,9 @@ TEST(ChartScreen, FailedPrintSoundsTheErrorTone) {
 TEST(ChartScreen, TitleLeavesTheStoredPlaceNameAlone) {
   ChartPc fixture;
   static char name[] = ".Barkley Camp";
-  shell::selection().placeName = name;
+  selection::current().placeName = name;
   openAndDraw();
-  EXPECT_STREQ(shell::selection().placeName, ".Barkley Camp");
+  EXPECT_STREQ(selection::current().placeName, ".Barkley Camp");
 }
 
 TEST(ChartScreen, PrinterNotReadyBlinksAndOffersARetry) {

@@ -7,7 +7,7 @@
 
 #include "harness/headless_pc.h"
 #include "platform/pc/clock.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(TimeBase, LeapYearRule) {
     int year;
     bool leap;
   } cases[] = {{1992, true}, {1993, false}, {1994, false}, {1900, false}, {2000, true}};
-  for (const Case& c : cases) EXPECT_EQ(shell::isLeapYear(c.year), c.leap) << c.year;
+  for (const Case& c : cases) EXPECT_EQ(selection::isLeapYear(c.year), c.leap) << c.year;
 }
 
 TEST(TimeBase, FirstOfJanuaryInCentralTime) {

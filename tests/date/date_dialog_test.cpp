@@ -9,8 +9,9 @@
 
 #include "harness/headless_pc.h"
 #include "harness/script_run.h"
+#include "places/selected_place.h"
 #include "platform/pc/text_video.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "shell/status_lines.h"
 #include "textui/key_codes.h"
 
@@ -35,19 +36,19 @@ constexpr Key key(uint8_t scan) { return {scan, true}; }
 class DateDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::fixFebruaryLength();
-    shell::Selection& s = shell::selection();
+    selection::fixFebruaryLength();
+    selection::Selection& s = selection::current();
     s.regionIndex = 3;
     s.areaIndex = 0;
     s.placeIndex = 0;
-    shell::deriveSelection();
+    places::deriveSelection();
   }
 
   void setDate(int16_t month, int16_t day) {
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.month = month;
     s.day = day;
-    s.firstWeekday = shell::weekdayOfFirst(month);
+    s.firstWeekday = selection::weekdayOfFirst(month);
   }
 
   void script(const std::vector<Key>& keys) {
@@ -65,8 +66,10 @@ class DateDialog : public ::testing::Test {
   bool run() { return harness::endsWithinScript(date::selectDate); }
 
   // The calendar cell of a day of the month shown now.
-  static int dayRow(int day) { return 14 + (shell::selection().firstWeekday + day - 1) / 7; }
-  static int dayColumn(int day) { return 50 + 3 * ((shell::selection().firstWeekday + day - 1) % 7); }
+  static int dayRow(int day) { return 14 + (selection::current().firstWeekday + day - 1) / 7; }
+  static int dayColumn(int day) {
+    return 50 + 3 * ((selection::current().firstWeekday + day - 1) % 7);
+  }
 
   static std::string shownMonth() {
     std::string name = screenText(12, 49, 22);
@@ -102,8 +105,8 @@ TEST_F(DateDialog, EnterKeepsTheDayAndRestoresTheScreen) {
   std::vector<uint8_t> before(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
   pc_.input().key(textui::KEY_ENTER);
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().month, 4);
-  EXPECT_EQ(shell::selection().day, 15);
+  EXPECT_EQ(selection::current().month, 4);
+  EXPECT_EQ(selection::current().day, 15);
   std::vector<uint8_t> after(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
   EXPECT_EQ(after, before);
 }
@@ -124,12 +127,12 @@ TEST_P(DateDialogArrows, MoveTheDayAcrossMonthsAndStopAtTheYearsEnds) {
   setDate(c.month, c.day);
   for (uint8_t scan : c.arrows) pc_.input().extendedKey(scan);
   EXPECT_FALSE(run());
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   EXPECT_EQ(s.month, c.endMonth);
   EXPECT_EQ(s.day, c.endDay);
   // The calendar shown is the new month's, with the new day highlighted and in the field.
-  EXPECT_EQ(shownMonth(), shell::monthNames[c.endMonth]);
-  EXPECT_EQ(s.firstWeekday, shell::weekdayOfFirst(c.endMonth));
+  EXPECT_EQ(shownMonth(), selection::monthNames[c.endMonth]);
+  EXPECT_EQ(s.firstWeekday, selection::weekdayOfFirst(c.endMonth));
   EXPECT_EQ(attrAt(dayRow(c.endDay), dayColumn(c.endDay)), 0x4E);
   EXPECT_EQ(std::stoi(screenText(dayRow(c.endDay), dayColumn(c.endDay), 2)), c.endDay);
   EXPECT_EQ(std::stoi(dayField()), c.endDay);
@@ -153,9 +156,9 @@ TEST_F(DateDialog, EnterAfterArrowsTakesTheMovedDayIntoTheStatusLine) {
   setDate(2, 3);
   script({key(UP), {textui::KEY_ENTER, false}});
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().month, 1);
-  EXPECT_EQ(shell::selection().day, 24);
-  EXPECT_EQ(shell::selection().firstWeekday, 2);
+  EXPECT_EQ(selection::current().month, 1);
+  EXPECT_EQ(selection::current().day, 24);
+  EXPECT_EQ(selection::current().firstWeekday, 2);
   EXPECT_NE(screenRowBytes(2).find(" on February 24, 1994 \x11 "), std::string::npos) << screenRowBytes(2);
 }
 
@@ -164,7 +167,7 @@ TEST_F(DateDialog, ADayPastTheMonthIsRefusedUntilRekeyed) {
   type("31\r");
   EXPECT_FALSE(run());
   EXPECT_EQ(screenText(13, 18, 21), " Out of Range, Rekey ");
-  EXPECT_EQ(shell::selection().day, 10);
+  EXPECT_EQ(selection::current().day, 10);
   EXPECT_EQ(dayField(), "10");
 }
 
@@ -172,8 +175,8 @@ TEST_F(DateDialog, ARekeyedDayInRangeIsTaken) {
   setDate(3, 10);
   type("31\r30\r");
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().month, 3);
-  EXPECT_EQ(shell::selection().day, 30);
+  EXPECT_EQ(selection::current().month, 3);
+  EXPECT_EQ(selection::current().day, 30);
   EXPECT_NE(screenRowBytes(2).find(" on April 30, 1994 "), std::string::npos);
 }
 
@@ -184,8 +187,8 @@ TEST_F(DateDialog, AMonthChosenWithTooLongADayStartsOnItsLastDay) {
   type("b");
   EXPECT_FALSE(run());
   EXPECT_EQ(shownMonth(), "February");
-  EXPECT_EQ(shell::selection().month, 1);
-  EXPECT_EQ(shell::selection().day, 28);
+  EXPECT_EQ(selection::current().month, 1);
+  EXPECT_EQ(selection::current().day, 28);
   EXPECT_EQ(dayField(), "28");
   EXPECT_EQ(attrAt(dayRow(28), dayColumn(28)), 0x4E);
 }
@@ -197,7 +200,7 @@ TEST_F(DateDialog, EscapeTwiceRestoresTheDateOfEntryAndTheScreen) {
   // Two weeks back into February, out of the day entry, out of the month menu.
   script({key(UP), key(UP), {textui::KEY_ESCAPE, false}, {textui::KEY_ESCAPE, false}});
   ASSERT_TRUE(run());
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   EXPECT_EQ(s.month, 2);
   EXPECT_EQ(s.day, 10);
   EXPECT_EQ(s.firstWeekday, 2);
@@ -209,8 +212,8 @@ TEST_F(DateDialog, TheMonthMenuAfterTheDayEntryWaitsOnTheMonthTheArrowsReached) 
   setDate(2, 3);
   script({key(UP), {textui::KEY_ESCAPE, false}, {textui::KEY_ENTER, false}, {textui::KEY_ENTER, false}});
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().month, 1);
-  EXPECT_EQ(shell::selection().day, 24);
+  EXPECT_EQ(selection::current().month, 1);
+  EXPECT_EQ(selection::current().day, 24);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "places/profile_format.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
+#include "selection/selection.h"
 #include "shell/main_program.h"
-#include "shell/selection.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void expectSavedAsHeld(int run) {
   SCOPED_TRACE("end of run " + std::to_string(run));
   const std::string text = readFile(places::PROFILE_FILE_NAME);
   places::ProfileContents saved = places::parseProfileText(text);
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   EXPECT_EQ(saved.regionIndex, s.regionIndex) << text;
   EXPECT_EQ(saved.areaIndex, s.areaIndex) << text;
   EXPECT_EQ(saved.placeIndex, s.placeIndex) << text;

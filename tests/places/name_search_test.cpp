@@ -12,8 +12,9 @@
 #include "harness/script_run.h"
 #include "harness/selected_place.h"
 #include "places/gazetteer.h"
+#include "places/selected_place.h"
 #include "places/special_places.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "textui/screen.h"
 
 namespace {
@@ -190,11 +191,11 @@ class SearchScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     places::createSpecialPlaces();
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.regionIndex = s.areaIndex = s.placeIndex = 0;
     s.month = 4;
     s.day = 15;
-    shell::deriveSelection();
+    places::deriveSelection();
     // Left of every window of the search, inside what a status line redraw clears.
     marker_ = "status not drawn";
     textui::putStringAt(2, 2, marker_.c_str());
@@ -246,8 +247,8 @@ TEST_F(SearchScreen, EscapeInTheResultsKeepsTheSelectionButRedraws) {
   pc_.input().text("Lex\r");
   pc_.input().key(27);
   ASSERT_TRUE(runSearch());
-  EXPECT_EQ(shell::selection().placeIndex, 0);
-  EXPECT_EQ(shell::selection().areaIndex, 0);
+  EXPECT_EQ(selection::current().placeIndex, 0);
+  EXPECT_EQ(selection::current().areaIndex, 0);
   EXPECT_FALSE(statusLinesUntouched());
   EXPECT_NE(harness::screenRow(2).find(places::townName(0, 0, 0)), std::string::npos);
 }
@@ -279,7 +280,7 @@ TEST_F(SearchScreen, EscapeOrNothingFoundEndsWithoutRedrawing) {
     EXPECT_TRUE(runSearch()) << c.keys;
     EXPECT_TRUE(pc_.input().scriptDone()) << c.keys;
     EXPECT_TRUE(statusLinesUntouched()) << c.keys;
-    EXPECT_EQ(shell::selection().placeIndex, 0);
+    EXPECT_EQ(selection::current().placeIndex, 0);
     EXPECT_EQ(harness::charAt(12, 11), ' ') << c.keys;  // every window closed
   }
 }

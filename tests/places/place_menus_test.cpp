@@ -12,9 +12,10 @@
 #include "harness/script_run.h"
 #include "harness/selected_place.h"
 #include "places/gazetteer.h"
+#include "places/selected_place.h"
 #include "places/special_places.h"
 #include "platform/pc/text_video.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "shell/status_lines.h"
 #include "textui/key_codes.h"
 #include "textui/menus.h"
@@ -72,17 +73,17 @@ class PlaceMenus : public ::testing::Test {
   void SetUp() override {
     places::createSpecialPlaces();
     choose(3, static_cast<int16_t>(findArea(3, "Fayette I-M")), 0);
-    ASSERT_STREQ(shell::selection().placeName, "Lexington");
+    ASSERT_STREQ(selection::current().placeName, "Lexington");
   }
 
   static void choose(int16_t region, int16_t area, int16_t town) {
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.regionIndex = region;
     s.areaIndex = area;
     s.placeIndex = town;
     s.month = 4;
     s.day = 15;
-    shell::deriveSelection();
+    places::deriveSelection();
   }
 
   static void addSpecialPlace(const char* name, int16_t latitude, int16_t longitude, int16_t zone) {
@@ -212,7 +213,7 @@ TEST_F(PlaceMenus, RightInTheAreaMenuOpensTheHighlightedArea) {
 TEST_F(PlaceMenus, EscapeAtAnyLevelKeepsTheSelectionAndTheScreen) {
   shell::drawStatusLines();
   std::vector<uint8_t> before = screenBytes();
-  const shell::Selection kept = shell::selection();
+  const selection::Selection kept = selection::current();
   for (int lefts = 0; lefts < 3; ++lefts) {
     SCOPED_TRACE(lefts);
     // Wander off first: another town, area and region highlighted.
@@ -220,7 +221,7 @@ TEST_F(PlaceMenus, EscapeAtAnyLevelKeepsTheSelectionAndTheScreen) {
     for (int i = 0; i < lefts; ++i) arrows({LEFT, DOWN});
     keys("\x1b");
     ASSERT_TRUE(run());
-    const shell::Selection& s = shell::selection();
+    const selection::Selection& s = selection::current();
     EXPECT_EQ(s.regionIndex, kept.regionIndex);
     EXPECT_EQ(s.areaIndex, kept.areaIndex);
     EXPECT_EQ(s.placeIndex, kept.placeIndex);
@@ -248,8 +249,9 @@ TEST_F(PlaceMenus, ATownLetterTakesThatTown) {
   ASSERT_GE(places::townCount(3, static_cast<int16_t>(fayette)), 2);
   keys("b");
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().placeIndex, 1);
-  EXPECT_STREQ(shell::selection().placeName, places::townName(3, static_cast<int16_t>(fayette), 1));
+  EXPECT_EQ(selection::current().placeIndex, 1);
+  EXPECT_STREQ(selection::current().placeName,
+               places::townName(3, static_cast<int16_t>(fayette), 1));
 }
 
 TEST_F(PlaceMenus, Region11OffersItsTwentyOneAreasAndTheSpecialPlaces) {
@@ -337,11 +339,11 @@ TEST_F(PlaceMenus, OpensOnTheSelectedSpecialPlace) {
 }
 
 TEST_F(PlaceMenus, ARegionOutsideTheTableStartsOnTheFirst) {
-  shell::selection().regionIndex = 13;
-  shell::selection().areaIndex = 0;
-  shell::selection().placeIndex = 0;
+  selection::current().regionIndex = 13;
+  selection::current().areaIndex = 0;
+  selection::current().placeIndex = 0;
   EXPECT_FALSE(run());
-  EXPECT_EQ(shell::selection().regionIndex, 0);
+  EXPECT_EQ(selection::current().regionIndex, 0);
   EXPECT_EQ(highlightedItems(4), std::vector<int>{0});
   EXPECT_EQ(itemAt(20, 0), lettered(0, "Absher"));
 }

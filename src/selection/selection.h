@@ -2,10 +2,9 @@
 #pragma once
 #include <cstdint>
 
-namespace shell {
+namespace selection {
 
 constexpr int16_t SELECTION_YEAR = 1994;
-constexpr const char* SPECIAL_PLACES_LABEL = "'Special' Places";
 
 struct Selection {
   // The place's identity. areaIndex equal to the region's area count means the user's
@@ -13,7 +12,7 @@ struct Selection {
   int16_t regionIndex;
   int16_t areaIndex;
   int16_t placeIndex;
-  // Derived from the three indices by deriveSelection and by nothing else. The two
+  // Derived from the three indices by places::deriveSelection and by nothing else. The two
   // names point at the stored text (the gazetteer, or a special place's name buffer).
   const char* areaName;
   const char* placeName;
@@ -27,7 +26,7 @@ struct Selection {
 };
 
 // The one Selection; every field starts zero (the names empty) until the profile is read.
-Selection& selection();
+Selection& current();
 
 extern const char* const monthNames[12];
 extern int16_t monthLength[12];            // February is the one entry ever changed
@@ -42,9 +41,4 @@ void fixFebruaryLength();
 // The weekday (0 = Sunday) of the 1st of month (0..11) in SELECTION_YEAR.
 int16_t weekdayOfFirst(int16_t month);
 
-// Sets areaName, placeName, latitude, longitude and timeZone from the three indices,
-// which the caller has made valid: a gazetteer town takes its area's name and time zone,
-// a special place its own zone and the label SPECIAL_PLACES_LABEL.
-void deriveSelection();
-
-}  // namespace shell
+}  // namespace selection
