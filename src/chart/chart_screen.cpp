@@ -6,6 +6,7 @@
 
 #include "astro/day_events.h"
 #include "chart/activity_curve.h"
+#include "chart/chart_break.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_sweep.h"
@@ -18,7 +19,6 @@
 #include "platform/pc/presenter.h"
 #include "print/printer_ready.h"
 #include "print/screen_dump.h"
-#include "shell/chart_recovery.h"
 #include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
@@ -39,7 +39,7 @@ void breakOutOfChart() {
   astro::setSearchProgressCallback(nullptr);
   pc::closeGraphics();
   pc::clearBreakHandler();
-  throw shell::ChartBreak{};
+  throw ChartBreak{};
 }
 
 void drawCursorLine() {

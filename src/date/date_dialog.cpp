@@ -5,7 +5,6 @@
 
 #include "date/month_calendar.h"
 #include "selection/selection.h"
-#include "shell/status_lines.h"
 #include "textui/frames.h"
 #include "textui/menus.h"
 #include "textui/number_field.h"
@@ -97,7 +96,6 @@ void selectDate() {
   if (menu >= 0) textui::closeMenu(menu);
   textui::textAttr = savedTextAttr;
   textui::frameAttr = savedFrameAttr;
-  shell::drawStatusLines();
 }
 
 }  // namespace date

@@ -8,7 +8,6 @@
 #include "places/message_box.h"
 #include "places/selected_place.h"
 #include "selection/selection.h"
-#include "shell/status_lines.h"
 #include "textui/frames.h"
 #include "textui/key_codes.h"
 #include "textui/line_editor.h"
@@ -40,8 +39,9 @@ bool askForName(char* typed) {
   return answer != textui::KEY_ESCAPE;
 }
 
-// Offers the candidates in a menu and derives the Selection from the one chosen.
-void offerResults(const SearchResult& result) {
+// Offers the candidates in a menu and derives the Selection from the one chosen; false
+// when the menu could not be opened.
+bool offerResults(const SearchResult& result) {
   int count = static_cast<int>(result.candidates.size());
   char texts[MAX_SEARCH_RESULTS][RESULT_TEXT_SIZE];
   const char* items[MAX_SEARCH_RESULTS];
@@ -51,7 +51,7 @@ void offerResults(const SearchResult& result) {
     items[i] = texts[i];
   }
   int menu = textui::createMenu(RESULT_ROW, RESULT_COLUMN, RESULT_TITLE, count, items, textui::FRAME_SINGLE);
-  if (menu < 0) return;
+  if (menu < 0) return false;
   if (result.cut) textui::windowFooter(textui::menuRecord(menu).window, MORE_FOOTER, textui::BORDER_CENTRE);
   textui::confineMouseToMenu(RESULT_ROW, RESULT_COLUMN, count, items);
   int choice = textui::runMenu(menu, 0);
@@ -64,7 +64,7 @@ void offerResults(const SearchResult& result) {
     deriveSelection();
   }
   textui::closeMenu(menu);
-  shell::drawStatusLines();
+  return true;
 }
 
 }  // namespace
@@ -115,18 +115,18 @@ void narrowCandidates(SearchResult& result, const char* typed) {
   }
 }
 
-void searchByName() {
+bool searchByName() {
   textui::setMenuColours(0x70, 0x3F, 0x4E);
   char typed[NAME_WIDTH + 1];
-  if (!askForName(typed)) return;
+  if (!askForName(typed)) return false;
 
   SearchResult result;
   findSoundAlikes(typed, result);
   if (result.candidates.empty()) {
     messageBox(NOTHING_FOUND);
-    return;
+    return false;
   }
-  offerResults(result);
+  return offerResults(result);
 }
 
 }  // namespace places

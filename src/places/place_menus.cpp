@@ -8,7 +8,6 @@
 #include "places/selected_place.h"
 #include "places/special_places.h"
 #include "selection/selection.h"
-#include "shell/status_lines.h"
 #include "textui/frames.h"
 #include "textui/menus.h"
 #include "textui/screen.h"
@@ -177,7 +176,6 @@ void selectPlace() {
     if (runAreas(dialog.regionCursor) == Outcome::Done) break;
   }
   if (menu >= 0) textui::closeMenu(menu);
-  shell::drawStatusLines();
 }
 
 }  // namespace places

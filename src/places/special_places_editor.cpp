@@ -11,7 +11,6 @@
 #include "places/selected_place.h"
 #include "places/special_places.h"
 #include "selection/selection.h"
-#include "shell/status_lines.h"
 #include "textui/frames.h"
 #include "textui/key_codes.h"
 #include "textui/line_editor.h"
@@ -228,7 +227,7 @@ void deleteSpecialPlace() {
   }
 }
 
-void editSpecialPlaces() {
+bool editSpecialPlaces() {
   SpecialPlaces& table = specialPlaces();
   textui::setMenuColours(0x70, 0x3F, 0x4E);
   editor.selectionMoved = false;
@@ -236,7 +235,7 @@ void editSpecialPlaces() {
     showList();
   } else {
     int answer = messageBox("Type 'A' to add a fishin hole. Anything else leaves.");
-    if (answer != 'A' && answer != 'a') return;
+    if (answer != 'A' && answer != 'a') return false;
     addSpecialPlace();
   }
 
@@ -259,9 +258,9 @@ void editSpecialPlaces() {
   }
 
   closeList();
-  // The one change the main screen must show: the place chosen there was removed.
-  if (editor.selectionMoved) shell::drawStatusLines();
+  bool moved = editor.selectionMoved;
   editor.selectionMoved = false;
+  return moved;
 }
 
 }  // namespace places

@@ -17,6 +17,7 @@
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
 #include "textui/screen_copy.h"
+#include "textui/status_box.h"
 
 namespace shell {
 
@@ -73,8 +74,8 @@ void startUp() {
   textui::mouseSetup(textui::MOUSE_EVENT_MASK);
   pc::mouseSetTextPointer(0, 0x0000, 0x3EE8);
 
-  textui::setTextAttr(DESKTOP_ATTR);
-  textui::clearScreen(DESKTOP_ATTR);
+  textui::setTextAttr(textui::DESKTOP_ATTR);
+  textui::clearScreen(textui::DESKTOP_ATTR);
   textui::drawFrame(0, 0, 24, 79, textui::FRAME_DOUBLE);
 
   selection::fixFebruaryLength();

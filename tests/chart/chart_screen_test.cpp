@@ -10,6 +10,7 @@
 
 #include "astro/day_events.h"
 #include "chart/activity_curve.h"
+#include "chart/chart_break.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_sweep.h"
@@ -17,13 +18,12 @@
 #include "chart/time_base.h"
 #include "chart_fixture.h"
 #include "harness/temp_dir.h"
+#include "platform/pc/clock.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/keyboard.h"
-#include "platform/pc/clock.h"
 #include "platform/pc/speaker.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
-#include "shell/chart_recovery.h"
 #include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
 
@@ -321,7 +321,7 @@ TEST(ChartScreen, CtrlBreakLeavesForTheMenu) {
     ChartPc fixture;
     fixture.pad(padding);
     fixture.pc.input().breakRequest();
-    EXPECT_THROW(chart::runChart(), shell::ChartBreak) << padding;
+    EXPECT_THROW(chart::runChart(), chart::ChartBreak) << padding;
     EXPECT_FALSE(pc::graphicsOpen());
     EXPECT_FALSE(pc::graphicsShown());
     EXPECT_EQ(pc::breakHandler(), nullptr);

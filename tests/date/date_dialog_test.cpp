@@ -12,7 +12,6 @@
 #include "places/selected_place.h"
 #include "platform/pc/text_video.h"
 #include "selection/selection.h"
-#include "shell/status_lines.h"
 #include "textui/key_codes.h"
 
 namespace {
@@ -101,7 +100,7 @@ TEST_F(DateDialog, OpensOnTheCurrentMonthWithTheDayHighlighted) {
 
 TEST_F(DateDialog, EnterKeepsTheDayAndRestoresTheScreen) {
   setDate(4, 15);
-  shell::drawStatusLines();
+  harness::fillScreenWithPattern();
   std::vector<uint8_t> before(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
   pc_.input().key(textui::KEY_ENTER);
   ASSERT_TRUE(run());
@@ -152,14 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{"RightIntoFebruaryAndBack", 0, 31, {RIGHT, LEFT, LEFT}, 0, 30}),
     [](const ::testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DateDialog, EnterAfterArrowsTakesTheMovedDayIntoTheStatusLine) {
+TEST_F(DateDialog, EnterAfterArrowsTakesTheMovedDay) {
   setDate(2, 3);
   script({key(UP), {textui::KEY_ENTER, false}});
   ASSERT_TRUE(run());
   EXPECT_EQ(selection::current().month, 1);
   EXPECT_EQ(selection::current().day, 24);
   EXPECT_EQ(selection::current().firstWeekday, 2);
-  EXPECT_NE(screenRowBytes(2).find(" on February 24, 1994 \x11 "), std::string::npos) << screenRowBytes(2);
 }
 
 TEST_F(DateDialog, ADayPastTheMonthIsRefusedUntilRekeyed) {
@@ -177,7 +175,6 @@ TEST_F(DateDialog, ARekeyedDayInRangeIsTaken) {
   ASSERT_TRUE(run());
   EXPECT_EQ(selection::current().month, 3);
   EXPECT_EQ(selection::current().day, 30);
-  EXPECT_NE(screenRowBytes(2).find(" on April 30, 1994 "), std::string::npos);
 }
 
 TEST_F(DateDialog, AMonthChosenWithTooLongADayStartsOnItsLastDay) {
@@ -195,7 +192,7 @@ TEST_F(DateDialog, AMonthChosenWithTooLongADayStartsOnItsLastDay) {
 
 TEST_F(DateDialog, EscapeTwiceRestoresTheDateOfEntryAndTheScreen) {
   setDate(2, 10);
-  shell::drawStatusLines();
+  harness::fillScreenWithPattern();
   std::vector<uint8_t> before(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
   // Two weeks back into February, out of the day entry, out of the month menu.
   script({key(UP), key(UP), {textui::KEY_ESCAPE, false}, {textui::KEY_ESCAPE, false}});

@@ -59,6 +59,14 @@ void expectCursorAt(int row, int column) {
   EXPECT_EQ(c, column) << "cursor column";
 }
 
+void fillScreenWithPattern() {
+  uint8_t* memory = pc::textMemory();
+  for (int i = 0; i < pc::TEXT_BYTES; i += 2) {
+    memory[i] = static_cast<uint8_t>('a' + (i / 2) % 26);
+    memory[i + 1] = static_cast<uint8_t>(0x07 + (i / 2) % 3);
+  }
+}
+
 std::string screenDump() {
   std::string out = "screen:\n";
   for (int r = 0; r < 25; ++r) {

@@ -40,5 +40,8 @@ std::vector<uint8_t> screenBytes();
 void expectCursorAt(int row, int column);
 // The whole screen, one UTF-8 line per row, with the cursor position below.
 std::string screenDump();
+// Fills the text screen with letters in three attributes, so that a screen that puts back
+// what it covered is seen to do so.
+void fillScreenWithPattern();
 
 }  // namespace harness

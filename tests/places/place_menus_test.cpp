@@ -16,7 +16,6 @@
 #include "places/special_places.h"
 #include "platform/pc/text_video.h"
 #include "selection/selection.h"
-#include "shell/status_lines.h"
 #include "textui/key_codes.h"
 #include "textui/menus.h"
 #include "textui/windows.h"
@@ -211,7 +210,7 @@ TEST_F(PlaceMenus, RightInTheAreaMenuOpensTheHighlightedArea) {
 }
 
 TEST_F(PlaceMenus, EscapeAtAnyLevelKeepsTheSelectionAndTheScreen) {
-  shell::drawStatusLines();
+  harness::fillScreenWithPattern();
   std::vector<uint8_t> before = screenBytes();
   const selection::Selection kept = selection::current();
   for (int lefts = 0; lefts < 3; ++lefts) {
@@ -231,7 +230,7 @@ TEST_F(PlaceMenus, EscapeAtAnyLevelKeepsTheSelectionAndTheScreen) {
   }
 }
 
-TEST_F(PlaceMenus, ATownTakenBecomesTheSelectionAndItsStatusLines) {
+TEST_F(PlaceMenus, ATownTakenBecomesTheSelection) {
   // Back to the regions; region 0 and its area 0 by their letters; Enter on the town
   // menu, which waits on the remembered town position 0.
   arrows({LEFT, LEFT});
@@ -240,8 +239,6 @@ TEST_F(PlaceMenus, ATownTakenBecomesTheSelectionAndItsStatusLines) {
   EXPECT_EQ(harness::selectedPlace(),
             (harness::SelectedPlace{0, 0, 0, "Adair A-F", "Absher", 3710, 8516, 6}));
   EXPECT_EQ(textui::openWindowCount(), 0);
-  EXPECT_NE(screenRowBytes(2).find(" Predictions for Absher on May 15, 1994 "), std::string::npos);
-  EXPECT_NE(screenRowBytes(5).find(" Adair A-F, Kentucky "), std::string::npos);
 }
 
 TEST_F(PlaceMenus, ATownLetterTakesThatTown) {
@@ -311,7 +308,7 @@ TEST_F(PlaceMenus, AreasWithoutTownsAndTheEmptySpecialPlacesCannotBeTaken) {
   EXPECT_EQ(itemAt(12, count), lettered(count, "'Special' Places"));
 }
 
-TEST_F(PlaceMenus, ASpecialPlaceTakenKeepsTheRegionAndShowsTheLabel) {
+TEST_F(PlaceMenus, ASpecialPlaceTakenKeepsTheRegionAndTakesTheLabel) {
   addSpecialPlace("Home Pond", 3750, 8420, 5);
   addSpecialPlace("Deer Stand", 3805, 8511, 6);
   int16_t count = places::areaCount(3);
@@ -322,8 +319,6 @@ TEST_F(PlaceMenus, ASpecialPlaceTakenKeepsTheRegionAndShowsTheLabel) {
   ASSERT_TRUE(run());
   EXPECT_EQ(harness::selectedPlace(),
             (harness::SelectedPlace{3, count, 1, "'Special' Places", "Deer Stand", 3805, 8511, 6}));
-  EXPECT_NE(screenRowBytes(5).find(" 'Special' Places, Kentucky "), std::string::npos);
-  EXPECT_NE(screenRowBytes(2).find(" Predictions for Deer Stand on "), std::string::npos);
 }
 
 TEST_F(PlaceMenus, OpensOnTheSelectedSpecialPlace) {

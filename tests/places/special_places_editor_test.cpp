@@ -66,12 +66,13 @@ class Editor : public ::testing::Test {
   // Runs the editor; false when the script ran out while it waited for a key.
   bool runEditor(const std::string& keys) {
     pc_.input().text(keys);
-    return harness::endsWithinScript(places::editSpecialPlaces);
+    return harness::endsWithinScript([this] { selectionMoved_ = places::editSpecialPlaces(); });
   }
   const places::Place& slot(int i) { return places::specialPlaces().slots[i]; }
   int count() { return places::specialPlaces().count; }
 
   harness::HeadlessPc pc_;
+  bool selectionMoved_ = false;  // what the last run of the editor gave
 };
 
 // Whether the message box shows text.
@@ -376,22 +377,23 @@ TEST_F(Editor, SelectionFollowsItsPlaceOrFallsBackWhenItIsRemoved) {
   EXPECT_STREQ(selection::current().placeName, "Lexington");
 }
 
-TEST_F(Editor, RemovingTheSelectedPlaceRedrawsTheStatusLinesAtTheEnd) {
+TEST_F(Editor, RemovingTheSelectedPlaceSaysTheSelectionMoved) {
   fillPlaces(3);
   selectSpecialPlace(1);
   textui::putStringAt(2, 10, "old status");
   ASSERT_TRUE(runEditor("Db\rq"));
   EXPECT_EQ(count(), 2);
-  EXPECT_NE(harness::screenRow(2).find(std::string("Predictions for ") + places::townName(0, 0, 0)),
-            std::string::npos)
-      << harness::screenRow(2);
+  EXPECT_TRUE(selectionMoved_);
+  // The status lines are the main menu's to redraw.
+  EXPECT_EQ(harness::screenText(2, 10, 10), "old status");
 }
 
-TEST_F(Editor, RemovingAnotherPlaceLeavesTheStatusLines) {
+TEST_F(Editor, RemovingAnotherPlaceLeavesTheSelection) {
   fillPlaces(3);
   selectSpecialPlace(1);
   textui::putStringAt(2, 10, "old status");
   ASSERT_TRUE(runEditor("Dc\rq"));
+  EXPECT_FALSE(selectionMoved_);
   EXPECT_EQ(harness::screenText(2, 10, 10), "old status");
   EXPECT_STREQ(selection::current().placeName, "Hole 2");
 }

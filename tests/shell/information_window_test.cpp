@@ -39,7 +39,7 @@ class InformationWindowClose : public InformationWindow,
                                public ::testing::WithParamInterface<Closer> {};
 
 TEST_P(InformationWindowClose, PutsTheScreenBack) {
-  shelltest::fillScreenWithPattern();
+  harness::fillScreenWithPattern();
   uint8_t before[pc::TEXT_BYTES];
   std::memcpy(before, pc::textMemory(), sizeof before);
   switch (GetParam()) {
