@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
+#include "almanac/activity_curve_report.h"
 #include "chart/activity_curve.h"
-#include "chart/activity_curve_report.h"
 #include "chart/chart_screen.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/graphics.h"
@@ -60,7 +60,7 @@ BENCHMARK(BM_ChartRedraw)->Unit(benchmark::kMicrosecond);
 void BM_ActivityCurveReport(benchmark::State& state) {
   setUpPlace();
   std::FILE* sink = std::fopen("/dev/null", "w");
-  for (auto _ : state) chart::printActivityCurve(sink, 3702, 8803, 6, 1, 1);
+  for (auto _ : state) almanac::printActivityCurve(sink, 3702, 8803, 6, 1, 1);
   std::fclose(sink);
 }
 BENCHMARK(BM_ActivityCurveReport)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,5 @@
 // Tests of the printed activity curve: its form, its agreement with the chart, and bad arguments.
-#include "chart/activity_curve_report.h"
+#include "almanac/activity_curve_report.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "chart/activity_curve.h"
+#include "chart/chart_fixture.h"
 #include "chart/chart_screen.h"
-#include "chart_fixture.h"
 
 namespace {
 
@@ -36,9 +36,10 @@ std::string capture(int (*run)(std::FILE*, std::FILE*), int& result, std::string
 TEST(ActivityCurveReport, PrintsTheCurveTheChartDraws) {
   chart_test::ChartPc fixture;
   int result = -1;
-  std::string text = capture(
-      [](std::FILE* out, std::FILE*) { return chart::printActivityCurve(out, 3702, 8803, 6, 1, 1); },
-      result);
+  std::string text =
+      capture([](std::FILE* out,
+                 std::FILE*) { return almanac::printActivityCurve(out, 3702, 8803, 6, 1, 1); },
+              result);
   EXPECT_EQ(result, 0);
   std::istringstream lines(text);
   std::vector<double> printed;
@@ -63,12 +64,9 @@ TEST(ActivityCurveReport, BadArgumentsGetTheUsage) {
   struct Case {
     std::vector<const char*> args;
   } cases[] = {
-      {{"3702", "8803", "6", "1"}},
-      {{"3702", "8803", "6", "13", "1"}},
-      {{"3702", "8803", "6", "2", "29"}},
-      {{"3760", "8803", "6", "1", "1"}},
-      {{"3702", "8803", "4", "1", "1"}},
-      {{"3702", "88x3", "6", "1", "1"}},
+      {{"3702", "8803", "6", "1"}},           {{"3702", "8803", "6", "13", "1"}},
+      {{"3702", "8803", "6", "2", "29"}},     {{"3760", "8803", "6", "1", "1"}},
+      {{"3702", "8803", "4", "1", "1"}},      {{"3702", "88x3", "6", "1", "1"}},
       {{"3702", "8803", "6", "1", "1", "2"}},
   };
   for (const Case& c : cases) {
@@ -78,13 +76,13 @@ TEST(ActivityCurveReport, BadArgumentsGetTheUsage) {
     std::string err;
     std::string out = capture(
         [](std::FILE* o, std::FILE* e) {
-          return chart::runActivityCurve(static_cast<int>(current->args.size()),
-                                         current->args.data(), o, e);
+          return almanac::runActivityCurve(static_cast<int>(current->args.size()),
+                                           current->args.data(), o, e);
         },
         result, &err);
-    EXPECT_EQ(result, chart::CURVE_REPORT_BAD_ARGUMENTS);
+    EXPECT_EQ(result, almanac::CURVE_REPORT_BAD_ARGUMENTS);
     EXPECT_EQ(out, "");
-    EXPECT_EQ(err, std::string(chart::activityCurveUsage()) + "\n");
+    EXPECT_EQ(err, std::string(almanac::activityCurveUsage()) + "\n");
   }
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 #include <cstdio>
 
-namespace places {
+namespace almanac {
 
 // Writes, for every town, its region index and name, area index and name, town index
 // and name, latitude, longitude and the area's time zone, separated by tabs.
 void printGazetteer(std::FILE* out);
 
-}  // namespace places
+}  // namespace almanac

@@ -1,5 +1,5 @@
 // Parsing of the place-and-day arguments shared by the command-line reports.
-#include "astro/site_day_arguments.h"
+#include "almanac/site_day_arguments.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "platform/pc/clock.h"
 #include "selection/selection.h"
 
-namespace astro {
+namespace almanac {
 namespace {
 
 bool validMinutes(int degMin) { return std::abs(degMin) % 100 < 60; }
@@ -35,8 +35,9 @@ bool parseWholeNumber(const char* text, long low, long high, int& value) {
 bool parseSiteDayArguments(const char* const* texts, SiteDayArguments& out) {
   return parseWholeNumber(texts[0], -9000, 9000, out.latitude) && validMinutes(out.latitude) &&
          parseWholeNumber(texts[1], -18000, 18000, out.longitude) && validMinutes(out.longitude) &&
-         parseWholeNumber(texts[2], 5, 10, out.zone) && parseWholeNumber(texts[3], 1, 12, out.month) &&
+         parseWholeNumber(texts[2], 5, 10, out.zone) &&
+         parseWholeNumber(texts[3], 1, 12, out.month) &&
          parseWholeNumber(texts[4], 1, monthDays(out.month), out.day);
 }
 
-}  // namespace astro
+}  // namespace almanac

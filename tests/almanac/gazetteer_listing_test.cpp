@@ -1,5 +1,5 @@
 // Tests of the tab-separated gazetteer listing.
-#include "places/gazetteer_listing.h"
+#include "almanac/gazetteer_listing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> listingLines() {
   std::FILE* f = std::tmpfile();
   EXPECT_NE(f, nullptr);
-  places::printGazetteer(f);
+  almanac::printGazetteer(f);
   std::rewind(f);
   std::vector<std::string> lines;
   std::string line;

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdio>
 
-namespace astro {
+namespace almanac {
 
 constexpr int ALMANAC_BAD_ARGUMENTS = 2;
 constexpr int ALMANAC_OUTPUT_FAILED = 1;
@@ -16,4 +16,4 @@ const char* almanacTableUsage();
 // usage line on err and ALMANAC_BAD_ARGUMENTS, a failed write ALMANAC_OUTPUT_FAILED.
 int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
-}  // namespace astro
+}  // namespace almanac

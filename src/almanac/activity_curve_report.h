@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdio>
 
-namespace chart {
+namespace almanac {
 
 constexpr int CURVE_REPORT_BAD_ARGUMENTS = 2;
 constexpr int CURVE_REPORT_OUTPUT_FAILED = 1;
@@ -20,4 +20,4 @@ int runActivityCurve(int argc, const char* const* argv, std::FILE* out, std::FIL
 
 const char* activityCurveUsage();
 
-}  // namespace chart
+}  // namespace almanac

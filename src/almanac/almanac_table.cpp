@@ -1,18 +1,18 @@
 // The almanac table: argument checks, one day run per printed day, times as clock text or hours.
-#include "astro/almanac_table.h"
+#include "almanac/almanac_table.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 
+#include "almanac/site_day_arguments.h"
 #include "astro/day_events.h"
-#include "astro/site_day_arguments.h"
 #include "chart/hours_minutes.h"
 #include "chart/time_base.h"
 #include "platform/pc/clock.h"
 #include "selection/selection.h"
 
-namespace astro {
+namespace almanac {
 namespace {
 
 constexpr int MAX_DAYS = 365;
@@ -52,17 +52,21 @@ void printTime(std::FILE* out, bool decimalHours, bool missing, double hours) {
   }
 }
 
-bool riseMissing(int flags) { return (flags & (RISE_NOT_FOUND | NEVER_RISES | NO_RISE_SET)) != 0; }
-bool setMissing(int flags) { return (flags & (SET_NOT_FOUND | NEVER_RISES | NO_RISE_SET)) != 0; }
+bool riseMissing(int flags) {
+  return (flags & (astro::RISE_NOT_FOUND | astro::NEVER_RISES | astro::NO_RISE_SET)) != 0;
+}
+bool setMissing(int flags) {
+  return (flags & (astro::SET_NOT_FOUND | astro::NEVER_RISES | astro::NO_RISE_SET)) != 0;
+}
 
 void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int day) {
   // The run starts where the chart's window does: 16:00 local standard time of the day before.
   chart::prepareTimeBase(month - 1, day);
-  computeDayEventsFor(r.site.latitude, r.site.longitude, r.site.zone, month - 1, day,
-                      chart::timeBase().chartStart);
+  astro::computeDayEventsFor(r.site.latitude, r.site.longitude, r.site.zone, month - 1, day,
+                             chart::timeBase().chartStart);
 
-  const DayEvents& e = dayEvents();
-  const DaySearchFlags& f = daySearchFlags();
+  const astro::DayEvents& e = astro::dayEvents();
+  const astro::DaySearchFlags& f = astro::daySearchFlags();
   const int k = CHOSEN_DAY;
   std::fprintf(out, "%04d-%02d-%02d", year, month, day);
   printTime(out, r.decimalHours, riseMissing(f.sun[k]), e.sunRise[k]);
@@ -101,4 +105,4 @@ int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE
   return 0;
 }
 
-}  // namespace astro
+}  // namespace almanac

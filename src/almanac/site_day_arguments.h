@@ -1,7 +1,7 @@
 // Command-line arguments naming a place and a day of 1994: latitude, longitude, zone, month, day.
 #pragma once
 
-namespace astro {
+namespace almanac {
 
 struct SiteDayArguments {
   int latitude = 0;   // DDMM, north positive
@@ -18,4 +18,4 @@ bool parseWholeNumber(const char* text, long low, long high, int& value);
 // out of range (minutes of 60 or more, a day the month does not have).
 bool parseSiteDayArguments(const char* const* texts, SiteDayArguments& out);
 
-}  // namespace astro
+}  // namespace almanac

@@ -1,4 +1,6 @@
 // The almanac table: its lines, decimal hours, the year's end and argument checks.
+#include "almanac/almanac_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "astro/almanac_table.h"
 #include "platform/pc/clock.h"
 
 namespace {
@@ -29,7 +30,7 @@ Result run(std::vector<const char*> args) {
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   Result r;
-  r.status = astro::runAlmanacTable(static_cast<int>(args.size()), args.data(), out, err);
+  r.status = almanac::runAlmanacTable(static_cast<int>(args.size()), args.data(), out, err);
   r.out = contentsOf(out);
   r.err = contentsOf(err);
   return r;
@@ -101,9 +102,9 @@ TEST(AlmanacTable, RejectsBadArgumentsWithTheUsageLine) {
     for (const char* a : args) joined += std::string(a) + " ";
     SCOPED_TRACE(joined);
     Result r = run(args);
-    EXPECT_EQ(r.status, astro::ALMANAC_BAD_ARGUMENTS);
+    EXPECT_EQ(r.status, almanac::ALMANAC_BAD_ARGUMENTS);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string(astro::almanacTableUsage()) + "\n");
+    EXPECT_EQ(r.err, std::string(almanac::almanacTableUsage()) + "\n");
   }
 }
 
@@ -113,9 +114,9 @@ TEST(AlmanacTable, ReportsAFailedWrite) {
   if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
   std::FILE* err = std::tmpfile();
   const char* args[] = {"3702", "8803", "6", "1", "1"};
-  int status = astro::runAlmanacTable(5, args, full, err);
+  int status = almanac::runAlmanacTable(5, args, full, err);
   std::fclose(full);
-  EXPECT_EQ(status, astro::ALMANAC_OUTPUT_FAILED);
+  EXPECT_EQ(status, almanac::ALMANAC_OUTPUT_FAILED);
   EXPECT_NE(contentsOf(err), "");
 }
 

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "astro/almanac_table.h"
-#include "chart/activity_curve_report.h"
-#include "places/gazetteer_listing.h"
+#include "almanac/activity_curve_report.h"
+#include "almanac/almanac_table.h"
+#include "almanac/gazetteer_listing.h"
 #include "platform/pc/clock.h"
 
 namespace {
@@ -18,7 +18,7 @@ struct AlmanacMode {
 };
 
 int printUsage(int, const char* const*, std::FILE* out, std::FILE*) {
-  std::fprintf(out, "%s\n", astro::almanacTableUsage());
+  std::fprintf(out, "%s\n", almanac::almanacTableUsage());
   return 0;
 }
 
@@ -27,7 +27,7 @@ int printPlaces(int argc, const char* const*, std::FILE* out, std::FILE* err) {
     std::fprintf(err, "usage: fishin-almanac --places\n");
     return 2;
   }
-  places::printGazetteer(out);
+  almanac::printGazetteer(out);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "fishin-almanac: could not write the listing\n");
     return 1;
@@ -38,7 +38,7 @@ int printPlaces(int argc, const char* const*, std::FILE* out, std::FILE* err) {
 const AlmanacMode MODES[] = {
     {"--help", printUsage},
     {"--places", printPlaces},
-    {"--curve", chart::runActivityCurve},
+    {"--curve", almanac::runActivityCurve},
 };
 
 }  // namespace
@@ -50,5 +50,5 @@ int main(int argc, char** argv) {
   for (const AlmanacMode& mode : MODES)
     if (count > 0 && std::strcmp(args[0], mode.option) == 0)
       return mode.run(count - 1, args + 1, stdout, stderr);
-  return astro::runAlmanacTable(count, args, stdout, stderr);
+  return almanac::runAlmanacTable(count, args, stdout, stderr);
 }
