@@ -32,7 +32,8 @@ int32_t chartStart(int64_t selectedDay) {
 void runOurs(int64_t selectedDay) {
   int year, month, day;
   pc::civilFromDays(selectedDay, year, month, day);
-  astro::computeDayEventsFor(LATITUDE, LONGITUDE, ZONE, month - 1, day, chartStart(selectedDay));
+  astro::computeDayEventsFor(LATITUDE, LONGITUDE, ZONE, 1994, month - 1, day,
+                             chartStart(selectedDay));
 }
 
 void BM_ComputeDayEvents(benchmark::State& state) {

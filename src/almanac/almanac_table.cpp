@@ -62,7 +62,7 @@ bool setMissing(int flags) {
 void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int day) {
   // The run starts where the chart's window does: 16:00 local standard time of the day before.
   chart::prepareTimeBase(month - 1, day);
-  astro::computeDayEventsFor(r.site.latitude, r.site.longitude, r.site.zone, month - 1, day,
+  astro::computeDayEventsFor(r.site.latitude, r.site.longitude, r.site.zone, year, month - 1, day,
                              chart::timeBase().chartStart);
 
   const astro::DayEvents& e = astro::dayEvents();

@@ -10,6 +10,7 @@
 #include "chart/chart_screen.h"
 #include "chart/chart_text_style.h"
 #include "chart/hours_minutes.h"
+#include "chart/selected_day_events.h"
 #include "chart/species_season.h"
 #include "chart/time_base.h"
 #include "platform/pc/clock.h"
@@ -171,7 +172,7 @@ void prepareChart() {
   showStatus("Performing Astronomy Calculations ...");
   if (!keepCurve()) {
     astro::setSearchProgressCallback(toggleWorking);
-    astro::computeDayEvents(timeBase().chartStart);
+    computeSelectedDayEvents(timeBase().chartStart);
     astro::setSearchProgressCallback(nullptr);
   }
 
