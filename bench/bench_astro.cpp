@@ -7,6 +7,7 @@
 #include <string>
 
 #include "astro/day_events.h"
+#include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
 
 #ifdef FISHIN_HAVE_LIBNOVA

@@ -9,7 +9,7 @@
 #include "astro/day_events.h"
 #include "chart/hours_minutes.h"
 #include "chart/time_base.h"
-#include "platform/pc/clock.h"
+#include "platform/pc/calendar.h"
 #include "selection/selection.h"
 
 namespace almanac {

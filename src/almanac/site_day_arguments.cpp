@@ -2,23 +2,15 @@
 #include "almanac/site_day_arguments.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 
-#include "platform/pc/clock.h"
+#include "platform/pc/calendar.h"
 #include "selection/selection.h"
 
 namespace almanac {
 namespace {
 
 bool validMinutes(int degMin) { return std::abs(degMin) % 100 < 60; }
-
-int monthDays(int month) {
-  int64_t first = pc::daysFromCivil(selection::SELECTION_YEAR, month, 1);
-  int64_t next = month == 12 ? pc::daysFromCivil(selection::SELECTION_YEAR + 1, 1, 1)
-                             : pc::daysFromCivil(selection::SELECTION_YEAR, month + 1, 1);
-  return static_cast<int>(next - first);
-}
 
 }  // namespace
 
@@ -37,7 +29,8 @@ bool parseSiteDayArguments(const char* const* texts, SiteDayArguments& out) {
          parseWholeNumber(texts[1], -18000, 18000, out.longitude) && validMinutes(out.longitude) &&
          parseWholeNumber(texts[2], 5, 10, out.zone) &&
          parseWholeNumber(texts[3], 1, 12, out.month) &&
-         parseWholeNumber(texts[4], 1, monthDays(out.month), out.day);
+         parseWholeNumber(texts[4], 1, pc::daysInMonth(selection::SELECTION_YEAR, out.month),
+                          out.day);
 }
 
 }  // namespace almanac

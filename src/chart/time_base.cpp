@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
 #include "selection/selection.h"
 

@@ -29,11 +29,7 @@ struct Selection {
 Selection& current();
 
 extern const char* const monthNames[12];
-extern int16_t monthLength[12];            // February is the one entry ever changed
-extern const int16_t daysBeforeMonth[12];  // days of the year before the 1st, non-leap
-
-// The Gregorian rule: divisible by 4 and not by 100, or divisible by 400.
-bool isLeapYear(int year);
+extern int16_t monthLength[12];  // February is the one entry ever changed
 
 // Sets February's length for SELECTION_YEAR (29 in a leap year, else 28).
 void fixFebruaryLength();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "astro/time_scale.h"
+#include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
 
 namespace {

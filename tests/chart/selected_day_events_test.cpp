@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "astro/day_events.h"
+#include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
 #include "selection/selection.h"
 

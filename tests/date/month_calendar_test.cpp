@@ -7,7 +7,7 @@
 
 #include "date/date_from_clock.h"
 #include "harness/headless_pc.h"
-#include "platform/pc/clock.h"
+#include "platform/pc/calendar.h"
 #include "selection/selection.h"
 
 namespace {

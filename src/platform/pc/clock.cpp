@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/pc/calendar.h"
 #include "platform/pc/presenter.h"
 
 namespace pc {
@@ -68,51 +69,21 @@ bool parseZone(const char* text, int32_t& offset, bool& daylight) {
   return true;
 }
 
-
-int weekdayOfDays(int64_t days) {
-  // 1970-01-01 was a Thursday (4).
-  int64_t w = (days + 4) % 7;
-  return static_cast<int>(w < 0 ? w + 7 : w);
-}
-
 // Is daylight time in force at this local standard-time instant?
 bool inDaylight(int64_t standardSeconds) {
   int64_t days = standardSeconds >= 0 ? standardSeconds / 86400 : -((-standardSeconds + 86399) / 86400);
   int year, month, day;
   civilFromDays(days, year, month, day);
   int64_t april1 = daysFromCivil(year, 4, 1);
-  int64_t firstSundayApril = april1 + (7 - weekdayOfDays(april1)) % 7;
+  int64_t firstSundayApril = april1 + (7 - weekdayFromDays(april1)) % 7;
   int64_t october31 = daysFromCivil(year, 10, 31);
-  int64_t lastSundayOctober = october31 - weekdayOfDays(october31);
+  int64_t lastSundayOctober = october31 - weekdayFromDays(october31);
   int64_t start = firstSundayApril * 86400 + 2 * 3600;  // 2:00 standard time
   int64_t end = lastSundayOctober * 86400 + 1 * 3600;   // 2:00 daylight time = 1:00 standard
   return standardSeconds >= start && standardSeconds < end;
 }
 
 }  // namespace
-
-int64_t daysFromCivil(int year, int month, int day) {
-  int64_t y = year - (month <= 2 ? 1 : 0);
-  int64_t era = (y >= 0 ? y : y - 399) / 400;
-  int64_t yoe = y - era * 400;
-  int64_t mp = (month + 9) % 12;
-  int64_t doy = (153 * mp + 2) / 5 + day - 1;
-  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void civilFromDays(int64_t days, int& year, int& month, int& day) {
-  days += 719468;
-  int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  int64_t doe = days - era * 146097;
-  int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  int64_t y = yoe + era * 400;
-  int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  int64_t mp = (5 * doy + 2) / 153;
-  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int>(y + (month <= 2 ? 1 : 0));
-}
 
 void setTimeZone(const char* setting) {
   Zone& z = zone();
@@ -151,7 +122,7 @@ LocalTime localTime(int32_t utcSeconds) {
   t.hour = static_cast<int>(secondsOfDay / 3600);
   t.minute = static_cast<int>(secondsOfDay / 60 % 60);
   t.second = static_cast<int>(secondsOfDay % 60);
-  t.weekday = weekdayOfDays(days);
+  t.weekday = weekdayFromDays(days);
   t.yearDay = static_cast<int>(days - daysFromCivil(t.year, 1, 1));
   t.isDst = dst;
   return t;

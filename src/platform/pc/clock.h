@@ -46,8 +46,4 @@ void advanceVirtualClock(int64_t milliseconds);
 void useSystemClock();
 bool virtualClockInUse();
 
-// Days from 1970-01-01 of a civil date (proleptic Gregorian), and back.
-int64_t daysFromCivil(int year, int month, int day);
-void civilFromDays(int64_t days, int& year, int& month, int& day);
-
 }  // namespace pc

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/pc/calendar.h"
+
 namespace {
 
 int32_t utc(int year, int month, int day, int hour, int minute) {
