@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "astro/last_value_cache.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
 #include "astro/time_scale.h"
@@ -10,29 +11,26 @@
 namespace astro {
 namespace {
 
-struct ConversionCache {
-  bool filled = false;
-  double dayNumber = 0.0;
+// The sine and cosine of the true obliquity of an instant.
+struct Obliquity {
   double sinObliquity = 0.0;
   double cosObliquity = 1.0;
 };
 
-ConversionCache& cache() {
-  static ConversionCache c;
+LastValueCache<Obliquity>& cache() {
+  static LastValueCache<Obliquity> c;
   return c;
+}
+
+Obliquity trueObliquityOf(double dayNumber) {
+  double trueObliquity = meanObliquity(dayNumber) + nutation(dayNumber).obliquity;
+  return {std::sin(trueObliquity), std::cos(trueObliquity)};
 }
 
 }  // namespace
 
 Equatorial eclipticToEquatorial(double dayNumber, double beta, double lambda) {
-  ConversionCache& c = cache();
-  if (!c.filled || dayNumber != c.dayNumber) {
-    double trueObliquity = meanObliquity(dayNumber) + nutation(dayNumber).obliquity;
-    c.sinObliquity = std::sin(trueObliquity);
-    c.cosObliquity = std::cos(trueObliquity);
-    c.dayNumber = dayNumber;
-    c.filled = true;
-  }
+  const Obliquity& c = cache().get(dayNumber, trueObliquityOf);
   double sinBeta = std::sin(beta);
   double cosBeta = std::cos(beta);
   if (std::fabs(cosBeta) < 1e-20) cosBeta = 1e-20;

@@ -3,30 +3,20 @@
 
 #include <cmath>
 
+#include "astro/last_value_cache.h"
 #include "astro/time_scale.h"
 
 namespace astro {
 namespace {
 
-struct NutationCache {
-  bool filled = false;
-  double dayNumber = 0.0;
-  Nutation value;
-};
-
-NutationCache& cache() {
-  static NutationCache c;
+LastValueCache<Nutation>& cache() {
+  static LastValueCache<Nutation> c;
   return c;
 }
 
 constexpr double ARCSECONDS_TO_RADIANS = PI / 180.0 / 3600.0;
 
-}  // namespace
-
-Nutation nutation(double dayNumber) {
-  NutationCache& c = cache();
-  if (c.filled && dayNumber == c.dayNumber) return c.value;
-
+Nutation computeNutation(double dayNumber) {
   double t = dayNumber / 36525.0;
   double t2 = t * t;
   double sunLongitude = 279.697 + 0.000303 * t2 + 360.0 * fractionOf(100.0021358 * t);
@@ -54,11 +44,14 @@ Nutation nutation(double dayNumber) {
                0.0183 * std::cos(lp2 - n) + 0.0113 * std::cos(lp2 + mp) -
                0.0093 * std::cos(l2 - m) - 0.0066 * std::cos(l2 - n);
 
-  c.value.obliquity = eps * ARCSECONDS_TO_RADIANS;
-  c.value.longitude = psi * ARCSECONDS_TO_RADIANS;
-  c.dayNumber = dayNumber;
-  c.filled = true;
-  return c.value;
+  Nutation value;
+  value.obliquity = eps * ARCSECONDS_TO_RADIANS;
+  value.longitude = psi * ARCSECONDS_TO_RADIANS;
+  return value;
 }
+
+}  // namespace
+
+Nutation nutation(double dayNumber) { return cache().get(dayNumber, computeNutation); }
 
 }  // namespace astro
