@@ -116,7 +116,7 @@ void narrowCandidates(SearchResult& result, const char* typed) {
 }
 
 bool searchByName() {
-  textui::setMenuColours(0x70, 0x3F, 0x4E);
+  textui::setMenuColours(textui::LIST_MENU_COLOURS);
   char typed[NAME_WIDTH + 1];
   if (!askForName(typed)) return false;
 

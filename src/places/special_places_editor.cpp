@@ -229,7 +229,7 @@ void deleteSpecialPlace() {
 
 bool editSpecialPlaces() {
   SpecialPlaces& table = specialPlaces();
-  textui::setMenuColours(0x70, 0x3F, 0x4E);
+  textui::setMenuColours(textui::LIST_MENU_COLOURS);
   editor.selectionMoved = false;
   if (table.count > 0) {
     showList();

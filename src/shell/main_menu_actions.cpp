@@ -62,6 +62,6 @@ void setMainMenuAction(int item, MainMenuAction action) {
 
 void redrawPrinterLine() { print::drawPrinterLine(statusScratch); }
 
-void setMainMenuColours() { textui::setMenuColours(0x70, 0x6E, 0x4E); }
+void setMainMenuColours() { textui::setMenuColours(textui::MAIN_MENU_COLOURS); }
 
 }  // namespace shell

@@ -16,7 +16,7 @@ namespace textui {
 namespace {
 
 Menu menus[MAX_MENUS];
-MenuColours colours{0x1F, 0x71, 0x31};
+MenuColours colours = DEFAULT_MENU_COLOURS;
 
 bool isMenu(int slot) { return slot >= 0 && slot < MAX_MENUS && menus[slot].itemCount > 0; }
 
@@ -55,11 +55,7 @@ const Menu& menuRecord(int slot) {
 
 const MenuColours& menuColours() { return colours; }
 
-void setMenuColours(int itemAttribute, int frameAttribute, int highlightAttribute) {
-  colours.item = static_cast<int16_t>(itemAttribute);
-  colours.frame = static_cast<int16_t>(frameAttribute);
-  colours.highlight = static_cast<int16_t>(highlightAttribute);
-}
+void setMenuColours(const MenuColours& chosen) { colours = chosen; }
 
 int createMenu(int row, int column, const char* title, int count, const char* items[], int style) {
   if (count < 1 || count > MAX_MENU_ITEMS || !items) return -1;

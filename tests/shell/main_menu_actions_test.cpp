@@ -114,7 +114,7 @@ TEST(MainMenuActionsColours, TheSearchAndTheEditorGiveTheMainMenuItsColoursBack)
   harness::HeadlessPc pc;
   places::createSpecialPlaces();
   for (int item : {3, 4}) {
-    textui::setMenuColours(0x1F, 0x71, 0x31);
+    textui::setMenuColours(textui::DEFAULT_MENU_COLOURS);
     pc.input().text(item == 3 ? "\x1b" : "q");
     const shell::MainMenuAction& action = shell::mainMenuAction(item);
     ASSERT_TRUE(harness::endsWithinScript(action.action)) << item;
