@@ -7,9 +7,9 @@
 #include "places/gazetteer.h"
 #include "places/message_box.h"
 #include "places/selected_place.h"
+#include "platform/pc/key_codes.h"
 #include "selection/selection.h"
 #include "textui/frames.h"
-#include "textui/key_codes.h"
 #include "textui/line_editor.h"
 #include "textui/menus.h"
 #include "textui/windows.h"
@@ -36,7 +36,7 @@ bool askForName(char* typed) {
   textui::windowPrintAt(window, 0, 1, NAME_PROMPT);
   int answer = textui::editLine(window, 0, NAME_FIELD_COLUMN, NAME_WIDTH, typed, NAME_TEMPLATE);
   textui::closeWindow(window);
-  return answer != textui::KEY_ESCAPE;
+  return answer != pc::KEY_ESCAPE;
 }
 
 // Offers the candidates in a menu and derives the Selection from the one chosen; false

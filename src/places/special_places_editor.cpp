@@ -10,9 +10,9 @@
 #include "places/message_box.h"
 #include "places/selected_place.h"
 #include "places/special_places.h"
+#include "platform/pc/key_codes.h"
 #include "selection/selection.h"
 #include "textui/frames.h"
-#include "textui/key_codes.h"
 #include "textui/line_editor.h"
 #include "textui/menus.h"
 #include "textui/mouse_keys.h"
@@ -99,7 +99,7 @@ bool readMiles(int window, Place& place, const char* hint, char positive, char n
     textui::readKey(key, 0);
     if (key.extendedKey) continue;
     int letter = upperKey(key.code);
-    if (key.code == textui::KEY_ESCAPE) return false;
+    if (key.code == pc::KEY_ESCAPE) return false;
     if (letter == positive || letter == negative) {
       miles = distance;
       sign = letter == positive ? 1 : -1;
@@ -150,8 +150,8 @@ bool enterDirectly(int window, Place& place) {
 // state. The window stays open for the caller to close.
 bool enterPlace(int window, Place& place) {
   textui::windowPrintAt(window, 0, 1, "Please give this place a name: ");
-  if (textui::editLine(window, 0, NAME_FIELD_COLUMN, PLACE_NAME_LENGTH, place.name, NAME_TEMPLATE) ==
-      textui::KEY_ESCAPE)
+  if (textui::editLine(window, 0, NAME_FIELD_COLUMN, PLACE_NAME_LENGTH, place.name,
+                       NAME_TEMPLATE) == pc::KEY_ESCAPE)
     return false;
 
   char question[80];
@@ -241,7 +241,7 @@ bool editSpecialPlaces() {
 
   for (;;) {
     int answer = upperKey(messageBox("Do you wish to 'A'dd, 'D'elete or 'Q'uit?"));
-    if (answer == textui::KEY_ENTER || answer == textui::KEY_ESCAPE || answer == 'Q') break;
+    if (answer == pc::KEY_ENTER || answer == pc::KEY_ESCAPE || answer == 'Q') break;
     if (answer == 'A') {
       if (table.count == MAX_SPECIAL_PLACES) {
         messageBox("Sorry, selections are limited to 21 maximum.");

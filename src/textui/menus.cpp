@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/pc/key_codes.h"
 #include "platform/pc/mouse_driver.h"
-#include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
 #include "textui/text_fit.h"
@@ -156,25 +156,25 @@ int runMenu(int slot, int start) {
       code = key.code;
       extended = key.extendedKey != 0;
     }
-    if (!preset && code == KEY_ESCAPE) {
+    if (!preset && code == pc::KEY_ESCAPE) {
       drawItem(m, m.selected, colours.item);
       m.selected = MENU_ESCAPE;
       break;
     }
     if (!preset && extended) {
       int count = m.itemCount;
-      if (code == SCAN_UP) {
+      if (code == pc::SCAN_UP) {
         moveHighlight(slot, m.selected <= 0 ? count - 1 : m.selected - 1, 0);
-      } else if (code == SCAN_DOWN) {
+      } else if (code == pc::SCAN_DOWN) {
         moveHighlight(slot, m.selected >= count - 1 ? 0 : m.selected + 1, 1);
-      } else if (lateral && code == SCAN_RIGHT) {
+      } else if (lateral && code == pc::SCAN_RIGHT) {
         return MENU_RIGHT;
-      } else if (lateral && code == SCAN_LEFT) {
+      } else if (lateral && code == pc::SCAN_LEFT) {
         return MENU_LEFT;
       }
       continue;
     }
-    if (code == KEY_ENTER) break;
+    if (code == pc::KEY_ENTER) break;
     // Hot letters in either case; the mark of an item that cannot be taken is no letter.
     int letter = (code >= 'a' && code <= 'z') ? code - 'a' + 'A' : code;
     int match = -1;

@@ -9,8 +9,8 @@
 #include "chart/chart_screen.h"
 #include "chart_fixture.h"
 #include "platform/pc/framebuffer.h"
+#include "platform/pc/key_codes.h"
 #include "platform/terminal/png_writer.h"
-#include "textui/key_codes.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(ChartPicture, OnePngPerDisplayClass) {
     chart::startChartGraphics();
     chart::drawChartDisplay();
     // The cursor on 4:42 of the day after the selected one (column 368).
-    for (int i = 0; i < 27; ++i) fixture.pc.input().extendedKey(textui::SCAN_CTRL_LEFT);
+    for (int i = 0; i < 27; ++i) fixture.pc.input().extendedKey(pc::SCAN_CTRL_LEFT);
     fixture.pc.input().key(27);
     chart::chartKeyLoop();
     EXPECT_EQ(pc::framebuffer().height, c.height);

@@ -10,9 +10,9 @@
 #include "harness/headless_pc.h"
 #include "harness/script_run.h"
 #include "places/selected_place.h"
+#include "platform/pc/key_codes.h"
 #include "platform/pc/text_video.h"
 #include "selection/selection.h"
-#include "textui/key_codes.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ using harness::attrAt;
 using harness::screenRowBytes;
 using harness::screenText;
 
-constexpr uint8_t UP = textui::SCAN_UP;
-constexpr uint8_t DOWN = textui::SCAN_DOWN;
-constexpr uint8_t LEFT = textui::SCAN_LEFT;
-constexpr uint8_t RIGHT = textui::SCAN_RIGHT;
+constexpr uint8_t UP = pc::SCAN_UP;
+constexpr uint8_t DOWN = pc::SCAN_DOWN;
+constexpr uint8_t LEFT = pc::SCAN_LEFT;
+constexpr uint8_t RIGHT = pc::SCAN_RIGHT;
 
 // A key of a script: a plain character, or (with extended) a scan code.
 struct Key {
@@ -102,7 +102,7 @@ TEST_F(DateDialog, EnterKeepsTheDayAndRestoresTheScreen) {
   setDate(4, 15);
   harness::fillScreenWithPattern();
   std::vector<uint8_t> before(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
-  pc_.input().key(textui::KEY_ENTER);
+  pc_.input().key(pc::KEY_ENTER);
   ASSERT_TRUE(run());
   EXPECT_EQ(selection::current().month, 4);
   EXPECT_EQ(selection::current().day, 15);
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DateDialog, EnterAfterArrowsTakesTheMovedDay) {
   setDate(2, 3);
-  script({key(UP), {textui::KEY_ENTER, false}});
+  script({key(UP), {pc::KEY_ENTER, false}});
   ASSERT_TRUE(run());
   EXPECT_EQ(selection::current().month, 1);
   EXPECT_EQ(selection::current().day, 24);
@@ -180,7 +180,7 @@ TEST_F(DateDialog, ARekeyedDayInRangeIsTaken) {
 TEST_F(DateDialog, AMonthChosenWithTooLongADayStartsOnItsLastDay) {
   setDate(0, 31);
   // Escape in the day entry goes back to the month menu, which waits on January.
-  pc_.input().key(textui::KEY_ESCAPE);
+  pc_.input().key(pc::KEY_ESCAPE);
   type("b");
   EXPECT_FALSE(run());
   EXPECT_EQ(shownMonth(), "February");
@@ -195,7 +195,7 @@ TEST_F(DateDialog, EscapeTwiceRestoresTheDateOfEntryAndTheScreen) {
   harness::fillScreenWithPattern();
   std::vector<uint8_t> before(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
   // Two weeks back into February, out of the day entry, out of the month menu.
-  script({key(UP), key(UP), {textui::KEY_ESCAPE, false}, {textui::KEY_ESCAPE, false}});
+  script({key(UP), key(UP), {pc::KEY_ESCAPE, false}, {pc::KEY_ESCAPE, false}});
   ASSERT_TRUE(run());
   const selection::Selection& s = selection::current();
   EXPECT_EQ(s.month, 2);
@@ -207,7 +207,7 @@ TEST_F(DateDialog, EscapeTwiceRestoresTheDateOfEntryAndTheScreen) {
 
 TEST_F(DateDialog, TheMonthMenuAfterTheDayEntryWaitsOnTheMonthTheArrowsReached) {
   setDate(2, 3);
-  script({key(UP), {textui::KEY_ESCAPE, false}, {textui::KEY_ENTER, false}, {textui::KEY_ENTER, false}});
+  script({key(UP), {pc::KEY_ESCAPE, false}, {pc::KEY_ENTER, false}, {pc::KEY_ENTER, false}});
   ASSERT_TRUE(run());
   EXPECT_EQ(selection::current().month, 1);
   EXPECT_EQ(selection::current().day, 24);

@@ -14,9 +14,9 @@
 #include "places/gazetteer.h"
 #include "places/selected_place.h"
 #include "places/special_places.h"
+#include "platform/pc/key_codes.h"
 #include "platform/pc/text_video.h"
 #include "selection/selection.h"
-#include "textui/key_codes.h"
 #include "textui/menus.h"
 #include "textui/windows.h"
 
@@ -106,10 +106,10 @@ class PlaceMenus : public ::testing::Test {
   harness::HeadlessPc pc_;
 };
 
-constexpr uint8_t UP = textui::SCAN_UP;
-constexpr uint8_t DOWN = textui::SCAN_DOWN;
-constexpr uint8_t LEFT = textui::SCAN_LEFT;
-constexpr uint8_t RIGHT = textui::SCAN_RIGHT;
+constexpr uint8_t UP = pc::SCAN_UP;
+constexpr uint8_t DOWN = pc::SCAN_DOWN;
+constexpr uint8_t LEFT = pc::SCAN_LEFT;
+constexpr uint8_t RIGHT = pc::SCAN_RIGHT;
 
 TEST_F(PlaceMenus, OpensOnTheCurrentRegionAreaAndTown) {
   int fayette = findArea(3, "Fayette I-M");

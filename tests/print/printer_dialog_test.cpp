@@ -8,9 +8,9 @@
 
 #include "harness/headless_pc.h"
 #include "harness/script_run.h"
+#include "platform/pc/key_codes.h"
 #include "print/printer_models.h"
 #include "selection/selection.h"
-#include "textui/key_codes.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ using harness::charAt;
 using harness::screenBytes;
 using harness::screenText;
 
-constexpr uint8_t DOWN = textui::SCAN_DOWN;
-constexpr uint8_t LEFT = textui::SCAN_LEFT;
-constexpr uint8_t RIGHT = textui::SCAN_RIGHT;
+constexpr uint8_t DOWN = pc::SCAN_DOWN;
+constexpr uint8_t LEFT = pc::SCAN_LEFT;
+constexpr uint8_t RIGHT = pc::SCAN_RIGHT;
 
 class PrinterDialog : public ::testing::Test {
  protected:

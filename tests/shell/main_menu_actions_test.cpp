@@ -12,8 +12,8 @@
 #include "places/gazetteer.h"
 #include "places/selected_place.h"
 #include "places/special_places.h"
+#include "platform/pc/key_codes.h"
 #include "selection/selection.h"
-#include "textui/key_codes.h"
 #include "textui/menus.h"
 #include "textui/screen.h"
 
@@ -34,7 +34,7 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
-const std::vector<int> LEFT = {-textui::SCAN_LEFT};
+const std::vector<int> LEFT = {-pc::SCAN_LEFT};
 
 class MainMenuActions : public ::testing::TestWithParam<ActionCase> {
  protected:

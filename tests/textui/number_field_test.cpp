@@ -1,12 +1,13 @@
 // The numeric field: initial value, digits, width, Backspace, key codes, calendar mode and the range check.
+#include "textui/number_field.h"
+
 #include <gtest/gtest.h>
 
 #include "calendar_fixture.h"
 #include "harness/headless_pc.h"
 #include "key_script.h"
+#include "platform/pc/key_codes.h"
 #include "platform/pc/speaker.h"
-#include "textui/key_codes.h"
-#include "textui/number_field.h"
 #include "textui/windows.h"
 
 using namespace textui;
@@ -78,7 +79,8 @@ TEST(NumberField, OnlyTheKeyCodeCounts) {
   int w = promptWindow();
   int16_t value = 0;
   // Outside calendar mode letters and arrows do nothing; Alt-N and Alt-M are 1 and 2.
-  send(pc, typed("xH") + UP + ext(SCAN_ALT_N) + ext(SCAN_ALT_M) + ext(SCAN_ALT_B) + ENTER);
+  send(pc,
+       typed("xH") + UP + ext(pc::SCAN_ALT_N) + ext(pc::SCAN_ALT_M) + ext(pc::SCAN_ALT_B) + ENTER);
   EXPECT_EQ(readNumber(w, 1, 10, 3, value, 7, 0), 0);
   EXPECT_EQ(value, 120);
 }

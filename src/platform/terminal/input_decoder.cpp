@@ -6,39 +6,43 @@
 #include <string_view>
 
 #include "platform/pc/cp437.h"
+#include "platform/pc/key_codes.h"
 
 namespace terminal {
 namespace {
 
 constexpr uint8_t ESC = 0x1B;
 
-// BIOS scan codes of a named key: alone (or with Shift), with Ctrl, with Alt.
+// The scan codes a named key gives alone, with Shift, with Ctrl and with Alt.
 struct ScanCodes {
   uint8_t plain, shift, ctrl, alt;
 };
 
-constexpr ScanCodes UP{72, 72, 141, 152};
-constexpr ScanCodes DOWN{80, 80, 145, 160};
-constexpr ScanCodes LEFT{75, 75, 115, 155};
-constexpr ScanCodes RIGHT{77, 77, 116, 157};
-constexpr ScanCodes HOME{71, 71, 119, 151};
-constexpr ScanCodes END{79, 79, 117, 159};
-constexpr ScanCodes PAGE_UP{73, 73, 132, 153};
-constexpr ScanCodes PAGE_DOWN{81, 81, 118, 161};
-constexpr ScanCodes INSERT{82, 82, 146, 162};
-constexpr ScanCodes DELETE{83, 83, 147, 163};
-constexpr ScanCodes BACK_TAB{15, 15, 148, 165};
-constexpr ScanCodes F11{133, 135, 137, 139};
-constexpr ScanCodes F12{134, 136, 138, 140};
+constexpr ScanCodes UP{pc::SCAN_UP, pc::SCAN_UP, pc::SCAN_CTRL_UP, pc::SCAN_ALT_UP};
+constexpr ScanCodes DOWN{pc::SCAN_DOWN, pc::SCAN_DOWN, pc::SCAN_CTRL_DOWN, pc::SCAN_ALT_DOWN};
+constexpr ScanCodes LEFT{pc::SCAN_LEFT, pc::SCAN_LEFT, pc::SCAN_CTRL_LEFT, pc::SCAN_ALT_LEFT};
+constexpr ScanCodes RIGHT{pc::SCAN_RIGHT, pc::SCAN_RIGHT, pc::SCAN_CTRL_RIGHT, pc::SCAN_ALT_RIGHT};
+constexpr ScanCodes HOME{pc::SCAN_HOME, pc::SCAN_HOME, pc::SCAN_CTRL_HOME, pc::SCAN_ALT_HOME};
+constexpr ScanCodes END{pc::SCAN_END, pc::SCAN_END, pc::SCAN_CTRL_END, pc::SCAN_ALT_END};
+constexpr ScanCodes PAGE_UP{pc::SCAN_PAGE_UP, pc::SCAN_PAGE_UP, pc::SCAN_CTRL_PAGE_UP,
+                            pc::SCAN_ALT_PAGE_UP};
+constexpr ScanCodes PAGE_DOWN{pc::SCAN_PAGE_DOWN, pc::SCAN_PAGE_DOWN, pc::SCAN_CTRL_PAGE_DOWN,
+                              pc::SCAN_ALT_PAGE_DOWN};
+constexpr ScanCodes INSERT{pc::SCAN_INSERT, pc::SCAN_INSERT, pc::SCAN_CTRL_INSERT,
+                           pc::SCAN_ALT_INSERT};
+constexpr ScanCodes DELETE{pc::SCAN_DELETE, pc::SCAN_DELETE, pc::SCAN_CTRL_DELETE,
+                           pc::SCAN_ALT_DELETE};
+constexpr ScanCodes BACK_TAB{pc::SCAN_SHIFT_TAB, pc::SCAN_SHIFT_TAB, pc::SCAN_CTRL_TAB,
+                             pc::SCAN_ALT_TAB};
+constexpr ScanCodes F11{pc::SCAN_F11, pc::SCAN_SHIFT_F11, pc::SCAN_CTRL_F11, pc::SCAN_ALT_F11};
+constexpr ScanCodes F12{pc::SCAN_F12, pc::SCAN_SHIFT_F12, pc::SCAN_CTRL_F12, pc::SCAN_ALT_F12};
 
 ScanCodes functionKey(int n) {  // F1..F10
-  return {static_cast<uint8_t>(58 + n), static_cast<uint8_t>(83 + n), static_cast<uint8_t>(93 + n),
-          static_cast<uint8_t>(103 + n)};
+  return {static_cast<uint8_t>(pc::SCAN_F1 + n - 1),
+          static_cast<uint8_t>(pc::SCAN_SHIFT_F1 + n - 1),
+          static_cast<uint8_t>(pc::SCAN_CTRL_F1 + n - 1),
+          static_cast<uint8_t>(pc::SCAN_ALT_F1 + n - 1)};
 }
-
-// Scan codes of the letters a..z, as Alt gives them.
-constexpr uint8_t LETTER_SCAN[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 struct Output {
   std::vector<InputEvent>& events;
@@ -76,9 +80,9 @@ void controlOrPlain(Output& out, uint8_t b) {
   if (b == 0x03)
     out.simple(InputEvent::Kind::Break);
   else if (b == 0x7F)
-    out.key(8);
+    out.key(pc::KEY_BACKSPACE);
   else if (b == 0x00)
-    out.extended(3);  // Ctrl-@ (Ctrl-Space)
+    out.extended(pc::SCAN_CTRL_AT);
   else
     out.key(b);
 }
@@ -231,7 +235,7 @@ bool ss3Key(Output& out, char final, int modifier) {
     return true;
   }
   if (final == 'M') {
-    out.key(13);
+    out.key(pc::KEY_ENTER);
     return true;
   }
   if (final == 'X') {
@@ -288,7 +292,7 @@ size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output&
   // ESC and what follows it.
   if (n == 1) {
     if (!settle) return 0;
-    out.key(27);
+    out.key(pc::KEY_ESCAPE);
     return 1;
   }
   const uint8_t c = static_cast<uint8_t>(s[1]);
@@ -320,7 +324,7 @@ size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output&
       // The Linux console's F1-F5: ESC [ [ A .. E.
       if (n == 3) {
         if (!settle) return 0;
-        out.key(27);
+        out.key(pc::KEY_ESCAPE);
         return 1;
       }
       char f = s[3];
@@ -336,7 +340,7 @@ size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output&
     if (used < 0) return static_cast<size_t>(-used);  // malformed: its bytes are dropped
     if (n > 64) return n;                               // runaway: dropped
     if (!settle) return 0;
-    out.key(27);
+    out.key(pc::KEY_ESCAPE);
     return 1;
   }
   if (c == 'O') {
@@ -354,17 +358,17 @@ size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output&
       if (ss3Key(out, s[i], modifier)) return i + 1;
       if (i == 2) {
         // ESC O and something no terminal sends after SS3: Alt-O, then that byte.
-        out.extended(LETTER_SCAN['o' - 'a']);
+        out.extended(pc::SCAN_ALT_LETTER['o' - 'a']);
         return 2;
       }
       return i + 1;  // unknown: dropped
     }
     if (!settle) return 0;
     if (n == 2) {
-      out.extended(LETTER_SCAN['o' - 'a']);
+      out.extended(pc::SCAN_ALT_LETTER['o' - 'a']);
       return 2;
     }
-    out.key(27);
+    out.key(pc::KEY_ESCAPE);
     return 1;
   }
   if (c == '_') {
@@ -385,31 +389,31 @@ size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output&
     }
     if (n >= MAX_SEQUENCE_BYTES) return n;
     if (!settle) return 0;
-    out.key(27);
+    out.key(pc::KEY_ESCAPE);
     return 1;
   }
   if (c == ESC) {
-    out.key(27);
+    out.key(pc::KEY_ESCAPE);
     return 1;
   }
   if (c >= 'a' && c <= 'z') {
-    out.extended(LETTER_SCAN[c - 'a']);
+    out.extended(pc::SCAN_ALT_LETTER[c - 'a']);
     return 2;
   }
   if (c >= 'A' && c <= 'Z') {
-    out.extended(LETTER_SCAN[c - 'A']);
+    out.extended(pc::SCAN_ALT_LETTER[c - 'A']);
     return 2;
   }
   if (c >= '1' && c <= '9') {
-    out.extended(static_cast<uint8_t>(120 + (c - '1')));
+    out.extended(static_cast<uint8_t>(pc::SCAN_ALT_1 + (c - '1')));
     return 2;
   }
   if (c == '0') {
-    out.extended(129);
+    out.extended(pc::SCAN_ALT_0);
     return 2;
   }
   // Escape followed by some other byte: the Escape key, then that byte on its own.
-  out.key(27);
+  out.key(pc::KEY_ESCAPE);
   return 1;
 }
 
