@@ -259,143 +259,138 @@ int utf8Length(uint8_t lead) {
   return 0;
 }
 
-// Decodes one item from the start of s. Returns the bytes used, or 0 when the item is
-// incomplete and more bytes may finish it. With settle set nothing is incomplete: what
-// is there is taken as typed.
-size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output& out) {
+// Each decoder below reads one item from the start of s and returns the bytes it used,
+// or 0 when the item is incomplete and more bytes may finish it. With settle set nothing
+// is incomplete: what is there is taken as typed.
+
+// A sequence that is not finished yet: wait for more, or, settling, the Escape key alone.
+size_t unfinishedEscape(bool settle, Output& out) {
+  if (!settle) return 0;
+  out.key(pc::KEY_ESCAPE);
+  return 1;
+}
+
+// A UTF-8 character, typed as its code page 437 byte (dropped when it has none).
+size_t decodeUtf8(std::string_view s, bool settle, Output& out) {
   const uint8_t b = static_cast<uint8_t>(s[0]);
+  int length = utf8Length(b);
+  if (length == 0) return 1;  // not UTF-8: dropped
+  if (s.size() < static_cast<size_t>(length)) {
+    for (size_t i = 1; i < s.size(); ++i)
+      if ((static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return 1;
+    return settle ? 1 : 0;
+  }
+  char32_t c = b & (0xFF >> (length + 1));
+  for (int i = 1; i < length; ++i) {
+    uint8_t cont = static_cast<uint8_t>(s[i]);
+    if ((cont & 0xC0) != 0x80) return 1;
+    c = (c << 6) | (cont & 0x3F);
+  }
+  int byte = pc::unicodeToCp437(c);
+  if (byte > 0) out.key(static_cast<uint8_t>(byte));
+  return static_cast<size_t>(length);
+}
+
+// The old mouse encoding: ESC [ M, then button, column and row, each plus 32.
+size_t decodeX10Mouse(InputDecoder& decoder, std::string_view s, bool settle, Output& out) {
+  if (s.size() < 6) {
+    if (settle) return 3;  // dropped
+    return 0;
+  }
+  int code = static_cast<uint8_t>(s[3]) - 32;
+  int column = static_cast<uint8_t>(s[4]) - 33;
+  int row = static_cast<uint8_t>(s[5]) - 33;
+  if (code >= 0 && !(code & 64) && column >= 0 && row >= 0) {
+    out.mouseMove(column, row);
+    if (!(code & 32)) {
+      if ((code & 3) == 3) {
+        if (decoder.x10Button >= 0) out.mouseButton(decoder.x10Button, false);
+        decoder.x10Button = -1;
+      } else {
+        decoder.x10Button = driverButton(code);
+        out.mouseButton(decoder.x10Button, true);
+      }
+    }
+  }
+  return 6;
+}
+
+// The Linux console's F1-F5: ESC [ [ A .. E.
+size_t decodeConsoleFunctionKey(std::string_view s, bool settle, Output& out) {
+  if (s.size() == 3) return unfinishedEscape(settle, out);
+  char f = s[3];
+  if (f >= 'A' && f <= 'E') out.named(functionKey(f - 'A' + 1), 1);
+  return 4;
+}
+
+// ESC [ and what follows: a mouse report in either encoding, a key, or a reply.
+size_t decodeCsi(InputDecoder& decoder, std::string_view s, bool settle, Output& out) {
+  if (s.size() >= 3 && s[2] == 'M') return decodeX10Mouse(decoder, s, settle, out);
+  if (s.size() >= 3 && s[2] == '[') return decodeConsoleFunctionKey(s, settle, out);
+  Csi csi;
+  long used = parseCsiBody(s, 2, csi);
+  if (used > 0) {
+    csiSequence(out, csi);
+    return static_cast<size_t>(used);
+  }
+  if (used < 0) return static_cast<size_t>(-used);  // malformed: its bytes are dropped
+  if (s.size() > 64) return s.size();               // runaway: dropped
+  return unfinishedEscape(settle, out);
+}
+
+// SS3 (ESC O), possibly with a modifier before the final (ESC O 5 D).
+size_t decodeSs3(std::string_view s, bool settle, Output& out) {
   const size_t n = s.size();
-
-  if (b >= 0x80) {
-    int length = utf8Length(b);
-    if (length == 0) return 1;  // not UTF-8: dropped
-    if (n < static_cast<size_t>(length)) {
-      for (size_t i = 1; i < n; ++i)
-        if ((static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return 1;
-      return settle ? 1 : 0;
-    }
-    char32_t c = b & (0xFF >> (length + 1));
-    for (int i = 1; i < length; ++i) {
-      uint8_t cont = static_cast<uint8_t>(s[i]);
-      if ((cont & 0xC0) != 0x80) return 1;
-      c = (c << 6) | (cont & 0x3F);
-    }
-    int byte = pc::unicodeToCp437(c);
-    if (byte > 0) out.key(static_cast<uint8_t>(byte));
-    return static_cast<size_t>(length);
+  size_t i = 2;
+  int modifier = 0;
+  while (i < n && i < 8 && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) {
+    if (s[i] == ';')
+      modifier = 0;
+    else
+      modifier = modifier * 10 + (s[i] - '0');
+    ++i;
   }
-  if (b != ESC) {
-    controlOrPlain(out, b);
-    return 1;
-  }
-
-  // ESC and what follows it.
-  if (n == 1) {
-    if (!settle) return 0;
-    out.key(pc::KEY_ESCAPE);
-    return 1;
-  }
-  const uint8_t c = static_cast<uint8_t>(s[1]);
-  if (c == '[') {
-    if (n >= 3 && s[2] == 'M') {
-      // The old mouse encoding: ESC [ M, then button, column and row, each plus 32.
-      if (n < 6) {
-        if (settle) return 3;  // dropped
-        return 0;
-      }
-      int code = static_cast<uint8_t>(s[3]) - 32;
-      int column = static_cast<uint8_t>(s[4]) - 33;
-      int row = static_cast<uint8_t>(s[5]) - 33;
-      if (code >= 0 && !(code & 64) && column >= 0 && row >= 0) {
-        out.mouseMove(column, row);
-        if (!(code & 32)) {
-          if ((code & 3) == 3) {
-            if (decoder.x10Button >= 0) out.mouseButton(decoder.x10Button, false);
-            decoder.x10Button = -1;
-          } else {
-            decoder.x10Button = driverButton(code);
-            out.mouseButton(decoder.x10Button, true);
-          }
-        }
-      }
-      return 6;
-    }
-    if (n >= 3 && s[2] == '[') {
-      // The Linux console's F1-F5: ESC [ [ A .. E.
-      if (n == 3) {
-        if (!settle) return 0;
-        out.key(pc::KEY_ESCAPE);
-        return 1;
-      }
-      char f = s[3];
-      if (f >= 'A' && f <= 'E') out.named(functionKey(f - 'A' + 1), 1);
-      return 4;
-    }
-    Csi csi;
-    long used = parseCsiBody(s, 2, csi);
-    if (used > 0) {
-      csiSequence(out, csi);
-      return static_cast<size_t>(used);
-    }
-    if (used < 0) return static_cast<size_t>(-used);  // malformed: its bytes are dropped
-    if (n > 64) return n;                               // runaway: dropped
-    if (!settle) return 0;
-    out.key(pc::KEY_ESCAPE);
-    return 1;
-  }
-  if (c == 'O') {
-    // SS3, possibly with a modifier before the final (ESC O 5 D).
-    size_t i = 2;
-    int modifier = 0;
-    while (i < n && i < 8 && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) {
-      if (s[i] == ';')
-        modifier = 0;
-      else
-        modifier = modifier * 10 + (s[i] - '0');
-      ++i;
-    }
-    if (i < n) {
-      if (ss3Key(out, s[i], modifier)) return i + 1;
-      if (i == 2) {
-        // ESC O and something no terminal sends after SS3: Alt-O, then that byte.
-        out.extended(pc::SCAN_ALT_LETTER['o' - 'a']);
-        return 2;
-      }
-      return i + 1;  // unknown: dropped
-    }
-    if (!settle) return 0;
-    if (n == 2) {
+  if (i < n) {
+    if (ss3Key(out, s[i], modifier)) return i + 1;
+    if (i == 2) {
+      // ESC O and something no terminal sends after SS3: Alt-O, then that byte.
       out.extended(pc::SCAN_ALT_LETTER['o' - 'a']);
       return 2;
     }
-    out.key(pc::KEY_ESCAPE);
-    return 1;
+    return i + 1;  // unknown: dropped
   }
-  if (c == '_') {
-    // An application program command: the kitty graphics protocol replies with these.
-    for (size_t i = 2; i < n; ++i) {
-      bool bell = s[i] == 0x07;
-      bool st = s[i] == static_cast<char>(ESC) && i + 1 < n && s[i + 1] == '\\';
-      if (s[i] == static_cast<char>(ESC) && i + 1 == n && !settle) return 0;
-      if (bell || st || s[i] == static_cast<char>(ESC)) {
-        std::string_view body = s.substr(2, i - 2);
-        if (!body.empty() && body[0] == 'G') {
-          size_t semicolon = body.find(';');
-          bool ok = semicolon != std::string_view::npos && body.substr(semicolon + 1, 2) == "OK";
-          out.events.push_back({.kind = InputEvent::Kind::KittyGraphics, .ok = ok});
-        }
-        return st ? i + 2 : i + 1;
+  if (!settle) return 0;
+  if (n == 2) {
+    out.extended(pc::SCAN_ALT_LETTER['o' - 'a']);
+    return 2;
+  }
+  return unfinishedEscape(settle, out);
+}
+
+// An application program command (ESC _): the kitty graphics protocol replies with these.
+size_t decodeApplicationCommand(std::string_view s, bool settle, Output& out) {
+  const size_t n = s.size();
+  for (size_t i = 2; i < n; ++i) {
+    bool bell = s[i] == 0x07;
+    bool st = s[i] == static_cast<char>(ESC) && i + 1 < n && s[i + 1] == '\\';
+    if (s[i] == static_cast<char>(ESC) && i + 1 == n && !settle) return 0;
+    if (bell || st || s[i] == static_cast<char>(ESC)) {
+      std::string_view body = s.substr(2, i - 2);
+      if (!body.empty() && body[0] == 'G') {
+        size_t semicolon = body.find(';');
+        bool ok = semicolon != std::string_view::npos && body.substr(semicolon + 1, 2) == "OK";
+        out.events.push_back({.kind = InputEvent::Kind::KittyGraphics, .ok = ok});
       }
+      return st ? i + 2 : i + 1;
     }
-    if (n >= MAX_SEQUENCE_BYTES) return n;
-    if (!settle) return 0;
-    out.key(pc::KEY_ESCAPE);
-    return 1;
   }
-  if (c == ESC) {
-    out.key(pc::KEY_ESCAPE);
-    return 1;
-  }
+  if (n >= MAX_SEQUENCE_BYTES) return n;
+  return unfinishedEscape(settle, out);
+}
+
+// ESC and a letter or digit: that key with Alt; ESC and any other byte: the Escape key,
+// then that byte on its own.
+size_t decodeAltKey(uint8_t c, Output& out) {
   if (c >= 'a' && c <= 'z') {
     out.extended(pc::SCAN_ALT_LETTER[c - 'a']);
     return 2;
@@ -412,8 +407,34 @@ size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output&
     out.extended(pc::SCAN_ALT_0);
     return 2;
   }
-  // Escape followed by some other byte: the Escape key, then that byte on its own.
   out.key(pc::KEY_ESCAPE);
+  return 1;
+}
+
+// ESC and what follows it.
+size_t decodeEscape(InputDecoder& decoder, std::string_view s, bool settle, Output& out) {
+  if (s.size() == 1) return unfinishedEscape(settle, out);
+  switch (static_cast<uint8_t>(s[1])) {
+    case '[':
+      return decodeCsi(decoder, s, settle, out);
+    case 'O':
+      return decodeSs3(s, settle, out);
+    case '_':
+      return decodeApplicationCommand(s, settle, out);
+    case ESC:
+      out.key(pc::KEY_ESCAPE);
+      return 1;
+    default:
+      return decodeAltKey(static_cast<uint8_t>(s[1]), out);
+  }
+}
+
+// One item from the start of s, by its first byte.
+size_t decodeOne(InputDecoder& decoder, std::string_view s, bool settle, Output& out) {
+  const uint8_t b = static_cast<uint8_t>(s[0]);
+  if (b >= 0x80) return decodeUtf8(s, settle, out);
+  if (b == ESC) return decodeEscape(decoder, s, settle, out);
+  controlOrPlain(out, b);
   return 1;
 }
 
