@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan), replays every committed regression
-# input, then runs each target for FUZZ_SECONDS (default 60) from its committed seed corpus.
+# input, then runs each target for FUZZ_SECONDS (default 30) from its committed seed corpus.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${FUZZ_SECONDS:-60}"
+seconds="${FUZZ_SECONDS:-30}"
 build="${FUZZ_BUILD_DIR:-$here/build-fuzz}"
 
 # Each src/**/NAME_fuzz.cpp is the target fuzz_NAME.

@@ -15,28 +15,7 @@
 namespace almanac {
 namespace {
 
-constexpr int MAX_DAYS = 365;
 constexpr int CHOSEN_DAY = 1;  // each printed day is day 1 of its run
-
-struct AlmanacRequest {
-  bool decimalHours = false;
-  SiteDayArguments site;
-  int days = 1;
-};
-
-bool parseRequest(int argc, const char* const* argv, AlmanacRequest& r) {
-  int i = 0;
-  if (i < argc && std::strcmp(argv[i], "--hours") == 0) {
-    r.decimalHours = true;
-    ++i;
-  }
-  int positional = argc - i;
-  if (positional != 5 && positional != 6) return false;
-  const char* const* a = argv + i;
-  if (!parseSiteDayArguments(a, r.site)) return false;
-  if (positional == 6 && !parseWholeNumber(a[5], 1, MAX_DAYS, r.days)) return false;
-  return true;
-}
 
 // "hh:mm" rounded as the chart rounds its clock texts, or decimal hours.
 void printTime(std::FILE* out, bool decimalHours, bool missing, double hours) {
@@ -78,6 +57,20 @@ void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int 
 
 }  // namespace
 
+bool parseAlmanacRequest(int argc, const char* const* argv, AlmanacRequest& r) {
+  int i = 0;
+  if (i < argc && std::strcmp(argv[i], "--hours") == 0) {
+    r.decimalHours = true;
+    ++i;
+  }
+  int positional = argc - i;
+  if (positional != 5 && positional != 6) return false;
+  const char* const* a = argv + i;
+  if (!parseSiteDayArguments(a, r.site)) return false;
+  if (positional == 6 && !parseWholeNumber(a[5], 1, ALMANAC_MAX_DAYS, r.days)) return false;
+  return true;
+}
+
 const char* almanacTableUsage() {
   return "usage: fishin-almanac [--hours] LATITUDE_DDMM LONGITUDE_DDDMM(west) ZONE(5-10) "
          "MONTH(1-12) DAY [DAYS(1-365)]";
@@ -85,7 +78,7 @@ const char* almanacTableUsage() {
 
 int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   AlmanacRequest request;
-  if (!parseRequest(argc, argv, request)) {
+  if (!parseAlmanacRequest(argc, argv, request)) {
     std::fprintf(err, "%s\n", almanacTableUsage());
     return ALMANAC_BAD_ARGUMENTS;
   }

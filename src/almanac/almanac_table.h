@@ -2,10 +2,25 @@
 #pragma once
 #include <cstdio>
 
+#include "almanac/site_day_arguments.h"
+
 namespace almanac {
 
 constexpr int ALMANAC_BAD_ARGUMENTS = 2;
 constexpr int ALMANAC_OUTPUT_FAILED = 1;
+
+constexpr int ALMANAC_MAX_DAYS = 365;
+
+// What the table's arguments ask for.
+struct AlmanacRequest {
+  bool decimalHours = false;  // --hours: times as decimal hours instead of hh:mm
+  SiteDayArguments site;
+  int days = 1;  // 1..ALMANAC_MAX_DAYS
+};
+
+// Reads [--hours] LATITUDE LONGITUDE ZONE MONTH DAY [DAYS]; false when anything is missing,
+// extra, malformed or out of range.
+bool parseAlmanacRequest(int argc, const char* const* argv, AlmanacRequest& request);
 
 // The one-line usage text of the table (without a newline).
 const char* almanacTableUsage();

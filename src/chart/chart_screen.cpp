@@ -154,6 +154,11 @@ void moveCursor(int n) {
 
 int cursorColumn() { return cursorX; }
 
+void resetChartScreen() {
+  working = false;
+  cursorX = LAST_COLUMN;
+}
+
 ChartLoopEnd chartKeyLoop() {
   pc::setWriteMode(pc::XOR_PUT);
   pc::setColor(15);

@@ -28,6 +28,9 @@ bool workingShown();
 void moveCursor(int n);
 int cursorColumn();
 
+// Back to the start of the program: no "Working" mark shown, the cursor on column 638.
+void resetChartScreen();
+
 // How the key loop ended.
 enum ChartLoopEnd { CHART_LEFT, CHART_REDRAW };
 

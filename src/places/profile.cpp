@@ -7,6 +7,7 @@
 #include "places/gazetteer.h"
 #include "places/profile_file.h"
 #include "places/profile_format.h"
+#include "places/profile_temporary.h"
 #include "places/selected_place.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
@@ -72,6 +73,11 @@ void readProfile(const char* path) {
 }
 
 bool profileCanBeSaved(const char* path) { return profileFileCanBeSaved(path); }
+
+void removeProfileLeftovers(const char* path) {
+  std::string target;
+  if (profileTarget(path, target)) removeLeftoverTemporaries(target);
+}
 
 int writeProfile(const char* path) {
   ProfileContents contents;

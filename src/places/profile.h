@@ -14,9 +14,14 @@ void readProfile(const char* path = PROFILE_FILE_NAME);
 // Whether writeProfile will be able to save at path; changes nothing on disk.
 bool profileCanBeSaved(const char* path = PROFILE_FILE_NAME);
 
+// Removes the temporary files that runs killed while saving left beside the profile,
+// never one of a run still going.
+void removeProfileLeftovers(const char* path = PROFILE_FILE_NAME);
+
 // Saves the Selection's place, the printer choice and the special places at path, whole
-// or not at all (through a new file renamed over the old one). 0 on success, -1 when it
-// could not be saved, the old file then being left as it was.
+// or not at all (through a new file renamed over the old one; only where no new file can
+// be made there is the old file rewritten in place). A symbolic link of the user's own at
+// path is followed and stays. 0 on success, -1 when it could not be saved.
 int writeProfile(const char* path = PROFILE_FILE_NAME);
 
 }  // namespace places

@@ -1,33 +1,25 @@
-// Profile file input and output with POSIX calls: whole reads and write-then-rename saves.
+// Profile file input and output with POSIX calls: own links followed, bounded reads, write-then-rename saves.
 #include "places/profile_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+
+#include "places/profile_temporary.h"
 
 namespace places {
 namespace {
 
-// A name for a new file beside path that no file has yet; fd receives it opened.
-std::string createSibling(const char* path, int& fd) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = std::string(path) + "." + std::to_string(getpid()) + "." +
-                       std::to_string(attempt) + ".tmp";
-    fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return name;
-    if (errno != EEXIST) break;
-  }
-  fd = -1;
-  return {};
-}
+constexpr int MAX_LINKS = 8;
+constexpr int OPEN_FLAGS = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 bool writeAll(int fd, const std::string& text) {
   size_t done = 0;
   while (done < text.size()) {
-    ssize_t n = write(fd, text.data() + done, text.size() - done);
+    ssize_t n = pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -37,20 +29,68 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
+// The permissions a new file gets from the process's file mode mask.
+mode_t newFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Flushes a rename to the disk, so that the new name survives a power failure too.
+void syncDirectoryOf(const std::string& path) {
+  int fd = open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Rewrites the existing regular file target with text: the way to save when no new file
+// can be made beside it. A kill in the middle can leave it part old, part new.
+int saveInPlace(const std::string& target, const std::string& text) {
+  int fd = open(target.c_str(), O_WRONLY | OPEN_FLAGS);
+  if (fd < 0) return -1;
+  struct stat info{};
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && writeAll(fd, text) && fsync(fd) == 0 &&
+            ftruncate(fd, static_cast<off_t>(text.size())) == 0 && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  return ok ? 0 : -1;
+}
+
 }  // namespace
 
+bool profileTarget(const char* path, std::string& target) {
+  target = path;
+  for (int depth = 0; depth <= MAX_LINKS; ++depth) {
+    struct stat info{};
+    // Missing, or not to be looked at: the file is made, or fails to open, right here.
+    if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    if (info.st_uid != geteuid()) return false;
+    char link[4096];
+    ssize_t length = readlink(target.c_str(), link, sizeof link);
+    if (length <= 0 || static_cast<size_t>(length) == sizeof link) return false;
+    std::string next(link, static_cast<size_t>(length));
+    size_t slash = target.rfind('/');
+    if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+    target = next;
+  }
+  return false;
+}
+
 bool readProfileFile(const char* path, std::string& text) {
-  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  std::string target;
+  if (!profileTarget(path, target)) return false;
+  int fd = open(target.c_str(), O_RDONLY | OPEN_FLAGS);
   if (fd < 0) return false;
-  struct stat info;
+  struct stat info{};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
     return false;
   }
   text.clear();
   char buffer[4096];
-  for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
+  while (text.size() < PROFILE_READ_LIMIT) {
+    size_t wanted = std::min(sizeof buffer, PROFILE_READ_LIMIT - text.size());
+    ssize_t n = read(fd, buffer, wanted);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     text.append(buffer, static_cast<size_t>(n));
@@ -60,36 +100,38 @@ bool readProfileFile(const char* path, std::string& text) {
 }
 
 bool profileFileCanBeSaved(const char* path) {
-  struct stat info;
-  bool existed = lstat(path, &info) == 0;
-  int fd = open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  close(fd);
-  if (!existed) unlink(path);
-  if (!regular) return false;
-  int siblingFd;
-  std::string sibling = createSibling(path, siblingFd);
-  if (siblingFd < 0) return false;
-  close(siblingFd);
-  unlink(sibling.c_str());
-  return true;
+  std::string target;
+  if (!profileTarget(path, target)) return false;
+  struct stat info{};
+  bool exists = lstat(target.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) return false;
+  std::string scratch;
+  int fd = createTemporaryBeside(target, scratch);
+  if (fd >= 0) {
+    unlink(scratch.c_str());
+    close(fd);
+    return true;
+  }
+  return exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 int saveProfileFile(const char* path, const std::string& text) {
-  int fd;
-  std::string temporary = createSibling(path, fd);
-  if (fd < 0) return -1;
+  std::string target;
+  if (!profileTarget(path, target)) return -1;
+  std::string temporary;
+  int fd = createTemporaryBeside(target, temporary);
+  if (fd < 0) return saveInPlace(target, text);
   // The new file takes the old one's permissions, so a private profile stays private.
-  struct stat old;
-  if (stat(path, &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
-  bool ok = writeAll(fd, text) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(temporary.c_str(), path) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return -1;
-  }
+  struct stat old{};
+  bool replaces = lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  bool ok = fchmod(fd, replaces ? old.st_mode & 07777 : newFileMode()) == 0 && writeAll(fd, text) &&
+            fsync(fd) == 0;
+  if (ok) ok = rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) unlink(temporary.c_str());
+  // Closed only now: the lock on the temporary file keeps other runs from taking it for a leftover.
+  close(fd);
+  if (!ok) return -1;
+  syncDirectoryOf(target);
   return 0;
 }
 

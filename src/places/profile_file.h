@@ -1,20 +1,35 @@
-// The profile file on disk: reading it whole, checking it can be saved, saving it safely.
+// The profile file on disk: where it is kept, reading it, checking it can be saved, saving it safely.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace places {
 
-// The whole file into text; false when it cannot be opened (for instance when missing).
+// The most of a profile that is read; the format never needs more than a few hundred
+// bytes, so the rest of a larger file is left unread, like any other odd content.
+constexpr size_t PROFILE_READ_LIMIT = 64 * 1024;
+
+// Where the profile named path is kept: path itself, or, when path is a symbolic link
+// owned by the user running the program, the file it points at (through further links of
+// that user). A link of anyone else's is never followed, whatever the system's own rules:
+// false then, and for a chain of links that does not end.
+bool profileTarget(const char* path, std::string& target);
+
+// The first PROFILE_READ_LIMIT bytes of the regular file the profile is kept in; false
+// when there is none (missing, not a regular file, or behind someone else's link).
 bool readProfileFile(const char* path, std::string& text);
 
-// Whether a profile can later be saved at path: the file can be opened for writing (it is
-// created when missing) and a new file can be made beside it. Nothing is truncated, and a
-// file this check created is removed again, so the disk is as it was.
+// Whether a profile can later be saved at path: it is kept in a regular file or in none
+// yet, behind no one else's link, and either a new file can be made beside it or it can
+// be rewritten in place. Nothing on disk changes: no file is opened for writing, and the
+// scratch file made to try the directory is removed at once.
 bool profileFileCanBeSaved(const char* path);
 
-// Writes text to a new file beside path and renames it over path, so that path holds
-// either its old contents or the whole new text, never a part. 0 on success, -1 when
-// anything failed (path is then left as it was).
+// Saves text where the profile is kept (following the user's own link, which stays): a
+// new file beside it renamed over it, so that it holds either its old contents or the
+// whole new text. When no file can be made beside it, the existing file is rewritten in
+// place instead (written, synced, cut to the new length). 0 on success, -1 when anything
+// failed.
 int saveProfileFile(const char* path, const std::string& text);
 
 }  // namespace places

@@ -263,4 +263,6 @@ bool editSpecialPlaces() {
   return moved;
 }
 
+void resetSpecialPlacesEditor() { editor = Editor{}; }
+
 }  // namespace places

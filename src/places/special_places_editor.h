@@ -26,4 +26,7 @@ void deleteSpecialPlace();
 // moved to another place (its status lines then need redrawing), else 0.
 int removeSpecialPlace(int16_t slot);
 
+// Back to the start of the program: no "Locations" list shown and no Selection moved.
+void resetSpecialPlacesEditor();
+
 }  // namespace places

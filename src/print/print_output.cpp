@@ -66,4 +66,6 @@ void closePrintOutput() {
 
 bool printOutputShortWrite() { return output.shortWrite; }
 
+void resetPrintOutput() { output = PrintOutput{}; }
+
 }  // namespace print

@@ -21,4 +21,8 @@ void closePrintOutput();
 // True when the port took fewer bytes than it was handed since the output was opened.
 bool printOutputShortWrite();
 
+// Back to the start of the program: no output open, nothing collected. The port itself is
+// the platform's to close.
+void resetPrintOutput();
+
 }  // namespace print

@@ -1,7 +1,9 @@
 // Expansion of the printer control templates and the transformation of image bytes.
 #include "print/template_expansion.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 
 namespace print {
@@ -12,6 +14,13 @@ constexpr uint8_t PALETTE[8][3] = {{90, 88, 85}, {5, 6, 36},  {30, 53, 16}, {12,
                                    {53, 8, 14},  {65, 19, 43}, {89, 85, 19}, {4, 4, 6}};
 
 uint8_t upper(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
+
+// One positioning offset in printer steps: units steps per inch times hundredths of an inch,
+// held to the range of an int.
+int scaledPosition(long unit, int hundredths) {
+  long steps = roundedQuotient(unit * hundredths, 100);
+  return static_cast<int>(std::clamp(steps, static_cast<long>(INT_MIN), static_cast<long>(INT_MAX)));
+}
 
 void appendDecimal(long value, int minDigits, std::vector<uint8_t>& out) {
   char digits[24];
@@ -187,11 +196,12 @@ void expandPositioning(const uint8_t* tpl, int x, int y, TemplateValues& values,
     const uint8_t* p = segment;
     while (p < segmentEnd && *p == ' ') ++p;
     long unit = 0;
-    while (p < segmentEnd && *p >= '0' && *p <= '9') unit = unit * 10 + (*p++ - '0');
+    for (; p < segmentEnd && *p >= '0' && *p <= '9'; ++p)
+      unit = std::min(unit * 10 + (*p - '0'), POSITIONING_UNIT_LIMIT);
     if (p < segmentEnd && *p == ':') ++p;
 
-    values.x = static_cast<int>(roundedQuotient(unit * x, 100));
-    values.y = static_cast<int>(roundedQuotient(unit * y, 100));
+    values.x = scaledPosition(unit, x);
+    values.y = scaledPosition(unit, y);
     // The last X or Y placeholder decides; a segment with neither is sent when n is not 0.
     bool hasPosition = false;
     long lastPosition = 0;

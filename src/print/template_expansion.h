@@ -31,9 +31,12 @@ int planeCountForMode(int mode);
 // by the terminator sends nothing.
 void expandTemplate(const uint8_t* tpl, TemplateValues& values, std::vector<uint8_t>& out);
 
+// The largest positioning unit; a larger number in a template counts as this one.
+constexpr long POSITIONING_UNIT_LIMIT = 32767;
+
 // Appends the positioning template: its "||" segments, each with an optional leading
-// "n:" (the positioning unit in steps per inch) that scales the offset (x, y), given in
-// hundredths of an inch, for its X and Y placeholders. A segment is sent only when its
+// "n:" (the positioning unit in steps per inch, at most POSITIONING_UNIT_LIMIT) that scales
+// the offset (x, y), given in hundredths of an inch, for its X and Y placeholders. A segment is sent only when its
 // last X or Y value is not 0, or, without X and Y, when n is not 0.
 void expandPositioning(const uint8_t* tpl, int x, int y, TemplateValues& values,
                        std::vector<uint8_t>& out);

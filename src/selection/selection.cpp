@@ -6,7 +6,9 @@
 namespace selection {
 namespace {
 
-Selection theSelection{0, 0, 0, "", "", 0, 0, 0, 0, 0, 0};
+constexpr Selection START{0, 0, 0, "", "", 0, 0, 0, 0, 0, 0};
+
+Selection theSelection = START;
 
 }  // namespace
 
@@ -16,6 +18,8 @@ const char* const monthNames[12] = {"January",   "February", "March",    "April"
 int16_t monthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 Selection& current() { return theSelection; }
+
+void resetSelection() { theSelection = START; }
 
 void fixFebruaryLength() {
   monthLength[1] = static_cast<int16_t>(pc::daysInMonth(SELECTION_YEAR, 2));

@@ -37,4 +37,7 @@ void fixFebruaryLength();
 // The weekday (0 = Sunday) of the 1st of month (0..11) in SELECTION_YEAR.
 int16_t weekdayOfFirst(int16_t month);
 
+// Back to the start of the program: every field of the Selection zero, the names empty.
+void resetSelection();
+
 }  // namespace selection

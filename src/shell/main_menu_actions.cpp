@@ -1,6 +1,8 @@
 // The main menu's dispatch table: each item's screen and the redraw that follows it.
 #include "shell/main_menu_actions.h"
 
+#include <array>
+
 #include "chart/chart_screen.h"
 #include "date/date_dialog.h"
 #include "places/name_search.h"
@@ -39,7 +41,7 @@ void afterSearchOrEditor() {
 }
 
 // The chart's wrapper puts the whole text screen back itself.
-MainMenuAction actions[MAIN_MENU_QUIT] = {
+constexpr MainMenuAction OWN_ACTIONS[MAIN_MENU_QUIT] = {
     {places::selectPlace, drawStatusLines},     // Pick a location for predictions
     {date::selectDate, afterDateDialog},        // Set the date for the predictions
     {showChart, nullptr},                       // Graphically display the predictions
@@ -48,6 +50,8 @@ MainMenuAction actions[MAIN_MENU_QUIT] = {
     {print::choosePrinter, redrawPrinterLine},  // Assign a printer and output port
     {showInformation, nullptr},                 // Read information about this program
 };
+
+std::array<MainMenuAction, MAIN_MENU_QUIT> actions = std::to_array(OWN_ACTIONS);
 
 }  // namespace
 
@@ -58,6 +62,11 @@ const MainMenuAction& mainMenuAction(int item) {
 
 void setMainMenuAction(int item, MainMenuAction action) {
   if (item >= 0 && item < MAIN_MENU_QUIT) actions[item] = action;
+}
+
+void resetMainMenuActions() {
+  actions = std::to_array(OWN_ACTIONS);
+  selectionChanged = false;
 }
 
 void redrawPrinterLine() { print::drawPrinterLine(statusScratch); }

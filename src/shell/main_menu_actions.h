@@ -14,6 +14,8 @@ struct MainMenuAction {
 const MainMenuAction& mainMenuAction(int item);
 // Puts another screen behind an item (a screen that is built later, or a stand-in in tests).
 void setMainMenuAction(int item, MainMenuAction action);
+// Puts every item's own screen back behind it.
+void resetMainMenuActions();
 
 // The printer status line on row 19, drawn with the main program's scratch buffer.
 void redrawPrinterLine();

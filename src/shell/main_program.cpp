@@ -88,6 +88,7 @@ void startUp() {
 
   // The profile is saved only at the end, whole; here we make sure that will be possible,
   // without touching the file the user has now.
+  places::removeProfileLeftovers();
   program.quitState = places::profileCanBeSaved() ? QUIT_RUNNING : QUIT_NO_PROFILE;
 
   date::setDateFromClock();
@@ -138,6 +139,8 @@ void endOnRequest() { std::exit(shutDown()); }
 }  // namespace
 
 void setTerminalRestore(TerminalRestore restore) { program.terminalRestore = restore; }
+
+void resetMainProgram() { program = MainProgram{}; }
 
 int runMainProgram() {
   startUp();

@@ -20,4 +20,8 @@ void setTerminalRestore(TerminalRestore restore);
 // the exit status: 0, or 1 when the profile could not be saved (after the message).
 int runMainProgram();
 
+// Back to the start of the program: the highlight rule's last choice 3, no menu and no
+// terminal restore.
+void resetMainProgram();
+
 }  // namespace shell

@@ -12,16 +12,26 @@ namespace textui {
 namespace {
 
 // The date used until the date screen installs its own.
-int16_t ownMonth = 0;
-int16_t ownDay = 1;
-int16_t ownFirstWeekday = 6;
+struct OwnDate {
+  int16_t month = 0;
+  int16_t day = 1;
+  int16_t firstWeekday = 6;
+};
+OwnDate own;
 const int16_t OWN_MONTH_LENGTH[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-CalendarDay link{&ownMonth, &ownDay, &ownFirstWeekday, OWN_MONTH_LENGTH, nullptr};
+constexpr CalendarDay ownLink() {
+  return {&own.month, &own.day, &own.firstWeekday, OWN_MONTH_LENGTH, nullptr};
+}
 
-int dayFieldWindow = -1;
-int dayFieldRow = 0;
-int dayFieldColumn = 0;
+CalendarDay link = ownLink();
+
+struct DayField {
+  int window = -1;
+  int row = 0;
+  int column = 0;
+};
+DayField dayField;
 
 }  // namespace
 
@@ -29,10 +39,12 @@ void setCalendarDay(const CalendarDay& newLink) { link = newLink; }
 
 const CalendarDay& calendarDay() { return link; }
 
-void setDayField(int window, int row, int column) {
-  dayFieldWindow = window;
-  dayFieldRow = row;
-  dayFieldColumn = column;
+void setDayField(int window, int row, int column) { dayField = {window, row, column}; }
+
+void resetCalendarDay() {
+  own = OwnDate{};
+  link = ownLink();
+  dayField = DayField{};
 }
 
 void drawDayCell(int attribute, char* dayText) {
@@ -104,10 +116,10 @@ void moveDayCursor(int direction) {
   if (month != oldMonth && link.drawCalendar) link.drawCalendar();
   char text[3];
   drawDayCell(DAY_HIGHLIGHT_ATTR, text);
-  if (dayFieldWindow >= 0) {
-    windowGoto(dayFieldWindow, dayFieldRow, dayFieldColumn);
+  if (dayField.window >= 0) {
+    windowGoto(dayField.window, dayField.row, dayField.column);
     putString(text, fieldAttr);
-    windowGoto(dayFieldWindow, dayFieldRow, dayFieldColumn);
+    windowGoto(dayField.window, dayField.row, dayField.column);
   }
 }
 

@@ -40,4 +40,8 @@ void moveDayCursor(int direction);
 // The window and inner cell of that day field; readNumber in calendar mode sets them.
 void setDayField(int window, int row, int column);
 
+// Back to the start of the program: the calendar mode's own date, 1 January 1994, and
+// no day field.
+void resetCalendarDay();
+
 }  // namespace textui

@@ -209,4 +209,12 @@ void confineMouseToMenu(int row, int column, int count, const char* const items[
   pc::mouseSetVerticalRange(static_cast<int16_t>((row + 1) * 8), static_cast<int16_t>((row + count) * 8));
 }
 
+void resetMenus() {
+  for (Menu& m : menus) {
+    freeTexts(m);
+    m = Menu{};
+  }
+  colours = DEFAULT_MENU_COLOURS;
+}
+
 }  // namespace textui

@@ -60,4 +60,8 @@ void confineMouseToMenu(int row, int column, int count, const char* const items[
 // (0 upwards, 1 downwards).
 void moveHighlight(int slot, int item, int direction);
 
+// Back to the start of the program: every slot free (their windows are the window stack's
+// to reset) and the colours DEFAULT_MENU_COLOURS.
+void resetMenus();
+
 }  // namespace textui

@@ -6,14 +6,14 @@
 
 namespace textui {
 
-int16_t textAttr = 0x07;
-int16_t frameAttr = 0x07;
-int32_t toneFrequency = 33000;
-int32_t toneDuration = 100;
-
 namespace {
 
-VideoAccess access{0, 0, 0x01};
+constexpr int16_t START_ATTR = 0x07;
+constexpr int32_t TONE_FREQUENCY = 33000;
+constexpr int32_t TONE_DURATION_MS = 100;
+constexpr VideoAccess UNREAD_ACCESS{0, 0, 0x01};
+
+VideoAccess access = UNREAD_ACCESS;
 int16_t rememberedCursor = 0;
 
 bool onScreen(int row, int column) {
@@ -28,6 +28,11 @@ void writeCell(int row, int column, uint8_t character, int attribute) {
 }
 
 }  // namespace
+
+int16_t textAttr = START_ATTR;
+int16_t frameAttr = START_ATTR;
+int32_t toneFrequency = TONE_FREQUENCY;
+int32_t toneDuration = TONE_DURATION_MS;
 
 const VideoAccess& videoAccess() {
   if (access.videoSegment == 0) {
@@ -156,5 +161,13 @@ void unblankDisplay() {
 }
 
 void errorTone() { pc::tone(toneFrequency, toneDuration); }
+
+void resetScreen() {
+  textAttr = frameAttr = START_ATTR;
+  toneFrequency = TONE_FREQUENCY;
+  toneDuration = TONE_DURATION_MS;
+  access = UNREAD_ACCESS;
+  rememberedCursor = 0;
+}
 
 }  // namespace textui

@@ -77,4 +77,8 @@ void unblankDisplay();
 // Sounds the speaker at toneFrequency for toneDuration milliseconds.
 void errorTone();
 
+// Back to the start of the program: both attributes 0x07, the error tone as above, the
+// video access not yet read and no cursor position remembered.
+void resetScreen();
+
 }  // namespace textui

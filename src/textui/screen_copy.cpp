@@ -94,4 +94,6 @@ void restoreScreen() {
   heldScreen.reset();
 }
 
+void dropHeldScreen() { heldScreen.reset(); }
+
 }  // namespace textui

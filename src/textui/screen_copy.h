@@ -24,5 +24,7 @@ void restoreRect(int top, int left, int bottom, int right, const uint8_t* buffer
 // does nothing.
 void saveScreen();
 void restoreScreen();
+// Lets the held copy go without putting it back, as at the start of the program.
+void dropHeldScreen();
 
 }  // namespace textui

@@ -348,4 +348,14 @@ int lastColumnIndex(int window) {
   return w.right - w.left - 2 * w.framed;
 }
 
+void resetWindows() {
+  for (Window& w : windows) {
+    delete[] w.background;
+    w = Window{};
+  }
+  for (Shadow& s : shadows) s = Shadow{};
+  topNumber = -1;
+  openCount = 0;
+}
+
 }  // namespace textui

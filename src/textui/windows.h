@@ -65,4 +65,8 @@ void setWindowColours(int textAttribute, int frameAttribute);
 int lastRowIndex(int window);
 int lastColumnIndex(int window);
 
+// Back to the start of the program: no window open (their backgrounds let go, the screen
+// left as it is) and no shadow kept.
+void resetWindows();
+
 }  // namespace textui

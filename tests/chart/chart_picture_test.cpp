@@ -1,5 +1,6 @@
 // Writes the chart of 1 January 1994 at 37 02' N, 88 03' W as a PNG per display class, for people.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,14 +32,20 @@ TEST(ChartPicture, OnePngPerDisplayClass) {
     fixture.pc.input().key(27);
     chart::chartKeyLoop();
     EXPECT_EQ(pc::framebuffer().height, c.height);
-    std::string path = std::string(FISHIN_BINARY_DIR) + "/" + c.name;
-    ASSERT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), path), 0) << path;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+
+    // Written under a name of this process and then moved into place, so that another
+    // process writing the same picture (ctest runs the program whole too) never reads a
+    // file half written.
+    const std::string path = std::string(FISHIN_BINARY_DIR) + "/" + c.name;
+    const std::string written = path + "." + std::to_string(getpid());
+    ASSERT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), written), 0) << written;
+    std::FILE* f = std::fopen(written.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     unsigned char signature[8] = {};
     EXPECT_EQ(std::fread(signature, 1, 8, f), 8u);
     std::fclose(f);
     EXPECT_EQ(signature[1], 'P');
+    ASSERT_EQ(std::rename(written.c_str(), path.c_str()), 0) << path;
     // FISHIN_UPDATE_DOCS=1 refreshes the README's picture from the same drawing.
     const char* update = std::getenv("FISHIN_UPDATE_DOCS");
     if (update && std::string(update) == "1" && c.adapter == pc::VGA) {

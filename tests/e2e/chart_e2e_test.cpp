@@ -22,7 +22,8 @@ bool chartShown(const TmuxSession& session) {
 
 TEST(ChartE2e, OpenReadRedrawLeaveAndBreak) {
   REQUIRE_TMUX();
-  TmuxSession session("env TZ=CST6CDT " + harness::fishinBinary());
+  // 2 April: the chart's two days run into daylight time, which begins on the 3rd.
+  TmuxSession session("env TZ=CST6CDT FISHIN_TODAY=1994-04-02 " + harness::fishinBinary());
   ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
   std::string before = session.settledScreen();
   std::vector<std::string> colouredBefore = harness::screenLines(session.screenWithColours());

@@ -12,9 +12,11 @@ using harness::TmuxSession;
 
 TEST(ChooseE2e, PicksATownAndADayAndShowsThemOnTheStatusLines) {
   REQUIRE_TMUX();
-  // A fresh directory, so no profile: the place starts on Absher.
-  TmuxSession session("env TZ=EST5EDT " + harness::fishinBinary());
-  ASSERT_TRUE(session.waitForScreen("\u25ba Predictions for Absher on ")) << session.screen();
+  // A fresh directory, so no profile: the place starts on Absher. The day starts on the
+  // 31st, so that the walk in January below must meet the year's edge.
+  TmuxSession session("env TZ=EST5EDT FISHIN_TODAY=1994-10-31 " + harness::fishinBinary());
+  ASSERT_TRUE(session.waitForScreen("\u25ba Predictions for Absher on October 31, 1994 \u25c4"))
+      << session.screen();
 
   // The place menus open on Absher; back to the regions, region D by letter, the area
   // "Fayette I-M" (K) by letter, then the town with the arrows.
@@ -35,10 +37,12 @@ TEST(ChooseE2e, PicksATownAndADayAndShowsThemOnTheStatusLines) {
       << session.screen();
   EXPECT_EQ(session.screen().find("Select a Region"), std::string::npos) << session.screen();
 
-  // The date: the calendar of today's month comes up at once; back to the month menu,
-  // January, up to its 1st (the year's edge holds it there), then across into February.
+  // The date: the calendar of the day's month comes up at once; back to the month menu,
+  // January, up from the 31st to its 1st (the year's edge holds it there), then across
+  // into February.
   session.keys("b");
   ASSERT_TRUE(session.waitForScreen(" Su Mo Tu We Th Fr Sa ")) << session.screen();
+  EXPECT_TRUE(session.waitForScreen("\u2502       October        \u2502")) << session.screen();
   ASSERT_TRUE(session.waitForScreen("Enter the beginning day:")) << session.screen();
   session.keys("Escape");
   ASSERT_TRUE(session.waitForScreenGone(" Su Mo Tu We Th Fr Sa ")) << session.screen();

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -140,7 +141,8 @@ TEST_P(HostileDisk, AFailedSaveKeepsTheOldProfileAndSaysSo) {
   ASSERT_TRUE(work.ok());
   // Without a file system of our own, a full disk is a file size limit of 0 (its signal
   // ignored, so that writes fail as on a full disk) and a read-only directory is one
-  // without write permission, which only holds for a user other than root.
+  // without write permission, holding a profile without it, which only holds for a user
+  // other than root.
   const bool useLimit = trouble == DiskTrouble::Full && !work.mounted();
   if (trouble == DiskTrouble::ReadOnly && !work.mounted() && geteuid() == 0)
     GTEST_SKIP() << "root ignores permissions and no file system can be mounted here";
@@ -164,6 +166,8 @@ TEST_P(HostileDisk, AFailedSaveKeepsTheOldProfileAndSaysSo) {
     } else if (work.mounted()) {
       ASSERT_EQ(mount(nullptr, work.dir().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     } else {
+      // The profile too: a writable one in such a directory is saved in place.
+      ASSERT_EQ(chmod(work.path("userpro.fil").c_str(), 0444), 0);
       ASSERT_EQ(chmod(work.dir().c_str(), 0555), 0);
     }
 
@@ -182,5 +186,51 @@ INSTANTIATE_TEST_SUITE_P(Troubles, HostileDisk, ::testing::Values(DiskTrouble::F
                          [](const ::testing::TestParamInfo<DiskTrouble>& info) {
                            return std::string(info.param == DiskTrouble::Full ? "DiskFull" : "ReadOnly");
                          });
+
+// What another user or a killed run may have left where the program keeps its profile.
+TEST(HostilePlanted, TheStartRemovesTheLeftoversOfAKilledSave) {
+  REQUIRE_TMUX();
+  Workspace work;
+  ASSERT_TRUE(work.ok());
+  work.write("userpro.fil", OLD_PROFILE);
+  // The id of a process that has ended, as that of a run killed during its save.
+  pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  waitpid(ended, nullptr, 0);
+  const std::string pid = std::to_string(ended);
+  work.write("userpro.fil." + pid + ".0.tmp", "D K A  46 CO");
+  work.write("userpro.fil." + pid + ".Xy12Ab.tmp", OLD_PROFILE);
+  {
+    Session session;
+    session.start(work);
+    ASSERT_TRUE(session.waitFor([&] { return mainMenuShown(session); })) << session.screen();
+    EXPECT_EQ(work.entries(), std::vector<std::string>{"userpro.fil"});
+    session.keys("Escape");
+    EXPECT_TRUE(session.waitForScreen("PROGRAM ENDED 0")) << session.screen();
+  }
+  EXPECT_EQ(readFile(work.path("userpro.fil")), OLD_PROFILE);
+  EXPECT_EQ(work.entries(), std::vector<std::string>{"userpro.fil"});
+}
+
+TEST(HostilePlanted, SomeoneElsesLinkAsTheProfileStopsTheStartAndCreatesNothing) {
+  REQUIRE_TMUX();
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to someone else";
+  Workspace work;
+  ASSERT_TRUE(work.ok());
+  ASSERT_EQ(mkdir(work.path("private").c_str(), 0700), 0);
+  const std::string target = work.path("private/x");
+  ASSERT_EQ(symlink(target.c_str(), work.path("userpro.fil").c_str()), 0);
+  ASSERT_EQ(lchown(work.path("userpro.fil").c_str(), 65534, 65534), 0);
+  {
+    Session session;
+    session.start(work);
+    ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED")) << session.screen();
+    std::string screen = session.screen();
+    EXPECT_NE(screen.find(PROFILE_MESSAGE + "\nPROGRAM ENDED 1"), std::string::npos) << screen;
+  }
+  EXPECT_EQ(access(target.c_str(), F_OK), -1);
+  EXPECT_EQ(work.entries(), (std::vector<std::string>{"private", "userpro.fil"}));
+}
 
 }  // namespace

@@ -88,10 +88,11 @@ class Session : public harness::TmuxServer {
   }
 
   // prefix goes before the program on its command line (environment, redirections come after).
+  // Every run starts on the same day, so that screens of two runs compare alike.
   void start(const Workspace& where, const std::string& prefix = "", const std::string& suffix = "",
              int columns = 80, int rows = 25) const {
-    startScript("cd " + shellQuote(where.dir()) + " && " + prefix + " " + shellQuote(FISHIN) + " " + suffix +
-                    "; echo PROGRAM ENDED $?; sleep 60",
+    startScript("cd " + shellQuote(where.dir()) + " && export FISHIN_TODAY=1994-05-15 && " + prefix +
+                    " " + shellQuote(FISHIN) + " " + suffix + "; echo PROGRAM ENDED $?; sleep 60",
                 columns, rows);
   }
   void resize(int columns, int rows) const {

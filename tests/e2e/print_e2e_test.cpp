@@ -1,16 +1,18 @@
 // End-to-end test of printing in tmux: the HP LaserJet on the dated file, the chart printed with 'P'.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "chart/chart_layout.h"
 #include "harness/tmux_session.h"
+#include "places/gazetteer.h"
 
 namespace {
 
@@ -41,9 +43,34 @@ std::vector<std::vector<uint8_t>> rasterLines(const std::vector<uint8_t>& stream
   return lines;
 }
 
+// The day of the print (10 September): its curve rises and falls many times and stays
+// between the hour scale and the baseline all day.
+constexpr int PRINT_MONTH = 9;
+constexpr int PRINT_DAY = 10;
+const std::string PRINT_TODAY = "1994-09-10";
+const std::string PRINT_FILE = "F0910.DAT";
+
+// The smoothed activity curve of the first town of the gazetteer (the place without a
+// profile) on a day, from fishin-almanac in the zone of the print test.
+std::vector<float> curveOfDay(int month, int day) {
+  std::vector<float> curve;
+  const std::string almanac = harness::shellQuote(harness::binaryPath("fishin-almanac"));
+  const std::string place = std::to_string(places::townLatitude(0, 0, 0)) + " " +
+                            std::to_string(places::townLongitude(0, 0, 0)) + " " +
+                            std::to_string(places::areaTimeZone(0, 0));
+  const std::string command = "env TZ=EST5EDT " + almanac + " --curve " + place + " " +
+                              std::to_string(month) + " " + std::to_string(day);
+  std::istringstream out(harness::runCommand(command));
+  int x;
+  float value;
+  while (out >> x >> value && x == static_cast<int>(curve.size())) curve.push_back(value);
+  return curve;
+}
+
 TEST(PrintE2e, LaserJetPrintOfTheChartGoesToTheDatedFile) {
   REQUIRE_TMUX();
-  TmuxSession session("env TZ=EST5EDT " + harness::fishinBinary());
+  ASSERT_STREQ(places::townName(0, 0, 0), "Absher");
+  TmuxSession session("env TZ=EST5EDT FISHIN_TODAY=" + PRINT_TODAY + " " + harness::fishinBinary());
   ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
   session.settledScreen();
 
@@ -56,7 +83,7 @@ TEST(PrintE2e, LaserJetPrintOfTheChartGoesToTheDatedFile) {
   ASSERT_TRUE(session.waitForScreen("Connect to")) << session.screen();
   session.keys("J");
   ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet")) << session.screen();
-  EXPECT_TRUE(shows(session, ".DAT \u25c4")) << session.screen();
+  EXPECT_TRUE(shows(session, PRINT_FILE + " \u25c4")) << session.screen();
 
   // The chart without the species guide, printed, then left; then the program ends.
   session.keys("C");
@@ -72,13 +99,12 @@ TEST(PrintE2e, LaserJetPrintOfTheChartGoesToTheDatedFile) {
   session.keys("Escape");
   ASSERT_TRUE(session.waitForExit()) << session.screen();
 
-  std::vector<std::filesystem::path> prints;
-  for (const auto& entry : std::filesystem::directory_iterator(session.directory())) {
-    std::string name = entry.path().filename().string();
-    if (name.size() == 9 && name[0] == 'F' && name.substr(5) == ".DAT") prints.push_back(entry.path());
-  }
-  ASSERT_EQ(prints.size(), 1u);
-  std::ifstream in(prints[0], std::ios::binary);
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(session.directory()))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_EQ(files, (std::vector<std::string>{PRINT_FILE, "userpro.fil"}));
+  std::ifstream in(session.directory() + "/" + PRINT_FILE, std::ios::binary);
   std::vector<uint8_t> stream{std::istreambuf_iterator<char>(in), {}};
   const std::string text(stream.begin(), stream.end());
   EXPECT_EQ(text.rfind("\x1b*t150R\x1b*p300x\x1b*p300Y\x1b*r1A", 0), 0u);
@@ -98,22 +124,38 @@ TEST(PrintE2e, LaserJetPrintOfTheChartGoesToTheDatedFile) {
       if (lines[r][v / 8] & (0x80 >> (v % 8))) screen[x][y] = 1;
     }
   }
-  // The curve: a dot between the clock scale and the baseline in nearly every column,
-  // at heights that vary along the day.
+
+  // The curve of the day as the program computes it for the place, drawn from the baseline
+  // up by its value in pixels. Every column carries its dot within a dot or two of printer
+  // scaling, and above the curve, up to the hour scale, the chart is bare but for the axis
+  // figures on the left and the midnight rules.
+  std::vector<float> curve = curveOfDay(PRINT_MONTH, PRINT_DAY);
+  ASSERT_EQ(curve.size(), 640u);
   const chart::ChartLayout& layout = chart::CHART_LAYOUTS[2];
-  int columnsWithDot = 0;
-  std::set<int> heights;
-  for (int x = 2; x < 637; ++x) {
-    for (int y = layout.topLineY + 2; y < layout.baselineY - 1; ++y) {
-      if (screen[x][y]) {
-        ++columnsWithDot;
-        heights.insert(y);
-        break;
-      }
-    }
+  const int belowScale = layout.midnightTop + 8;  // below the hour ticks and their figures
+  const int rightOfFigures = 48;
+  auto curveRow = [&](int x) { return layout.baselineY - static_cast<int>(curve[x]); };
+  auto dotsBetween = [&](int x, int top, int bottom) {
+    int dots = 0;
+    for (int y = std::max(top, 0); y <= std::min(bottom, 479); ++y) dots += screen[x][y];
+    return dots;
+  };
+  std::string misses, strays;
+  for (int x = 2; x < 638; ++x) {
+    const int row = curveRow(x);
+    ASSERT_GT(row, belowScale) << "the curve of the pinned day leaves the chart at column " << x;
+    if (dotsBetween(x, row - 2, row + 2) == 0)
+      misses += " " + std::to_string(x) + "@" + std::to_string(row);
+    // The line from a neighbouring column may reach up to the neighbour's row.
+    const int top = std::min({row, curveRow(x - 1), curveRow(x + 1)}) - 2;
+    const int ruleBottom = belowScale + 40;
+    const bool midnightRule =
+        dotsBetween(x, layout.midnightTop, ruleBottom) == ruleBottom - layout.midnightTop + 1;
+    if (x >= rightOfFigures && !midnightRule && dotsBetween(x, belowScale, top - 1) > 0)
+      strays += " " + std::to_string(x);
   }
-  EXPECT_GT(columnsWithDot, 600);
-  EXPECT_GT(heights.size(), 40u);
+  EXPECT_EQ(misses, "") << "columns without the curve's dot (column@row)";
+  EXPECT_EQ(strays, "") << "columns with dots above the curve";
 }
 
 }  // namespace

@@ -22,9 +22,15 @@ const std::string HEADING = "........NAME........ ##,## ###,## ##\n";
 const std::string FAYETTE_PROFILE = "D K I  46 COM2        LAT    LON  TimeZone \n" + HEADING +
                                     "My pond              37,05  84,38  5\n";
 
+// The day every run here starts on; the tests of the day's own setting name theirs.
+const std::string TODAY = "FISHIN_TODAY=1994-05-15";
+
+std::string fishin() { return "env " + TODAY + " " + shellQuote(harness::fishinBinary()); }
+
 // fishin, after a shell command run in its directory first.
 std::string fishinAfter(const std::string& setup) {
-  return "sh -c " + shellQuote(setup + " && exec " + shellQuote(harness::fishinBinary()));
+  const std::string script = setup + " && exec " + shellQuote(harness::fishinBinary());
+  return "env " + TODAY + " sh -c " + shellQuote(script);
 }
 
 // fishin started on a profile with this text.
@@ -36,14 +42,14 @@ std::string fishinOnProfile(const std::string& profile) {
 
 TEST(ShellE2e, MainScreenInformationAndEscape) {
   REQUIRE_TMUX();
-  TmuxSession session(harness::fishinBinary());
+  TmuxSession session(fishin());
   ASSERT_TRUE(session.waitForScreen("H. \u2666 Quit/Exit/End/Abort/Stop/Escape \u2666"))
       << session.screen();
   std::string screen = session.screen();
   EXPECT_EQ(screen.rfind("\u2554\u2550\u2550", 0), 0u) << screen;
   EXPECT_NE(screen.find("\u2563 Brindlemar's Fishin' Predictions \u2560"), std::string::npos);
   EXPECT_NE(screen.find("C. Graphically display the predictions"), std::string::npos);
-  EXPECT_NE(screen.find("\u25ba Predictions for Absher on "), std::string::npos);
+  EXPECT_NE(screen.find("\u25ba Predictions for Absher on May 15, 1994 \u25c4"), std::string::npos);
   EXPECT_NE(screen.find("\u2502 Adair A-F, Kentucky \u2502"), std::string::npos);
   EXPECT_NE(screen.find("Located 37\u00b010' N, 85\u00b016' W; Time Zone 6"), std::string::npos);
   EXPECT_NE(screen.find("\u25ba Printer output styled for Epson MX-80 \u00bb LPT1 \u25c4"),
@@ -105,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, ShellE2eSignal, ::testing::Values(SIGTERM, SIG
 
 TEST(ShellE2e, TerminationWhileTheChartIsShownTakesTheNormalShutdown) {
   REQUIRE_TMUX();
-  TmuxSession session(harness::fishinBinary());
+  TmuxSession session(fishin());
   ASSERT_TRUE(session.waitForScreen("C. Graphically display the predictions")) << session.screen();
   session.keys("c");
   ASSERT_TRUE(session.waitForScreenGone("Graphically display")) << session.screen();

@@ -16,7 +16,7 @@ TEST(SpecialPlacesE2e, AddedPlaceSurvivesARestartAndTheSearchFindsAMisspeltTown)
   REQUIRE_TMUX();
   // Two runs of the program in the same directory, so that the second reads the profile
   // the first saved; the second starts on a line typed after the first has ended.
-  std::string fishin = "TZ=EST5EDT " + shellQuote(harness::fishinBinary());
+  std::string fishin = "TZ=EST5EDT FISHIN_TODAY=1994-05-15 " + shellQuote(harness::fishinBinary());
   harness::TmuxSession session("sh -c " + shellQuote(fishin + "; echo FIRST RUN ENDED; read go; " + fishin));
   ASSERT_TRUE(session.waitForScreen("Predictions for Absher on ")) << session.screen();
 

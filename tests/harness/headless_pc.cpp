@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "harness/fresh_program.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/cp437.h"
 #include "platform/pc/framebuffer.h"
@@ -15,12 +16,7 @@
 namespace harness {
 
 HeadlessPc::HeadlessPc(int32_t clockUtc, const char* tz) {
-  pc::resetTextVideo();
-  pc::flushKeys();
-  pc::takeBreakRequest();
-  pc::clearBreakHandler();
-  pc::mouseSetInstalled(false);
-  pc::setGraphicsShown(false);
+  startFreshProgram();
   pc::useVirtualClock(clockUtc);
   pc::setTimeZone(tz);
   pc::setPresenter(&presenter_);

@@ -8,8 +8,9 @@
 
 namespace harness {
 
-// Sets up the headless PC: blank text screen in mode 3, empty key queue, no mouse,
-// virtual clock at the given instant (default 1994-05-15 12:00 UTC), TZ as given.
+// Sets up the headless PC on a program that starts over (startFreshProgram): blank text
+// screen in mode 3, empty key queue, no mouse, virtual clock at the given instant (default
+// 1994-05-15 12:00 UTC), TZ as given.
 // On destruction after a failed test it prints the screen.
 class HeadlessPc {
  public:

@@ -182,6 +182,32 @@ TEST(PositioningTemplate, RoundingAndTheSendRule) {
   }
 }
 
+TEST(PositioningTemplate, LongDigitRunsSaturate) {
+  struct Case {
+    const char* text;
+    int x;
+    Bytes expected;
+  };
+  const Case cases[] = {
+      {"32767:<X>", 100, bytesOf("32767")},
+      {"32768:<X>", 100, bytesOf("32767")},
+      {"9223372036854775807:<X>", 100, bytesOf("32767")},  // the largest long
+      {"99999999999999999999999999999999:<X>", 100, bytesOf("32767")},
+      {"000000000000000000000000000000003:<X>", 100, bytesOf("3")},
+      {"99999999999999999999:<X>", -100, bytesOf("-32767")},
+      {"99999999999999999999:<X>", 2147483647, bytesOf("2147483647")},  // held to an int
+      {"99999999999999999999:<X>", -2147483647 - 1, bytesOf("-2147483648")},
+  };
+  for (const Case& c : cases) {
+    Bytes t = tpl(c.text);
+    print::TemplateValues values;
+    Bytes out;
+    print::expandPositioning(t.data(), c.x, 0, values, out);
+    EXPECT_EQ(std::string(out.begin(), out.end()), std::string(c.expected.begin(), c.expected.end()))
+        << c.text << " x " << c.x;
+  }
+}
+
 TEST(DataBytes, Transformation) {
   struct Case {
     int model;

@@ -1,17 +1,22 @@
-// The clock: system or virtual time, the TZ-driven local-time conversion and pauses.
+// The clock: system or virtual time, the day set by FISHIN_TODAY, the TZ-driven local-time
+// conversion and pauses.
 #include "platform/pc/clock.h"
 
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "platform/pc/calendar.h"
 #include "platform/pc/presenter.h"
+#include "platform/pc/termination.h"
 
 namespace pc {
 namespace {
+
+PauseWait pauseWait = nullptr;
 
 struct Zone {
   bool read = false;
@@ -83,7 +88,56 @@ bool inDaylight(int64_t standardSeconds) {
   return standardSeconds >= start && standardSeconds < end;
 }
 
+// Reads "YYYY-MM-DD" of a real calendar day; false for any other text.
+bool parseDate(const char* text, int& year, int& month, int& day) {
+  if (!text || std::strlen(text) != 10 || text[4] != '-' || text[7] != '-') return false;
+  int fields[3] = {0, 0, 0};
+  const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+  for (int f = 0; f < 3; ++f)
+    for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+      fields[f] = fields[f] * 10 + (text[i] - '0');
+    }
+  year = fields[0];
+  month = fields[1];
+  day = fields[2];
+  if (month < 1 || month > 12 || day < 1) return false;
+  // The day must exist: one past the month's end comes back as a day of the next month.
+  int y, m, d;
+  civilFromDays(daysFromCivil(year, month, day), y, m, d);
+  return m == month && d == day;
+}
+
+// The real time of the system, in seconds since 1970.
+int64_t systemSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The shift of the system clock to the day FISHIN_TODAY names, taken once on first use.
+int64_t systemDayShift() {
+  static const int64_t shift =
+      dayShift(std::getenv("FISHIN_TODAY"), static_cast<int32_t>(systemSeconds()));
+  return shift;
+}
+
 }  // namespace
+
+int64_t dayShift(const char* date, int32_t utcSeconds) {
+  int year, month, day;
+  if (!parseDate(date, year, month, day)) return 0;
+  const LocalTime now = localTime(utcSeconds);
+  int64_t shift =
+      (daysFromCivil(year, month, day) - daysFromCivil(now.year, now.month, now.day)) * 86400;
+  const int64_t shifted = static_cast<int64_t>(utcSeconds) + shift;
+  if (shifted < INT32_MIN + 2 * 3600 || shifted > INT32_MAX - 2 * 3600) return 0;
+  // The same clock time on that day, whether or not daylight time is in force there.
+  const int64_t daylightChange = now.isDst - localTime(static_cast<int32_t>(shifted)).isDst;
+  const LocalTime then = localTime(static_cast<int32_t>(shifted + daylightChange * 3600));
+  if (then.year == year && then.month == month && then.day == day) shift += daylightChange * 3600;
+  return shift;
+}
 
 void setTimeZone(const char* setting) {
   Zone& z = zone();
@@ -130,9 +184,7 @@ LocalTime localTime(int32_t utcSeconds) {
 
 int32_t currentTime() {
   if (virtualClock().inUse) return static_cast<int32_t>(virtualClock().milliseconds / 1000);
-  return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count());
+  return static_cast<int32_t>(systemSeconds() + systemDayShift());
 }
 
 int64_t monotonicMs() {
@@ -142,14 +194,24 @@ int64_t monotonicMs() {
       .count();
 }
 
+void setPauseWait(PauseWait wait) { pauseWait = wait; }
+
 void pauseMs(int milliseconds) {
   if (milliseconds <= 0) return;
+  endIfTerminationRequested();
   if (virtualClock().inUse) {
     virtualClock().milliseconds += milliseconds;
     return;
   }
   if (Presenter* p = currentPresenter()) p->present();
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  const int64_t end = monotonicMs() + milliseconds;
+  for (int64_t left = milliseconds; left > 0; left = end - monotonicMs()) {
+    if (pauseWait)
+      pauseWait(static_cast<int>(left));
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(left));
+    endIfTerminationRequested();
+  }
 }
 
 void useVirtualClock(int32_t utcSeconds) {

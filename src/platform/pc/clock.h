@@ -4,8 +4,15 @@
 
 namespace pc {
 
-// Seconds since 1970-01-01 00:00 UTC, as a 32-bit signed count.
+// Seconds since 1970-01-01 00:00 UTC, as a 32-bit signed count. The system clock is moved
+// by whole days (see dayShift) when FISHIN_TODAY names a day; the variable is read once,
+// on the first reading of the system clock.
 int32_t currentTime();
+
+// The seconds to add to an instant so that its local date becomes the date "YYYY-MM-DD"
+// while its clock time stays (daylight time allowed for). 0 when the text is missing or is
+// no real calendar day, or when the moved instant would leave the 32-bit clock.
+int64_t dayShift(const char* date, int32_t utcSeconds);
 
 struct LocalTime {
   int year;     // e.g. 1994
@@ -34,7 +41,14 @@ bool zoneHasDaylight();
 // Sunday of October; the instant of a change belongs to the new time.
 void setTimeZone(const char* setting);
 
-// Pauses for the given milliseconds (keeps the screen shown meanwhile).
+// How a pause on the system clock waits: a sleep, unless the terminal host's signal
+// handling has put in a wait that a signal ends early, so that a termination request ends
+// a pause at once. nullptr goes back to the sleep.
+using PauseWait = void (*)(int timeoutMs);
+void setPauseWait(PauseWait wait);
+
+// Pauses for the given milliseconds (keeps the screen shown meanwhile). A termination
+// request, waiting or coming meanwhile, ends the program at once (see termination.h).
 void pauseMs(int milliseconds);
 
 // Milliseconds from an arbitrary start, for pacing (virtual in tests).

@@ -21,6 +21,12 @@ void resizeFramebuffer(int width, int height) {
 void setGraphicsShown(bool on) { shown = on; }
 bool graphicsShown() { return shown; }
 
+void resetFramebuffer() {
+  const Framebuffer start;
+  resizeFramebuffer(start.width, start.height);
+  shown = false;
+}
+
 uint32_t paletteRgb(int index) {
   static const uint32_t palette[16] = {
       0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,

@@ -23,6 +23,9 @@ void resizeFramebuffer(int width, int height);
 void setGraphicsShown(bool shown);
 bool graphicsShown();
 
+// Back to the start of the program: 640 x 480, all pixels 0, the text screen shown.
+void resetFramebuffer();
+
 // The standard 16-colour palette as 0xRRGGBB.
 uint32_t paletteRgb(int index);
 

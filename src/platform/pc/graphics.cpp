@@ -143,6 +143,8 @@ const char* graphErrorMsg(int code) {
 
 void forceGraphicsFailure(GraphicsStep step, int code) { state().forced[static_cast<int>(step)] = code; }
 
+void resetGraphics() { state() = graphics_detail::GraphicsState{}; }
+
 int getMaxX() { return framebuffer().width - 1; }
 int getMaxY() { return framebuffer().height - 1; }
 int getMaxColor() { return 15; }

@@ -76,6 +76,10 @@ const char* graphErrorMsg(int code);
 enum class GraphicsStep { RegisterDriver, RegisterFont, Init, SetTextStyle };
 void forceGraphicsFailure(GraphicsStep step, int code);
 
+// Back to the start of the program: closed, VGA detected, no error, no failure forced and
+// every drawing setting at its default.
+void resetGraphics();
+
 // --- screen and settings ----------------------------------------------------------------
 
 void clearDevice();  // all pixels 0, current position (0, 0)

@@ -123,6 +123,8 @@ void mouseSetInstalled(bool installed) {
 
 bool mouseInstalled() { return driver().installed; }
 
+void resetMouseDriver() { driver() = Driver{}; }
+
 void mouseFeedCellPosition(int column, int row) {
   Driver& d = driver();
   if (!d.installed) return;

@@ -40,6 +40,9 @@ void mouseSetMotionRatio(int16_t horizontal, int16_t vertical);
 // Whether a driver is installed (the terminal reports the mouse).
 void mouseSetInstalled(bool installed);
 bool mouseInstalled();
+// Back to the start of the program: no driver, nothing queued, the pointer's first report
+// still to come.
+void resetMouseDriver();
 
 // Queues a pointer position in text cells; the motion becomes mickeys through the ratio.
 void mouseFeedCellPosition(int column, int row);

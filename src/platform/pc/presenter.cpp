@@ -5,8 +5,6 @@
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/termination.h"
 
-#include <cstdlib>
-
 namespace pc {
 namespace {
 Presenter* activePresenter = nullptr;
@@ -16,15 +14,15 @@ void setPresenter(Presenter* presenter) { activePresenter = presenter; }
 Presenter* currentPresenter() { return activePresenter; }
 
 void pumpInput(int timeoutMs) {
+  // A request to end is taken before anything is drawn: a terminal that stopped reading
+  // must not hold off the shutdown.
+  endIfTerminationRequested();
   if (activePresenter) {
     activePresenter->present();
     activePresenter->pollInput(timeoutMs);
   }
+  endIfTerminationRequested();
   mouseDeliverNextEvent();
-  if (takeTerminationRequest()) {
-    if (TerminationHandler handler = terminationHandler()) handler();
-    std::exit(1);
-  }
   if (takeBreakRequest()) {
     // A break outside a hooked section is ignored.
     if (BreakHandler handler = breakHandler()) handler();

@@ -69,6 +69,29 @@ bool terminalIsRaw(int fd) {
   return (t.c_lflag & ICANON) == 0 && (t.c_oflag & OPOST) == 0 && (t.c_iflag & ICRNL) == 0;
 }
 
+// Opens the output file name in the current directory for writing, emptied. Only a regular
+// file is taken: a symbolic link is not followed (its name is predictable, so someone else
+// may have planted it), and a FIFO, a device or a directory under the name is refused.
+// A descriptor, or -1.
+int openOutputFile(const char* name) {
+  const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = open(name, flags | O_CREAT | O_EXCL, 0666);
+  if (fd >= 0) return fd;
+  if (errno != EEXIST) return -1;
+  // The name is taken: look before opening, so that nothing but a regular file is opened.
+  struct stat before{};
+  if (lstat(name, &before) != 0 || !S_ISREG(before.st_mode)) return -1;
+  fd = open(name, flags);
+  if (fd < 0) return -1;
+  struct stat after{};
+  if (fstat(fd, &after) != 0 || !S_ISREG(after.st_mode) || after.st_dev != before.st_dev ||
+      after.st_ino != before.st_ino || ftruncate(fd, 0) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 int openPrinterOutput(const char* name) {
@@ -90,12 +113,9 @@ int openPrinterOutput(const char* name) {
     if (name[0] == '\0' || std::strchr(name, '/') != nullptr || std::strcmp(name, ".") == 0 ||
         std::strcmp(name, "..") == 0)
       return -1;
-    // Non-blocking too, so that a FIFO of that name without a reader fails instead of hanging.
-    fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    fd = openOutputFile(name);
   }
   if (fd < 0) return -1;
-  struct stat st{};
-  if (fstat(fd, &st) == 0 && S_ISCHR(st.st_mode)) device = true;
   outputs[slot] = Output{fd, device, false};
   return slot;
 }
@@ -205,6 +225,12 @@ void setPrinterDevicePath(const char* deviceName, const char* path) {
   int index = deviceIndex(deviceName);
   if (index < 0) return;
   pathOverride[index] = path != nullptr ? path : "";
+}
+
+void resetPrinterPorts() {
+  for (int handle = 0; handle < MAX_OUTPUTS; ++handle) closePrinterOutput(handle);
+  for (std::string& path : pathOverride) path.clear();
+  writeTimeOutMs = WRITE_TIME_OUT_MS;
 }
 
 }  // namespace pc

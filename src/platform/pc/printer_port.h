@@ -16,8 +16,9 @@ constexpr uint8_t PRINTER_STATUS_TIME_OUT = 0x01;
 
 // Opens an output by name for writing. "LPT1".."LPT3" (any case) open /dev/lp0..2 and
 // "COM1".."COM4" open /dev/ttyS0..3, never creating them; any other name creates or
-// truncates a file of that name in the current directory (a name with a "/" in it, an
-// empty name, "." and ".." are refused). A handle (>= 0), or -1.
+// truncates a regular file of that name in the current directory (a name with a "/" in it,
+// an empty name, "." and "..", and a symbolic link, FIFO, device or directory under the
+// name are refused). A handle (>= 0), or -1.
 int openPrinterOutput(const char* name);
 
 // The device information of a handle: DEVICE_INFO_DEVICE for a character device, with
@@ -49,5 +50,9 @@ void setPrinterWriteTimeOut(int milliseconds);
 // For tests: the device file behind a device name such as "LPT1" or "COM2" (nullptr
 // restores the usual /dev path).
 void setPrinterDevicePath(const char* deviceName, const char* path);
+
+// Back to the start of the program: every output closed, the usual device paths and the
+// 10-second time-out.
+void resetPrinterPorts();
 
 }  // namespace pc

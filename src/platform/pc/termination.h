@@ -3,17 +3,22 @@
 
 namespace pc {
 
-// The handler runs from the input pump on the main thread, so it may do the normal
-// shutdown (write files, restore the terminal) and exit. Without one the pump exits with
-// status 1 after the presenter's own restore (atexit).
+// The handler runs on the main thread, so it may do the normal shutdown (write files,
+// restore the terminal) and exit. Without one the program exits with status 1 after the
+// presenter's own restore (atexit).
 using TerminationHandler = void (*)();
 void setTerminationHandler(TerminationHandler handler);
 TerminationHandler terminationHandler();
 
 // Async-signal-safe: only records the request.
 void requestTermination();
-bool terminationRequested();
-// Used by the pump: true once per request, and clears it.
-bool takeTerminationRequest();
+
+// Takes a waiting request: runs the handler and exits (status 1 when the handler returns).
+// The input pump, every key read and key test and every pause look here first. Requests
+// that come while the handler runs are dropped: its shutdown is never begun a second time.
+void endIfTerminationRequested();
+
+// Starts over: no handler, no waiting request.
+void resetTermination();
 
 }  // namespace pc

@@ -20,12 +20,13 @@
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/presenter.h"
+#include "platform/pc/text_video.h"
 #include "platform/terminal/signals.h"
 #include "platform/terminal/terminal_graphics.h"
 #include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_output.h"
 #include "platform/terminal/terminal_style.h"
 #include "platform/terminal/terminal_terminfo.h"
-#include "platform/pc/text_video.h"
 
 namespace terminal {
 namespace {
@@ -49,6 +50,8 @@ struct Terminal {
   FILE* in = nullptr;
   termios savedModes{};
   bool savedModesValid = false;
+  termios programModes{};
+  bool programModesValid = false;
   bool brightColours = false;
   bool mouse = false;
   TerminalPresenter presenter;
@@ -62,12 +65,16 @@ struct Terminal {
   int cursorRow = -1;
   int cursorColumn = -1;
   int cursorVisibility = -1;  // the last curs_set value
+  bool cursorLost = false;    // the terminal may show another than that
   bool tooSmall = false;
   bool graphicsOnScreen = false;
 
-  // Written by the emergency restore, which may run inside a signal handler.
+  // Written by the emergency restore and the stop, which run inside a signal handler.
   char restoreBytes[256] = {};
   size_t restoreLength = 0;
+  // Written when continued after a stop, inside its signal handler.
+  char retakeBytes[64] = {};
+  size_t retakeLength = 0;
 };
 
 Terminal term;
@@ -79,22 +86,31 @@ void writeRaw(const char* bytes) {
   std::fflush(term.out);
 }
 
-void appendRestore(const char* bytes) {
+template <size_t N>
+void appendBytes(char (&buffer)[N], size_t& used, const char* bytes) {
   if (!bytes) return;
   size_t length = std::strlen(bytes);
-  if (term.restoreLength + length >= sizeof term.restoreBytes) return;
-  std::memcpy(term.restoreBytes + term.restoreLength, bytes, length + 1);
-  term.restoreLength += length;
+  if (used + length >= N) return;
+  std::memcpy(buffer + used, bytes, length + 1);
+  used += length;
 }
 
-// Async-signal-safe: plain writes and tcsetattr only.
+void appendRestore(const char* bytes) { appendBytes(term.restoreBytes, term.restoreLength, bytes); }
+
+// Async-signal-safe (writes that give up after a time-out, and tcsetattr): after a fatal
+// signal, and before a stop.
 void emergencyRestore() {
   if (!term.started) return;
-  if (term.restoreLength) {
-    ssize_t ignored = write(term.options.outputFd, term.restoreBytes, term.restoreLength);
-    (void)ignored;
-  }
+  writeToTerminal(term.restoreBytes, term.restoreLength, RESTORE_WRITE_TIMEOUT_MS);
   if (term.savedModesValid) tcsetattr(term.options.inputFd, TCSANOW, &term.savedModes);
+}
+
+// Async-signal-safe: continued after a stop, the program's modes, screen and mouse
+// reporting come back at once; the next present() repaints everything.
+void retakeTerminal() {
+  if (!term.started) return;
+  if (term.programModesValid) tcsetattr(term.options.inputFd, TCSANOW, &term.programModes);
+  writeToTerminal(term.retakeBytes, term.retakeLength, RESTORE_WRITE_TIMEOUT_MS);
 }
 
 void stopAtExit() { stopTerminal(); }
@@ -156,6 +172,10 @@ cchar_t cellOf(uint8_t character, uint8_t attribute, int mode) {
 
 void setCursorVisibility(int visibility) {
   if (visibility == term.cursorVisibility) return;
+  // After a stop the terminal shows the shell's cursor, whatever ncurses believes, and
+  // ncurses sends nothing for the state it believes in.
+  if (term.cursorLost) curs_set(visibility == 1 ? 0 : 1);
+  term.cursorLost = false;
   curs_set(visibility);
   term.cursorVisibility = visibility;
 }
@@ -239,6 +259,7 @@ void TerminalPresenter::present() {
     readTerminalSize();
     term.needFull = true;
     term.cursorVisibility = -1;
+    term.cursorLost = true;
     if (term.graphicsOnScreen) graphicsLeave(term.out, terminalInputCapabilities());  // sent anew on a cleared screen
     term.graphicsOnScreen = false;
   }
@@ -295,6 +316,14 @@ bool startTerminal(const TerminalOptions& options) {
 
   term.options = options;
   term.savedModesValid = tcgetattr(options.inputFd, &term.savedModes) == 0;
+  // Ours come first, so that ncurses leaves every signal to us.
+  if (options.handleSignals) {
+    SignalHooks hooks;
+    hooks.restore = emergencyRestore;
+    hooks.retake = retakeTerminal;
+    hooks.abandon = abandonTerminalDrawing;
+    installSignalHandlers(hooks);
+  }
   int outFd = dup(options.outputFd);
   int inFd = dup(options.inputFd);
   term.out = outFd >= 0 ? fdopen(outFd, "w") : nullptr;
@@ -305,8 +334,10 @@ bool startTerminal(const TerminalOptions& options) {
     if (term.out) std::fclose(term.out);
     if (term.in) std::fclose(term.in);
     term.out = term.in = nullptr;
+    if (options.handleSignals) removeSignalHandlers();
     return failStart("this terminal type is unknown here (see TERM).");
   }
+  openTerminalOutput(outFd);
   set_term(term.screen);
   raw();
   noecho();
@@ -315,6 +346,7 @@ bool startTerminal(const TerminalOptions& options) {
   intrflush(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
+  term.programModesValid = tcgetattr(options.inputFd, &term.programModes) == 0;
   readTerminalSize();
 
   pc::setVideoMode(wantsMonochrome() ? 7 : 3);
@@ -328,6 +360,10 @@ bool startTerminal(const TerminalOptions& options) {
   appendRestore(terminfoString("sgr0"));
   appendRestore(terminfoString("cnorm"));
   appendRestore(terminfoString("rmcup"));
+  term.retakeLength = 0;
+  term.retakeBytes[0] = '\0';
+  appendBytes(term.retakeBytes, term.retakeLength, terminfoString("smcup"));
+  if (term.mouse) appendBytes(term.retakeBytes, term.retakeLength, MOUSE_ON);
 
   term.started = true;
   term.needFull = true;
@@ -336,7 +372,6 @@ bool startTerminal(const TerminalOptions& options) {
   term.graphicsOnScreen = false;
   term.tooSmall = false;
   openTerminalInput(options.inputFd);
-  if (options.handleSignals) installSignalHandlers(emergencyRestore);
   if (!atExitRegistered) {
     std::atexit(stopAtExit);
     atExitRegistered = true;
@@ -359,6 +394,9 @@ bool startTerminal(const TerminalOptions& options) {
 
 void stopTerminal() {
   if (!term.started) return;
+  // ncurses' restore is caught and sent with a time-out: a terminal that stopped reading
+  // must not hold up the end.
+  catchTerminalDrawing();
   if (term.graphicsOnScreen) graphicsLeave(term.out, terminalInputCapabilities());
   if (term.mouse) {
     writeRaw(MOUSE_OFF);
@@ -371,10 +409,12 @@ void stopTerminal() {
   std::fclose(term.in);
   term.screen = nullptr;
   term.out = term.in = nullptr;
+  if (!sendCaughtDrawing()) writeToTerminal(term.restoreBytes, term.restoreLength, RESTORE_WRITE_TIMEOUT_MS);
   if (term.savedModesValid) tcsetattr(term.options.inputFd, TCSANOW, &term.savedModes);
-  if (term.options.handleSignals) removeSignalHandlers();
-  if (pc::currentPresenter() == &term.presenter) pc::setPresenter(term.previousPresenter);
   term.started = false;
+  if (term.options.handleSignals) removeSignalHandlers();
+  closeTerminalOutput();
+  if (pc::currentPresenter() == &term.presenter) pc::setPresenter(term.previousPresenter);
 }
 
 bool terminalStarted() { return term.started; }

@@ -1,4 +1,4 @@
-// Tests of the local-time conversion and the virtual clock.
+// Tests of the local-time conversion, the day shift of FISHIN_TODAY and the virtual clock.
 #include "platform/pc/clock.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +51,62 @@ TEST(LocalTime, CalendarFields) {
   EXPECT_EQ(t.weekday, 0);  // Sunday
   EXPECT_EQ(t.yearDay, 134);
   EXPECT_EQ(pc::zoneOffsetSeconds(), 18000);
+}
+
+struct ShiftCase {
+  const char* date;
+  int32_t now;
+  int year, month, day;  // the local date after the shift; 0: no shift
+};
+
+// The shift lands on the named day at the same clock time, across daylight time both ways
+// and whatever the real day; anything but a real "YYYY-MM-DD" day leaves the clock alone.
+TEST(DayShift, MovesTheLocalDateAndKeepsTheClockTime) {
+  const int32_t christmasEve = utc(2026, 12, 24, 3, 30);  // 22:30 on 23 December, EST
+  const int32_t summerNight = utc(2026, 6, 22, 3, 30);    // 23:30 on 21 June, EDT
+  const int32_t winterMidnight = utc(2027, 1, 10, 5, 10);  // 0:10 on 10 January, EST
+  const ShiftCase cases[] = {
+      {"1994-05-15", christmasEve, 1994, 5, 15},
+      {"1994-12-25", summerNight, 1994, 12, 25},
+      {"1994-07-04", winterMidnight, 1994, 7, 4},
+      {"2028-02-29", christmasEve, 2028, 2, 29},
+      {"2026-12-23", christmasEve, 2026, 12, 23},  // the real day: no change
+      {"1994-04-03", christmasEve, 1994, 4, 3},    // daylight time begins at 2:00 that day
+      {"1994-10-30", summerNight, 1994, 10, 30},   // and ends at 2:00 daylight time
+      {"2037-12-31", winterMidnight, 2037, 12, 31},
+      {"2027-02-29", christmasEve, 0, 0, 0},  // no such day
+      {"1994-04-31", christmasEve, 0, 0, 0},
+      {"1994-13-01", christmasEve, 0, 0, 0},
+      {"1994-00-10", christmasEve, 0, 0, 0},
+      {"1994-05-00", christmasEve, 0, 0, 0},
+      {"1994-5-15", christmasEve, 0, 0, 0},
+      {"1994-05-15 ", christmasEve, 0, 0, 0},
+      {" 1994-05-15", christmasEve, 0, 0, 0},
+      {"1994/05/15", christmasEve, 0, 0, 0},
+      {"15-05-1994", christmasEve, 0, 0, 0},
+      {"tomorrow", christmasEve, 0, 0, 0},
+      {"", christmasEve, 0, 0, 0},
+      {nullptr, christmasEve, 0, 0, 0},
+      {"2040-01-01", christmasEve, 0, 0, 0},  // beyond the 32-bit clock
+      {"1800-01-01", christmasEve, 0, 0, 0},
+  };
+  pc::setTimeZone("EST5EDT");
+  for (const ShiftCase& c : cases) {
+    SCOPED_TRACE(c.date ? c.date : "(none)");
+    const int64_t shift = pc::dayShift(c.date, c.now);
+    if (c.year == 0) {
+      EXPECT_EQ(shift, 0);
+      continue;
+    }
+    const pc::LocalTime before = pc::localTime(c.now);
+    const pc::LocalTime after = pc::localTime(static_cast<int32_t>(c.now + shift));
+    EXPECT_EQ(after.year, c.year);
+    EXPECT_EQ(after.month, c.month);
+    EXPECT_EQ(after.day, c.day);
+    EXPECT_EQ(after.hour, before.hour);
+    EXPECT_EQ(after.minute, before.minute);
+    EXPECT_EQ(after.second, before.second);
+  }
 }
 
 TEST(VirtualClock, PausesMoveOnlyTheVirtualTime) {

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/temp_dir.h"
 #include "platform/pc/printer_port.h"
 
 namespace {
@@ -69,6 +71,36 @@ TEST_F(PrinterPortTest, NamesThatLeaveTheDirectoryAreRefused) {
   for (const char* name : {"", ".", "..", "../F0704.DAT", "/tmp/x", "sub/F0704.DAT"})
     EXPECT_EQ(pc::openPrinterOutput(name), -1) << name;
   EXPECT_EQ(access("../F0704.DAT", F_OK), -1);
+}
+
+// Whatever someone else may have put under the predictable name of a print file is left
+// alone, and the print fails as for a file that cannot be opened.
+TEST_F(PrinterPortTest, OnlyARegularFileIsTakenUnderAFileName) {
+  harness::writeFile("victim", "precious");
+  ASSERT_EQ(symlink("victim", "F1224.DAT"), 0);
+  ASSERT_EQ(symlink("created-by-the-print", "F1225.DAT"), 0);  // dangling
+  ASSERT_EQ(mkfifo("F1226.DAT", 0666), 0);
+  ASSERT_EQ(mkdir("F1227.DAT", 0777), 0);
+  const bool device = mknod("F1228.DAT", S_IFCHR | 0666, makedev(1, 3)) == 0;  // /dev/null's numbers
+  // A reader on the FIFO, so that only the check can refuse it.
+  int reader = open("F1226.DAT", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+
+  for (const char* name : {"F1224.DAT", "F1225.DAT", "F1226.DAT", "F1227.DAT", "F1228.DAT"}) {
+    if (std::strcmp(name, "F1228.DAT") == 0 && !device) {
+      std::printf("no device node could be made here; that case is left out\n");
+      continue;
+    }
+    int h = pc::openPrinterOutput(name);
+    EXPECT_EQ(h, -1) << name;
+    if (h >= 0) {
+      writeText(h, "printer data");
+      pc::closePrinterOutput(h);
+    }
+  }
+  close(reader);
+  EXPECT_EQ(fileText("victim"), "precious");
+  EXPECT_EQ(access("created-by-the-print", F_OK), -1);
 }
 
 TEST_F(PrinterPortTest, MissingDeviceIsNeverCreated) {

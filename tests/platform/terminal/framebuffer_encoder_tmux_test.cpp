@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
-#include "platform/terminal/framebuffer_encoder.h"
 #include "platform/pc/graphics.h"
+#include "platform/terminal/framebuffer_encoder.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ TEST(SymbolEncoderInTmux, ThePaneShowsTheQuartersInTheirColours) {
   terminal::FrameEncoder encoder;
   const std::string bytes = terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux);
 
-  const std::string dir = testing::TempDir();
-  const std::string file = dir + "/symbols.out";
+  const harness::TempDir dir("encoder_tmux");
+  const std::string file = dir.file("symbols.out");
   std::ofstream(file, std::ios::binary) << bytes;
   const std::string socket = "fishin-encoder-" + std::to_string(getpid());
   const std::string tmuxCmd = "tmux -L " + socket + " -f /dev/null ";
@@ -89,7 +90,6 @@ TEST(SymbolEncoderInTmux, ThePaneShowsTheQuartersInTheirColours) {
     if (rows.size() >= 25 && rows[24].size() >= 66) break;
   }
   run(tmuxCmd + "kill-server 2>/dev/null");
-  std::remove(file.c_str());
   ASSERT_GE(rows.size(), 25u);
   ASSERT_GE(rows[12].size(), 66u);
   // The red half: blanks on red (ANSI 41).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/terminal/png_writer.h"
 
@@ -58,7 +59,8 @@ TEST(PngWriter, RectanglesAreClippedToTheFramebuffer) {
 
 TEST(PngWriter, WritesAFileAndReportsWhenItCannot) {
   pc::resizeFramebuffer(640, 480);
-  std::string path = testing::TempDir() + "/frame.png";
+  const harness::TempDir dir("png_writer");
+  const std::string path = dir.file("frame.png");
   ASSERT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), path), 0);
   std::FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
@@ -66,7 +68,6 @@ TEST(PngWriter, WritesAFileAndReportsWhenItCannot) {
   EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
   std::fclose(f);
   EXPECT_EQ(png_sig_cmp(sig, 0, 8), 0);
-  std::remove(path.c_str());
   EXPECT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), "/nonexistent-dir/frame.png"), -1);
 }
 
