@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "astro/day_events.h"
-#include "platform/clock.h"
+#include "platform/pc/calendar.h"
+#include "platform/pc/clock.h"
 
 #ifdef FISHIN_HAVE_LIBNOVA
 #include <libnova/julian_day.h>
@@ -40,7 +41,8 @@ int32_t chartStart(int64_t selectedDay) {
 void runOurs(int64_t selectedDay) {
   int year, month, day;
   pc::civilFromDays(selectedDay, year, month, day);
-  astro::computeDayEventsFor(LATITUDE, LONGITUDE, ZONE, month - 1, day, chartStart(selectedDay));
+  astro::computeDayEventsFor(LATITUDE, LONGITUDE, ZONE, 1994, month - 1, day,
+                             chartStart(selectedDay));
 }
 
 void BM_ComputeDayEvents(benchmark::State& state) {

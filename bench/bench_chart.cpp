@@ -3,13 +3,13 @@
 
 #include <cstdio>
 
+#include "almanac/activity_curve_report.h"
 #include "chart/activity_curve.h"
-#include "chart/activity_curve_report.h"
 #include "chart/chart_screen.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
-#include "platform/presenter.h"
-#include "shell/selection.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graphics.h"
+#include "platform/pc/presenter.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void setUpPlace() {
   pc::setPresenter(nullptr);
   pc::useVirtualClock(769003200);  // the chart's fixed pauses cost nothing
   pc::setTimeZone("CST6CDT");
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   s.placeName = "Barkley Camp";
   s.latitude = 3702;
   s.longitude = 8803;
@@ -60,7 +60,7 @@ BENCHMARK(BM_ChartRedraw)->Unit(benchmark::kMicrosecond);
 void BM_ActivityCurveReport(benchmark::State& state) {
   setUpPlace();
   std::FILE* sink = std::fopen("/dev/null", "w");
-  for (auto _ : state) chart::printActivityCurve(sink, 3702, 8803, 6, 1, 1);
+  for (auto _ : state) almanac::printActivityCurve(sink, 3702, 8803, 6, 1, 1);
   std::fclose(sink);
 }
 BENCHMARK(BM_ActivityCurveReport)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,9 @@
 // Benchmarks of the graphics layer: encoding a full chart frame for sixel, and what a cursor move sends.
 #include <benchmark/benchmark.h>
 
-#include "platform/framebuffer.h"
-#include "platform/framebuffer_encoder.h"
-#include "platform/graphics.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/terminal/framebuffer_encoder.h"
+#include "platform/pc/graphics.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ void drawChartLikePicture() {
   pc::outTextXY(319, 470, "Moon is 45% illuminated   \xb3   Moon is FULL and 99% illuminated");
 }
 
-const pc::EncoderTarget XTERM{pc::GraphicsProtocol::Sixel, 80, 25, 10, 20};
+const terminal::EncoderTarget XTERM{terminal::GraphicsProtocol::Sixel, 80, 25, 10, 20};
 
 void BM_SixelFullFrame(benchmark::State& state) {
   drawChartLikePicture();
-  pc::FrameEncoder encoder;
+  terminal::FrameEncoder encoder;
   size_t bytes = 0;
   for (auto _ : state) {
-    std::string out = pc::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+    std::string out = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
     bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
@@ -48,17 +48,17 @@ void BM_SixelFullFrame(benchmark::State& state) {
 BENCHMARK(BM_SixelFullFrame)->Unit(benchmark::kMillisecond);
 
 // One cursor step of the chart: the XOR line moves a column and the clock box is rewritten.
-template <pc::GraphicsProtocol P>
+template <terminal::GraphicsProtocol P>
 void BM_CursorMove(benchmark::State& state) {
   drawChartLikePicture();
-  const pc::EncoderTarget target{P, 80, 25, 10, 20};
-  pc::FrameEncoder encoder;
-  pc::encodeFullFrame(encoder, pc::framebuffer(), target);
+  const terminal::EncoderTarget target{P, 80, 25, 10, 20};
+  terminal::FrameEncoder encoder;
+  terminal::encodeFullFrame(encoder, pc::framebuffer(), target);
   pc::setWriteMode(pc::XOR_PUT);
   pc::setColor(15);
   int x = 300;
   pc::line(x, 446, x, 79);
-  pc::encodeChanges(encoder, pc::framebuffer(), target);
+  terminal::encodeChanges(encoder, pc::framebuffer(), target);
   size_t bytes = 0;
   for (auto _ : state) {
     pc::line(x, 446, x, 79);
@@ -67,14 +67,14 @@ void BM_CursorMove(benchmark::State& state) {
     pc::setFillStyle(pc::EMPTY_FILL, 0);
     pc::bar(573, 18, 637, 25);
     pc::outTextXY(605, 18, x == 300 ? "12:34" : "12:40");
-    std::string out = pc::encodeChanges(encoder, pc::framebuffer(), target);
+    std::string out = terminal::encodeChanges(encoder, pc::framebuffer(), target);
     bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_CursorMove<pc::GraphicsProtocol::Sixel>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CursorMove<pc::GraphicsProtocol::Kitty>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CursorMove<pc::GraphicsProtocol::Symbols>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorMove<terminal::GraphicsProtocol::Sixel>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorMove<terminal::GraphicsProtocol::Kitty>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorMove<terminal::GraphicsProtocol::Symbols>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/presenter.h"
-#include "platform/terminal.h"
-#include "platform/text_video.h"
+#include "platform/pc/presenter.h"
+#include "platform/terminal/terminal.h"
+#include "platform/pc/text_video.h"
 
 namespace {
 
@@ -34,15 +34,15 @@ class CountingTerminal {
     });
     setenv("TERM", "xterm-256color", 1);
     unsetenv("NO_COLOR");
-    pc::TerminalOptions options;
+    terminal::TerminalOptions options;
     options.inputFd = slave_;
     options.outputFd = slave_;
     options.queryGraphics = false;
     options.handleSignals = false;
-    if (!pc::startTerminal(options)) std::abort();
+    if (!terminal::startTerminal(options)) std::abort();
   }
   ~CountingTerminal() {
-    pc::stopTerminal();
+    terminal::stopTerminal();
     stop_ = true;
     reader_.join();
     close(master_);

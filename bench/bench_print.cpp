@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/framebuffer.h"
+#include "platform/pc/framebuffer.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
 

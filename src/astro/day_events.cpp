@@ -4,8 +4,7 @@
 #include "astro/moon_phase.h"
 #include "astro/rise_set.h"
 #include "astro/time_scale.h"
-#include "platform/clock.h"
-#include "shell/selection.h"
+#include "platform/pc/clock.h"
 
 namespace astro {
 namespace {
@@ -29,7 +28,7 @@ SiteRecord& siteRecord() {
   return site;
 }
 
-void computeDayEventsFor(int latitude, int longitude, int timeZone, int month, int day,
+void computeDayEventsFor(int latitude, int longitude, int timeZone, int year, int month, int day,
                          int32_t startTime) {
   SiteRecord& site = siteRecord();
   DayEvents& events = dayEvents();
@@ -39,7 +38,7 @@ void computeDayEventsFor(int latitude, int longitude, int timeZone, int month, i
   site.zoneHours = static_cast<double>(timeZone);
   site.eastLongitude = -degreesFromDegMin(longitude) * PI / 180.0;
   site.latitudeRad = degreesFromDegMin(latitude) * PI / 180.0;
-  site.dayNumber = dayNumberFromDate(month + 1, day, shell::SELECTION_YEAR) - 0.4;
+  site.dayNumber = dayNumberFromDate(month + 1, day, year) - 0.4;
 
   bool entered = false;
   bool left = false;

@@ -1,4 +1,4 @@
-// The sun and moon events of four consecutive days at the selected place, and the run that fills them.
+// The sun and moon events of four consecutive days at a place, and the run that fills them.
 #pragma once
 #include <cstdint>
 
@@ -35,14 +35,11 @@ DaySearchFlags& daySearchFlags();
 // The run's site: the instant of the day being searched, the place and the zone.
 SiteRecord& siteRecord();
 
-// Fills dayEvents() for the place and day of the global Selection (year 1994).
+// Fills dayEvents() for a place and a day: latitude DDMM north, longitude DDDMM west
+// positive, timeZone whole hours west of Greenwich, month 0..11 and day 1..31 of year.
 // startTime is 16:00 local on day 0; daylight time for day k is asked of the
 // platform's local-time conversion at startTime + 86400 * k.
-void computeDayEvents(int32_t startTime);
-
-// The same run for a place and day given explicitly: latitude DDMM north, longitude
-// DDDMM west positive, timeZone whole hours west of Greenwich, month 0..11, day 1..31.
-void computeDayEventsFor(int latitude, int longitude, int timeZone, int month, int day,
+void computeDayEventsFor(int latitude, int longitude, int timeZone, int year, int month, int day,
                          int32_t startTime);
 
 }  // namespace astro

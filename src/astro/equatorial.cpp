@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/cos_sin.h"
+#include "astro/last_value_cache.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
 #include "astro/time_scale.h"
@@ -11,33 +12,30 @@
 namespace astro {
 namespace {
 
-struct ConversionCache {
-  bool filled = false;
-  double dayNumber = 0.0;
+// The sine and cosine of the true obliquity of an instant.
+struct Obliquity {
   double sinObliquity = 0.0;
   double cosObliquity = 1.0;
 };
 
-ConversionCache& cache() {
-  static ConversionCache c;
+LastValueCache<Obliquity>& cache() {
+  static LastValueCache<Obliquity> c;
   return c;
+}
+
+Obliquity trueObliquityOf(double dayNumber) {
+  // The obliquity stays within a degree of its value of 1900 for many thousands of years.
+  static const double obliquity1900 = meanObliquity(0.0);
+  static const CosSin at1900 = cosSinOf(obliquity1900);
+  double trueObliquity = meanObliquity(dayNumber) + nutation(dayNumber).obliquity;
+  CosSin obliquity = cosSinNear(trueObliquity, obliquity1900, at1900);
+  return {obliquity.s, obliquity.c};
 }
 
 }  // namespace
 
 Equatorial eclipticToEquatorial(double dayNumber, double beta, double lambda) {
-  ConversionCache& c = cache();
-  if (!c.filled || dayNumber != c.dayNumber) {
-    // The obliquity stays within a degree of its value of 1900 for many thousands of years.
-    static const double obliquity1900 = meanObliquity(0.0);
-    static const CosSin at1900 = cosSinOf(obliquity1900);
-    double trueObliquity = meanObliquity(dayNumber) + nutation(dayNumber).obliquity;
-    CosSin obliquity = cosSinNear(trueObliquity, obliquity1900, at1900);
-    c.sinObliquity = obliquity.s;
-    c.cosObliquity = obliquity.c;
-    c.dayNumber = dayNumber;
-    c.filled = true;
-  }
+  const Obliquity& c = cache().get(dayNumber, trueObliquityOf);
   CosSin latitude = cosSinOf(beta);
   double sinBeta = latitude.s;
   double cosBeta = latitude.c;

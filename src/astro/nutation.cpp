@@ -3,20 +3,15 @@
 #include "astro/nutation.h"
 
 #include "astro/cos_sin.h"
+#include "astro/last_value_cache.h"
 #include "astro/slow_angle.h"
 #include "astro/time_scale.h"
 
 namespace astro {
 namespace {
 
-struct NutationCache {
-  bool filled = false;
-  double dayNumber = 0.0;
-  Nutation value;
-};
-
-NutationCache& cache() {
-  static NutationCache c;
+LastValueCache<Nutation>& cache() {
+  static LastValueCache<Nutation> c;
   return c;
 }
 
@@ -49,12 +44,7 @@ SlowAngle<node>& nodeAngle() {
   return a;
 }
 
-}  // namespace
-
-Nutation nutation(double dayNumber) {
-  NutationCache& c = cache();
-  if (c.filled && dayNumber == c.dayNumber) return c.value;
-
+Nutation computeNutation(double dayNumber) {
   double t = dayNumber / 36525.0;
   double t2 = t * t;
   double moonLongitude = 270.434 - 0.001133 * t2 + 360.0 * fractionOf(1336.855231 * t);
@@ -83,11 +73,14 @@ Nutation nutation(double dayNumber) {
                0.0884 * clp2.c + 0.0216 * l2PlusM.c + 0.0183 * lp2MinusN.c +
                0.0113 * lp2PlusMp.c - 0.0093 * l2MinusM.c - 0.0066 * l2MinusN.c;
 
-  c.value.obliquity = eps * ARCSECONDS_TO_RADIANS;
-  c.value.longitude = psi * ARCSECONDS_TO_RADIANS;
-  c.dayNumber = dayNumber;
-  c.filled = true;
-  return c.value;
+  Nutation value;
+  value.obliquity = eps * ARCSECONDS_TO_RADIANS;
+  value.longitude = psi * ARCSECONDS_TO_RADIANS;
+  return value;
 }
+
+}  // namespace
+
+Nutation nutation(double dayNumber) { return cache().get(dayNumber, computeNutation); }
 
 }  // namespace astro

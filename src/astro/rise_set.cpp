@@ -5,6 +5,7 @@
 
 #include "astro/cos_sin.h"
 #include "astro/equatorial.h"
+#include "astro/last_value_cache.h"
 #include "astro/moon_position.h"
 #include "astro/nutation.h"
 #include "astro/search_progress.h"
@@ -15,17 +16,18 @@
 namespace astro {
 namespace {
 
-struct LatitudeCache {
-  bool filled = false;
-  double latitude = 0.0;
+// The cosine and sine of a latitude.
+struct LatitudeTerms {
   double cosLatitude = 1.0;
   double sinLatitude = 0.0;
 };
 
-LatitudeCache& latitudeCache() {
-  static LatitudeCache c;
+LastValueCache<LatitudeTerms>& latitudeCache() {
+  static LastValueCache<LatitudeTerms> c;
   return c;
 }
+
+LatitudeTerms latitudeTermsOf(double phi) { return {std::cos(phi), std::sin(phi)}; }
 
 // After a position step: a body that never crosses the horizon, or a place where the
 // crossing is undefined, ends the search with a single flag.
@@ -48,13 +50,7 @@ namespace {
 
 RiseSetTimes riseSetTimes(double alpha, double delta, const CosSin& declination, double phi,
                           double depression) {
-  LatitudeCache& lc = latitudeCache();
-  if (!lc.filled || phi != lc.latitude) {
-    lc.cosLatitude = std::cos(phi);
-    lc.sinLatitude = std::sin(phi);
-    lc.latitude = phi;
-    lc.filled = true;
-  }
+  const LatitudeTerms& lc = latitudeCache().get(phi, latitudeTermsOf);
   RiseSetTimes result;
   double cosDelta = declination.c;
   if (std::fabs(cosDelta * lc.cosLatitude) < 1e-10) {

@@ -1,19 +1,15 @@
 // Sidereal time by the classic calculator reduction, the 0h UT value cached per day.
 #include "astro/sidereal_time.h"
 
+#include "astro/last_value_cache.h"
 #include "astro/time_scale.h"
 
 namespace astro {
 namespace {
 
-struct SiderealCache {
-  bool filled = false;
-  double dayStart = 0.0;
-  double hours = 0.0;
-};
-
-SiderealCache& cache() {
-  static SiderealCache c;
+// Sidereal hours at the 0h UT of the last day asked for.
+LastValueCache<double>& cache() {
+  static LastValueCache<double> c;
   return c;
 }
 
@@ -29,13 +25,7 @@ double siderealTimeAtDayStart(double dayStart) {
 }
 
 double greenwichSiderealTime(double dayStart, double ut) {
-  SiderealCache& c = cache();
-  if (!c.filled || dayStart != c.dayStart) {
-    c.hours = siderealTimeAtDayStart(dayStart);
-    c.dayStart = dayStart;
-    c.filled = true;
-  }
-  double gst = 1.002737908 * ut + c.hours;
+  double gst = 1.002737908 * ut + cache().get(dayStart, siderealTimeAtDayStart);
   reduceToRange(gst, HOURS_PER_DAY);
   return gst;
 }

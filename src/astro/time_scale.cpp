@@ -1,29 +1,39 @@
-// Day numbers from calendar dates and back, by the Julian-day rule shifted to the 1900 epoch.
+// Day numbers from calendar dates and back: Gregorian dates by the civil calendar, older
+// ones by the Julian-day rule of the Julian calendar, both on the 1900 epoch.
 #include "astro/time_scale.h"
 
 #include <cmath>
 #include <cstdint>
 
+#include "platform/pc/calendar.h"
+
 namespace astro {
+namespace {
+
+// Day number of 0h UT on 1970-01-01, where the civil calendar counts from.
+constexpr int64_t CIVIL_EPOCH_DAY = 25567;
+// The first day number of the Gregorian calendar, 1582 October 15.
+constexpr double GREGORIAN_START = -115859.0;
+
+}  // namespace
 
 double dayNumberFromDate(int month, double day, int year) {
+  bool julian = year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 15)));
+  if (!julian) {
+    int64_t whole = pc::daysFromCivil(year, month, 1) + CIVIL_EPOCH_DAY;
+    return static_cast<double>(whole) + day - 0.5;
+  }
   int32_t y = year < 0 ? year + 1 : year;
   int32_t m = month;
   if (m < 3) {
     m += 12;
     y -= 1;
   }
-  int32_t b = 0;
-  bool julian = year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 15)));
-  if (!julian) {
-    int32_t a = y / 100;
-    b = 2 - a + a / 4;
-  }
   double product = 365.25 * y;
   if (y < 0) product -= 0.75;
   int32_t k = static_cast<int32_t>(product) - 694025;
   int32_t d = static_cast<int32_t>(30.6001 * (m + 1));
-  int32_t whole = b + k + d;
+  int32_t whole = k + d;
   return static_cast<double>(whole) + day - 0.5;
 }
 
@@ -34,14 +44,16 @@ CalendarDate dateFromDayNumber(double dayNumber) {
     f = 0.0;
     z += 1.0;
   }
-  if (z > -115860.0) {
-    double a = std::floor(z / 36524.25 + 0.9983573) + 14.0;
-    z = z + 1.0 + a - std::floor(a / 4.0);
+  CalendarDate date;
+  if (z >= GREGORIAN_START) {
+    int day = 1;
+    pc::civilFromDays(static_cast<int64_t>(z) - CIVIL_EPOCH_DAY - 1, date.year, date.month, day);
+    date.day = day + f;
+    return date;
   }
   double k = std::floor(z / 365.25 + 0.802601);
   double b = z - std::floor(365.25 * k + 0.750001) + 416.0;
   double e = std::floor(b / 30.6001);
-  CalendarDate date;
   date.month = static_cast<int>(e - 1.0);
   date.day = b - std::floor(30.6001 * e) + f;
   date.year = static_cast<int>(k + 1899.0);

@@ -10,11 +10,12 @@
 #include "chart/chart_screen.h"
 #include "chart/chart_text_style.h"
 #include "chart/hours_minutes.h"
+#include "chart/selected_day_events.h"
 #include "chart/species_season.h"
 #include "chart/time_base.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
-#include "shell/selection.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graphics.h"
+#include "selection/selection.h"
 #include "textui/text_fit.h"
 
 namespace chart {
@@ -147,11 +148,12 @@ void prepareChart() {
 
   pc::pauseMs(500);
 
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   char name[64];
   tidyName(s.placeName, name);
   char title[128];
-  std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }", name, shell::SELECTION_YEAR);
+  std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }", name,
+                selection::SELECTION_YEAR);
   pc::setColor(15);
   pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
   selectTextStyle(STYLE_PLAIN);
@@ -170,7 +172,7 @@ void prepareChart() {
   showStatus("Performing Astronomy Calculations ...");
   if (!keepCurve()) {
     astro::setSearchProgressCallback(toggleWorking);
-    astro::computeDayEvents(timeBase().chartStart);
+    computeSelectedDayEvents(timeBase().chartStart);
     astro::setSearchProgressCallback(nullptr);
   }
 

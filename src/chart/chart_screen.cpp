@@ -6,20 +6,20 @@
 
 #include "astro/day_events.h"
 #include "chart/activity_curve.h"
+#include "chart/chart_break.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_sweep.h"
 #include "chart/chart_text_style.h"
 #include "chart/time_base.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/presenter.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graphics.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/presenter.h"
 #include "print/printer_ready.h"
 #include "print/screen_dump.h"
-#include "shell/chart_recovery.h"
-#include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
 
@@ -39,7 +39,7 @@ void breakOutOfChart() {
   astro::setSearchProgressCallback(nullptr);
   pc::closeGraphics();
   pc::clearBreakHandler();
-  throw shell::ChartBreak{};
+  throw ChartBreak{};
 }
 
 void drawCursorLine() {
@@ -187,13 +187,13 @@ ChartLoopEnd chartKeyLoop() {
     int key = pc::readKeyByte();
     if (key == 0) {
       int scan = pc::readKeyByte();
-      if (scan == textui::SCAN_LEFT) {
+      if (scan == pc::SCAN_LEFT) {
         if (cursorX > 1) moveCursor(-1);
-      } else if (scan == textui::SCAN_RIGHT) {
+      } else if (scan == pc::SCAN_RIGHT) {
         if (cursorX < LAST_COLUMN) moveCursor(1);
-      } else if (scan == textui::SCAN_CTRL_LEFT) {
+      } else if (scan == pc::SCAN_CTRL_LEFT) {
         if (cursorX > 11) moveCursor(-10);
-      } else if (scan == textui::SCAN_CTRL_RIGHT) {
+      } else if (scan == pc::SCAN_CTRL_RIGHT) {
         if (cursorX < LAST_COLUMN - 10) moveCursor(10);
       } else {
         break;

@@ -6,7 +6,7 @@ namespace chart {
 // The chart of the Selection's place and day, from graphics start to graphics close.
 // A registration failure ends the program with status 1 and no message; an
 // initialisation failure prints " Graphics System Error: %s\n" and ends with status 1.
-// A Ctrl-Break while it runs closes graphics and throws shell::ChartBreak.
+// A Ctrl-Break while it runs closes graphics and throws chart::ChartBreak.
 void runChart();
 
 // Registers the drivers and fonts, starts graphics (ending the program on failure as

@@ -6,8 +6,8 @@
 
 #include "chart/activity_curve.h"
 #include "chart/time_base.h"
-#include "platform/clock.h"
-#include "platform/keyboard.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
 
 namespace chart {
 namespace {

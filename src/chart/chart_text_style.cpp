@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "chart/chart_layout.h"
-#include "platform/graphics.h"
-#include "platform/termination.h"
+#include "platform/pc/graphics.h"
+#include "platform/pc/termination.h"
 
 namespace chart {
 namespace {

@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-#include "platform/clock.h"
-#include "shell/selection.h"
+#include "platform/pc/calendar.h"
+#include "platform/pc/clock.h"
+#include "selection/selection.h"
 
 namespace chart {
 namespace {
@@ -28,14 +29,14 @@ void formatDateText(int32_t instant, char* out) {
   static const char* const WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   pc::LocalTime t = pc::localTime(instant);
   std::snprintf(out, 32, "%.3s %.3s %2d %02d:%02d:%02d %4d", WEEKDAYS[t.weekday % 7],
-                shell::monthNames[(t.month - 1) % 12], t.day % 100, t.hour % 100, t.minute % 100,
-                t.second % 100, t.year % 10000);
+                selection::monthNames[(t.month - 1) % 12], t.day % 100, t.hour % 100,
+                t.minute % 100, t.second % 100, t.year % 10000);
 }
 
 void prepareTimeBase(int month, int day) {
   TimeBase& base = timeBase();
   int32_t midnight = static_cast<int32_t>(
-      pc::daysFromCivil(shell::SELECTION_YEAR, month + 1, day) * SECONDS_PER_DAY +
+      pc::daysFromCivil(selection::SELECTION_YEAR, month + 1, day) * SECONDS_PER_DAY +
       pc::zoneOffsetSeconds());
   base.selectedMidnight = midnight;
 

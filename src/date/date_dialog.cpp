@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "date/month_calendar.h"
-#include "shell/selection.h"
-#include "shell/status_lines.h"
+#include "selection/selection.h"
 #include "textui/frames.h"
 #include "textui/menus.h"
 #include "textui/number_field.h"
@@ -42,7 +41,7 @@ DateDialog dialog;
 // Shows the calendar of the Selection's month and the prompt, and runs the day entry on
 // them. Gives the field's result: the day taken, or RANGE_ESCAPE.
 int enterDay() {
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   textui::saveRect(CALENDAR_TOP, CALENDAR_LEFT, SAVED_BOTTOM, SAVED_RIGHT, dialog.underCalendar);
 
   textui::setWindowColours(CALENDAR_TEXT_ATTR, WINDOW_FRAME_ATTR);
@@ -55,7 +54,7 @@ int enterDay() {
   int result = textui::RANGE_ESCAPE;
   if (calendar >= 0 && prompt >= 0) {
     textui::windowPrintAt(prompt, 0, PROMPT_COLUMN, DAY_PROMPT);
-    int16_t length = shell::monthLength[s.month];
+    int16_t length = selection::monthLength[s.month];
     if (s.day > length) s.day = length;
     linkCalendarToSelection();
     result = textui::readNumberInRange(prompt, DAY_FIELD_ROW, DAY_FIELD_COLUMN, DAY_FIELD_WIDTH,
@@ -70,13 +69,13 @@ int enterDay() {
 }  // namespace
 
 void selectDate() {
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   const int16_t entryMonth = s.month;
   const int16_t entryDay = s.day;
   const int16_t savedTextAttr = textui::textAttr;
   const int16_t savedFrameAttr = textui::frameAttr;
 
-  for (int m = 0; m < 12; ++m) dialog.monthItems[m] = shell::monthNames[m];
+  for (int m = 0; m < 12; ++m) dialog.monthItems[m] = selection::monthNames[m];
   int menu = textui::createMenu(MONTH_MENU_ROW, MONTH_MENU_COLUMN, MONTH_MENU_TITLE, 12,
                                 dialog.monthItems, textui::FRAME_DOUBLE_DOWN);
   // The first run takes the current month at once, so the calendar comes up straight away.
@@ -97,7 +96,6 @@ void selectDate() {
   if (menu >= 0) textui::closeMenu(menu);
   textui::textAttr = savedTextAttr;
   textui::frameAttr = savedFrameAttr;
-  shell::drawStatusLines();
 }
 
 }  // namespace date

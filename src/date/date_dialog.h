@@ -17,7 +17,7 @@ constexpr const char* DAY_PROMPT = "Enter the beginning day: ";
 
 // The main menu's "Set the date for the predictions": sets the Selection's month, day
 // and firstWeekday, or leaves them as they were when the user backs out of the month
-// menu with Escape; redraws the status lines.
+// menu with Escape. The main menu redraws the status lines after it.
 void selectDate();
 
 }  // namespace date

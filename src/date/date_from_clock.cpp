@@ -2,19 +2,19 @@
 #include "date/date_from_clock.h"
 
 #include "date/month_calendar.h"
-#include "platform/clock.h"
-#include "shell/selection.h"
+#include "platform/pc/clock.h"
+#include "selection/selection.h"
 
 namespace date {
 
 void setDateFromClock() {
   pc::LocalTime now = pc::localTime(pc::currentTime());
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   s.month = static_cast<int16_t>(now.month - 1);
   s.day = static_cast<int16_t>(now.day);
   // On 29 February of a leap year the fixed year has no such day (the day entry would
   // refuse it), so the month's last day is taken instead.
-  if (s.day > shell::monthLength[s.month]) s.day = shell::monthLength[s.month];
+  if (s.day > selection::monthLength[s.month]) s.day = selection::monthLength[s.month];
   computeFirstWeekday();
 }
 

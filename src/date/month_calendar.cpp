@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "textui/calendar_day.h"
 #include "textui/screen.h"
 #include "textui/text_fit.h"
@@ -44,31 +44,31 @@ void formatWeek(int week, int firstWeekday, int length, char* out) {
 }  // namespace
 
 void computeFirstWeekday() {
-  shell::Selection& s = shell::selection();
-  s.firstWeekday = shell::weekdayOfFirst(s.month);
+  selection::Selection& s = selection::current();
+  s.firstWeekday = selection::weekdayOfFirst(s.month);
 }
 
 void drawCalendar() {
   computeFirstWeekday();
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   int month = s.month >= 0 && s.month < 12 ? s.month : 0;
 
   char name[INNER_WIDTH + 1];
-  textui::centreText(shell::monthNames[month], name, INNER_WIDTH);
+  textui::centreText(selection::monthNames[month], name, INNER_WIDTH);
   writeRow(NAME_ROW, name);
   writeRow(HEADING_ROW, CALENDAR_HEADING);
 
   char week[INNER_WIDTH + 1];
   for (int w = 0; w < WEEK_ROWS; ++w) {
-    formatWeek(w, s.firstWeekday, shell::monthLength[month], week);
+    formatWeek(w, s.firstWeekday, selection::monthLength[month], week);
     writeRow(FIRST_WEEK_ROW + w, week);
   }
 }
 
 void linkCalendarToSelection() {
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   textui::setCalendarDay(
-      textui::CalendarDay{&s.month, &s.day, &s.firstWeekday, shell::monthLength, drawCalendar});
+      textui::CalendarDay{&s.month, &s.day, &s.firstWeekday, selection::monthLength, drawCalendar});
 }
 
 }  // namespace date

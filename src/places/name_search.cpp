@@ -6,10 +6,10 @@
 
 #include "places/gazetteer.h"
 #include "places/message_box.h"
-#include "shell/selection.h"
-#include "shell/status_lines.h"
+#include "places/selected_place.h"
+#include "platform/pc/key_codes.h"
+#include "selection/selection.h"
 #include "textui/frames.h"
-#include "textui/key_codes.h"
 #include "textui/line_editor.h"
 #include "textui/menus.h"
 #include "textui/windows.h"
@@ -36,11 +36,12 @@ bool askForName(char* typed) {
   textui::windowPrintAt(window, 0, 1, NAME_PROMPT);
   int answer = textui::editLine(window, 0, NAME_FIELD_COLUMN, NAME_WIDTH, typed, NAME_TEMPLATE);
   textui::closeWindow(window);
-  return answer != textui::KEY_ESCAPE;
+  return answer != pc::KEY_ESCAPE;
 }
 
-// Offers the candidates in a menu and derives the Selection from the one chosen.
-void offerResults(const SearchResult& result) {
+// Offers the candidates in a menu and derives the Selection from the one chosen; false
+// when the menu could not be opened.
+bool offerResults(const SearchResult& result) {
   int count = static_cast<int>(result.candidates.size());
   char texts[MAX_SEARCH_RESULTS][RESULT_TEXT_SIZE];
   const char* items[MAX_SEARCH_RESULTS];
@@ -50,20 +51,20 @@ void offerResults(const SearchResult& result) {
     items[i] = texts[i];
   }
   int menu = textui::createMenu(RESULT_ROW, RESULT_COLUMN, RESULT_TITLE, count, items, textui::FRAME_SINGLE);
-  if (menu < 0) return;
+  if (menu < 0) return false;
   if (result.cut) textui::windowFooter(textui::menuRecord(menu).window, MORE_FOOTER, textui::BORDER_CENTRE);
   textui::confineMouseToMenu(RESULT_ROW, RESULT_COLUMN, count, items);
   int choice = textui::runMenu(menu, 0);
   if (choice >= 0 && choice < count) {
     const SearchCandidate& c = result.candidates[static_cast<size_t>(choice)];
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.regionIndex = c.regionIndex;
     s.areaIndex = c.areaIndex;
     s.placeIndex = c.placeIndex;
-    shell::deriveSelection();
+    deriveSelection();
   }
   textui::closeMenu(menu);
-  shell::drawStatusLines();
+  return true;
 }
 
 }  // namespace
@@ -130,18 +131,18 @@ void narrowCandidates(SearchResult& result, const char* typed) {
   }
 }
 
-void searchByName() {
-  textui::setMenuColours(0x70, 0x3F, 0x4E);
+bool searchByName() {
+  textui::setMenuColours(textui::LIST_MENU_COLOURS);
   char typed[NAME_WIDTH + 1];
-  if (!askForName(typed)) return;
+  if (!askForName(typed)) return false;
 
   SearchResult result;
   findSoundAlikes(typed, result);
   if (result.candidates.empty()) {
     messageBox(NOTHING_FOUND);
-    return;
+    return false;
   }
-  offerResults(result);
+  return offerResults(result);
 }
 
 }  // namespace places

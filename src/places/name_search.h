@@ -48,8 +48,9 @@ void narrowCandidates(SearchResult& result, const char* typed);
 
 // The main-menu action "Search DataBase for a Specific name": asks for a name, offers the
 // towns that sound like it ("name, area") and sets the Selection to the one chosen.
-// The status lines are redrawn after the result menu, not after Escape at the name or
-// the box that says nothing was found.
-void searchByName();
+// Gives true when it offered the result menu (the main screen's status lines then show
+// the Selection again), false after Escape at the name or the box that says nothing was
+// found.
+bool searchByName();
 
 }  // namespace places

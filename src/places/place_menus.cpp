@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "places/gazetteer.h"
+#include "places/selected_place.h"
 #include "places/special_places.h"
-#include "shell/selection.h"
-#include "shell/status_lines.h"
+#include "selection/selection.h"
 #include "textui/frames.h"
 #include "textui/menus.h"
 #include "textui/screen.h"
@@ -122,11 +122,11 @@ Outcome runTowns(int16_t region, int16_t area) {
     textui::closeMenu(menu);
     if (result == textui::MENU_ESCAPE) return Outcome::Done;
     if (result == textui::MENU_LEFT) return Outcome::Back;
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.regionIndex = region;
     s.areaIndex = area;
     s.placeIndex = static_cast<int16_t>(result);
-    shell::deriveSelection();
+    deriveSelection();
     return Outcome::Done;
   }
 }
@@ -156,7 +156,7 @@ Outcome runAreas(int16_t region) {
 }  // namespace
 
 void selectPlace() {
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   int regions = regionCount();
   if (regions > MAX_ITEMS) regions = MAX_ITEMS;
   if (s.regionIndex < 0 || s.regionIndex >= regions) s.regionIndex = 0;
@@ -176,7 +176,6 @@ void selectPlace() {
     if (runAreas(dialog.regionCursor) == Outcome::Done) break;
   }
   if (menu >= 0) textui::closeMenu(menu);
-  shell::drawStatusLines();
 }
 
 }  // namespace places

@@ -22,7 +22,7 @@ constexpr int ARROW_ENDS_ATTR = 0x6F;
 // The main menu's "Pick a location for predictions". Opens on the current region and
 // area and waits on the current town; a town or special place taken there becomes the
 // Selection (through deriveSelection). Escape at any level leaves the Selection as it
-// was. The status lines are redrawn on every way out.
+// was. The main menu redraws the status lines after it, on every way out.
 void selectPlace();
 
 }  // namespace places

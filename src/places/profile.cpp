@@ -8,9 +8,10 @@
 #include "places/profile_file.h"
 #include "places/profile_format.h"
 #include "places/profile_temporary.h"
+#include "places/selected_place.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace places {
 namespace {
@@ -63,12 +64,12 @@ void readProfile(const char* path) {
   print::setPrinterIndex(contents.printerIndex);
   print::setPortName(contents.portName);
 
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   s.regionIndex = contents.regionIndex;
   s.areaIndex = contents.areaIndex;
   s.placeIndex = contents.placeIndex;
   validatePlace(s.regionIndex, s.areaIndex, s.placeIndex);
-  shell::deriveSelection();
+  deriveSelection();
 }
 
 bool profileCanBeSaved(const char* path) { return profileFileCanBeSaved(path); }
@@ -80,7 +81,7 @@ void removeProfileLeftovers(const char* path) {
 
 int writeProfile(const char* path) {
   ProfileContents contents;
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   contents.regionIndex = s.regionIndex;
   contents.areaIndex = s.areaIndex;
   contents.placeIndex = s.placeIndex;

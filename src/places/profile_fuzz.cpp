@@ -13,7 +13,7 @@
 #include "places/profile_format.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct Settings {
 
 Settings current() {
   Settings out{};
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   out.regionIndex = s.regionIndex;
   out.areaIndex = s.areaIndex;
   out.placeIndex = s.placeIndex;

@@ -8,11 +8,11 @@
 #include "places/degrees_minutes.h"
 #include "places/gazetteer.h"
 #include "places/message_box.h"
+#include "places/selected_place.h"
 #include "places/special_places.h"
-#include "shell/selection.h"
-#include "shell/status_lines.h"
+#include "platform/pc/key_codes.h"
+#include "selection/selection.h"
 #include "textui/frames.h"
-#include "textui/key_codes.h"
 #include "textui/line_editor.h"
 #include "textui/menus.h"
 #include "textui/mouse_keys.h"
@@ -84,7 +84,7 @@ void writeHint(int window, int column, const char* hint) {
 // or west, -1 for south or east. False after Escape.
 bool readMiles(int window, Place& place, const char* hint, char positive, char negative, int& miles,
                int& sign) {
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   int nameLength = static_cast<int>(std::strlen(place.name));
   char prompt[96];
   std::snprintf(prompt, sizeof prompt, "%s is ___ miles     of %s", place.name, s.placeName);
@@ -99,7 +99,7 @@ bool readMiles(int window, Place& place, const char* hint, char positive, char n
     textui::readKey(key, 0);
     if (key.extendedKey) continue;
     int letter = upperKey(key.code);
-    if (key.code == textui::KEY_ESCAPE) return false;
+    if (key.code == pc::KEY_ESCAPE) return false;
     if (letter == positive || letter == negative) {
       miles = distance;
       sign = letter == positive ? 1 : -1;
@@ -110,7 +110,7 @@ bool readMiles(int window, Place& place, const char* hint, char positive, char n
 
 // The place miles away from the Selection's; false after Escape.
 bool enterByMiles(int window, Place& place) {
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   int miles = 0, sign = 1;
   if (!readMiles(window, place, "N/S", 'N', 'S', miles, sign)) return false;
   place.latitude = s.latitude;
@@ -150,13 +150,13 @@ bool enterDirectly(int window, Place& place) {
 // state. The window stays open for the caller to close.
 bool enterPlace(int window, Place& place) {
   textui::windowPrintAt(window, 0, 1, "Please give this place a name: ");
-  if (textui::editLine(window, 0, NAME_FIELD_COLUMN, PLACE_NAME_LENGTH, place.name, NAME_TEMPLATE) ==
-      textui::KEY_ESCAPE)
+  if (textui::editLine(window, 0, NAME_FIELD_COLUMN, PLACE_NAME_LENGTH, place.name,
+                       NAME_TEMPLATE) == pc::KEY_ESCAPE)
     return false;
 
   char question[80];
   std::snprintf(question, sizeof question, "Will input be in miles from %s [Y/n]?",
-                shell::selection().placeName);
+                selection::current().placeName);
   int answer = messageBox(question);
   bool complete = answer == 'N' || answer == 'n' ? enterDirectly(window, place) : enterByMiles(window, place);
   if (!complete) return false;
@@ -198,7 +198,7 @@ int removeSpecialPlace(int16_t slot) {
   for (int i = slot; i + 1 < table.count; ++i) table.slots[i] = table.slots[i + 1];
   table.count -= 1;
 
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   if (s.areaIndex != areaCount(s.regionIndex) || s.placeIndex < slot) return 0;
   int moved = 0;
   if (s.placeIndex == slot) {
@@ -207,7 +207,7 @@ int removeSpecialPlace(int16_t slot) {
   } else {
     s.placeIndex -= 1;
   }
-  shell::deriveSelection();
+  deriveSelection();
   return moved;
 }
 
@@ -227,21 +227,21 @@ void deleteSpecialPlace() {
   }
 }
 
-void editSpecialPlaces() {
+bool editSpecialPlaces() {
   SpecialPlaces& table = specialPlaces();
-  textui::setMenuColours(0x70, 0x3F, 0x4E);
+  textui::setMenuColours(textui::LIST_MENU_COLOURS);
   editor.selectionMoved = false;
   if (table.count > 0) {
     showList();
   } else {
     int answer = messageBox("Type 'A' to add a fishin hole. Anything else leaves.");
-    if (answer != 'A' && answer != 'a') return;
+    if (answer != 'A' && answer != 'a') return false;
     addSpecialPlace();
   }
 
   for (;;) {
     int answer = upperKey(messageBox("Do you wish to 'A'dd, 'D'elete or 'Q'uit?"));
-    if (answer == textui::KEY_ENTER || answer == textui::KEY_ESCAPE || answer == 'Q') break;
+    if (answer == pc::KEY_ENTER || answer == pc::KEY_ESCAPE || answer == 'Q') break;
     if (answer == 'A') {
       if (table.count == MAX_SPECIAL_PLACES) {
         messageBox("Sorry, selections are limited to 21 maximum.");
@@ -258,9 +258,9 @@ void editSpecialPlaces() {
   }
 
   closeList();
-  // The one change the main screen must show: the place chosen there was removed.
-  if (editor.selectionMoved) shell::drawStatusLines();
+  bool moved = editor.selectionMoved;
   editor.selectionMoved = false;
+  return moved;
 }
 
 void resetSpecialPlacesEditor() { editor = Editor{}; }

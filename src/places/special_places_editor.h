@@ -5,8 +5,10 @@
 namespace places {
 
 // The main-menu action "Add or Remove a Special selection": shows the "Locations" list
-// and asks whether to add, delete or quit until the user quits.
-void editSpecialPlaces();
+// and asks whether to add, delete or quit until the user quits. Gives true when a
+// removal moved the Selection to another place (the one change the main screen's status
+// lines must show).
+bool editSpecialPlaces();
 
 // The add dialog: asks for a name, then miles north or south and east or west of the
 // Selection's place, or the time zone and the degrees and minutes; adds the place unless

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "print/printer_models.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "textui/frames.h"
 #include "textui/menus.h"
 #include "textui/screen.h"
@@ -82,7 +82,7 @@ void portFileName(int month, int day, char (&name)[10]) {
 }
 
 int choosePort(int modelIndex) {
-  const shell::Selection& selection = shell::selection();
+  const selection::Selection& selection = selection::current();
   portFileName(selection.month + 1, selection.day, dialog.fileEntry);
   const char* entries[PORT_ENTRY_COUNT] = {"LPT1", "LPT2", "LPT3", "-", "COM1",
                                            "COM2", "COM3", "COM4", "-", dialog.fileEntry};

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "print/printer_models.h"
-#include "shell/status_lines.h"
+#include "textui/status_box.h"
 
 namespace print {
 
@@ -14,7 +14,7 @@ void drawPrinterLine(char* scratch) {
   std::string name(trimmedPrinterModelName(choice.printerIndex));
   std::snprintf(scratch, 81, " \x10 Printer output styled for %s \xaf %s \x11 ", name.c_str(),
                 choice.portName);
-  shell::drawStatusBox(scratch, 19);
+  textui::drawStatusBox(scratch, 19);
 }
 
 }  // namespace print

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/printer_port.h"
+#include "platform/pc/printer_port.h"
 #include "print/printer_models.h"
 
 namespace print {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/framebuffer.h"
+#include "platform/pc/framebuffer.h"
 #include "print/dump_job.h"
 #include "print/print_output.h"
 #include "print/printer_models.h"

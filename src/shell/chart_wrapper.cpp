@@ -1,9 +1,9 @@
 // The chart wrapper of the main menu and its recovery from a Ctrl-Break.
 #include "shell/chart_wrapper.h"
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
-#include "shell/chart_recovery.h"
+#include "chart/chart_break.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
 #include "textui/screen_copy.h"
 
 namespace shell {
@@ -12,7 +12,7 @@ void runChartFromMenu(ChartRun chart) {
   textui::saveScreen();
   try {
     chart();
-  } catch (const ChartBreak&) {
+  } catch (const chart::ChartBreak&) {
     // The hook has closed graphics; carry on as after a normal return.
   }
   pc::clearBreakHandler();

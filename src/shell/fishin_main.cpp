@@ -1,9 +1,9 @@
 // The program's entry point: the terminal presenter around the main program.
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 #include "shell/main_program.h"
 
 int main() {
-  if (!pc::startTerminal()) return 1;
-  shell::setTerminalRestore(pc::stopTerminal);
+  if (!terminal::startTerminal()) return 1;
+  shell::setTerminalRestore(terminal::stopTerminal);
   return shell::runMainProgram();
 }

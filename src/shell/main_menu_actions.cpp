@@ -12,6 +12,7 @@
 #include "print/printer_line.h"
 #include "shell/chart_wrapper.h"
 #include "shell/information_window.h"
+#include "shell/status_lines.h"
 #include "textui/menus.h"
 
 namespace shell {
@@ -19,18 +20,35 @@ namespace {
 
 char statusScratch[81];
 
-void showChart() { runChartFromMenu(chart::runChart); }
+// What the search and the special places editor said: whether the status lines must
+// show a Selection they may have changed.
+bool selectionChanged = false;
 
-// The screens set their own menu colours, the place and search screens redraw the status
-// lines themselves, and the chart's wrapper puts the whole text screen back.
+void showChart() { runChartFromMenu(chart::runChart); }
+void searchByName() { selectionChanged = places::searchByName(); }
+void editSpecialPlaces() { selectionChanged = places::editSpecialPlaces(); }
+
+// The place menus and the date dialog always end with the status lines redrawn.
+void afterDateDialog() {
+  drawStatusLines();
+  redrawPrinterLine();
+}
+// The search and the editor set menu colours of their own, so the main menu's come back;
+// the status lines are redrawn only when the screen said so.
+void afterSearchOrEditor() {
+  if (selectionChanged) drawStatusLines();
+  setMainMenuColours();
+}
+
+// The chart's wrapper puts the whole text screen back itself.
 constexpr MainMenuAction OWN_ACTIONS[MAIN_MENU_QUIT] = {
-    {places::selectPlace, nullptr},                   // Pick a location for predictions
-    {date::selectDate, redrawPrinterLine},            // Set the date for the predictions
-    {showChart, nullptr},                             // Graphically display the predictions
-    {places::searchByName, setMainMenuColours},       // Search DataBase for a Specific name
-    {places::editSpecialPlaces, setMainMenuColours},  // Add or Remove a Special selection
-    {print::choosePrinter, redrawPrinterLine},        // Assign a printer and output port
-    {showInformation, nullptr},                       // Read information about this program
+    {places::selectPlace, drawStatusLines},     // Pick a location for predictions
+    {date::selectDate, afterDateDialog},        // Set the date for the predictions
+    {showChart, nullptr},                       // Graphically display the predictions
+    {searchByName, afterSearchOrEditor},        // Search DataBase for a Specific name
+    {editSpecialPlaces, afterSearchOrEditor},   // Add or Remove a Special selection
+    {print::choosePrinter, redrawPrinterLine},  // Assign a printer and output port
+    {showInformation, nullptr},                 // Read information about this program
 };
 
 std::array<MainMenuAction, MAIN_MENU_QUIT> actions = std::to_array(OWN_ACTIONS);
@@ -46,10 +64,13 @@ void setMainMenuAction(int item, MainMenuAction action) {
   if (item >= 0 && item < MAIN_MENU_QUIT) actions[item] = action;
 }
 
-void resetMainMenuActions() { actions = std::to_array(OWN_ACTIONS); }
+void resetMainMenuActions() {
+  actions = std::to_array(OWN_ACTIONS);
+  selectionChanged = false;
+}
 
 void redrawPrinterLine() { print::drawPrinterLine(statusScratch); }
 
-void setMainMenuColours() { textui::setMenuColours(0x70, 0x6E, 0x4E); }
+void setMainMenuColours() { textui::setMenuColours(textui::MAIN_MENU_COLOURS); }
 
 }  // namespace shell

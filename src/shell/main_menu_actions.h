@@ -19,7 +19,7 @@ void resetMainMenuActions();
 
 // The printer status line on row 19, drawn with the main program's scratch buffer.
 void redrawPrinterLine();
-// The main menu's colours: items 0x70, frame 0x6E, highlight 0x4E.
+// The main menu's colours, textui::MAIN_MENU_COLOURS.
 void setMainMenuColours();
 
 }  // namespace shell

@@ -6,17 +6,18 @@
 
 #include "date/date_from_clock.h"
 #include "places/profile.h"
-#include "platform/framebuffer.h"
-#include "platform/mouse_driver.h"
-#include "platform/termination.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/termination.h"
+#include "selection/selection.h"
 #include "shell/main_menu_actions.h"
-#include "shell/selection.h"
 #include "shell/status_lines.h"
 #include "textui/frames.h"
 #include "textui/menus.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
 #include "textui/screen_copy.h"
+#include "textui/status_box.h"
 
 namespace shell {
 
@@ -73,11 +74,11 @@ void startUp() {
   textui::mouseSetup(textui::MOUSE_EVENT_MASK);
   pc::mouseSetTextPointer(0, 0x0000, 0x3EE8);
 
-  textui::setTextAttr(DESKTOP_ATTR);
-  textui::clearScreen(DESKTOP_ATTR);
+  textui::setTextAttr(textui::DESKTOP_ATTR);
+  textui::clearScreen(textui::DESKTOP_ATTR);
   textui::drawFrame(0, 0, 24, 79, textui::FRAME_DOUBLE);
 
-  fixFebruaryLength();
+  selection::fixFebruaryLength();
   places::readProfile();
   redrawPrinterLine();
 

@@ -6,10 +6,9 @@
 
 #include "places/gazetteer.h"
 #include "places/special_places.h"
-#include "shell/selection.h"
-#include "textui/frames.h"
+#include "selection/selection.h"
 #include "textui/screen.h"
-#include "textui/screen_copy.h"
+#include "textui/status_box.h"
 #include "textui/text_fit.h"
 
 namespace shell {
@@ -20,7 +19,7 @@ namespace {
 void tidySelectedPlaceName() {
   places::SpecialPlaces& special = places::specialPlaces();
   for (places::Place& slot : special.slots) {
-    if (selection().placeName == slot.name) {
+    if (selection::current().placeName == slot.name) {
       tidyPlaceName(slot.name);
       return;
     }
@@ -34,15 +33,6 @@ void putAt(int row, int column, const char* text, int attribute) {
 
 }  // namespace
 
-void drawStatusBox(const char* text, int row) {
-  int length = static_cast<int>(std::strlen(text));
-  textui::scrollRegion(row - 1, 1, row + 1, 78, textui::SCROLL_UP, 0, DESKTOP_ATTR);
-  textui::setTextAttr(DESKTOP_ATTR);
-  textui::drawFrame(row - 1, (80 - length) / 2 - 1, row + 1, (length + 80) / 2,
-                    textui::FRAME_DOUBLE_ACROSS);
-  putAt(row, (80 - length) / 2, text, STATUS_TEXT_ATTR);
-}
-
 void tidyPlaceName(char* name) {
   if (name[0] != '.') return;
   name[0] = ' ';
@@ -54,21 +44,21 @@ void tidyPlaceName(char* name) {
 
 void drawStatusLines() {
   tidySelectedPlaceName();
-  const Selection& s = selection();
+  const selection::Selection& s = selection::current();
   char line[160];
   std::snprintf(line, sizeof line, " \x10 Predictions for %s on %s %d, %d \x11 ", s.placeName,
-                monthNames[s.month], s.day, SELECTION_YEAR);
-  drawStatusBox(line, 2);
+                selection::monthNames[s.month], s.day, selection::SELECTION_YEAR);
+  textui::drawStatusBox(line, 2);
   std::snprintf(line, sizeof line, " %s, %s ", s.areaName, places::stateName());
-  drawStatusBox(line, 5);
+  textui::drawStatusBox(line, 5);
   std::snprintf(line, sizeof line, " Located %d\xf8%02d' N, %d\xf8%02d' W; Time Zone %d ",
                 s.latitude / 100, s.latitude % 100, s.longitude / 100, s.longitude % 100,
                 s.timeZone);
-  drawStatusBox(line, 22);
+  textui::drawStatusBox(line, 22);
 
-  putAt(22, 2, "Version:", DESKTOP_ATTR);
+  putAt(22, 2, "Version:", textui::DESKTOP_ATTR);
   putAt(23, 2, places::stateName(), CORNER_VALUE_ATTR);
-  putAt(22, 70, "Release:", DESKTOP_ATTR);
+  putAt(22, 70, "Release:", textui::DESKTOP_ATTR);
   putAt(23, 72, "'H'", CORNER_VALUE_ATTR);
 }
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/keyboard.h"
-#include "textui/key_codes.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "textui/screen.h"
 #include "textui/windows.h"
 
@@ -75,11 +75,11 @@ int editLine(int window, int row, int column, int width, char* outText, const ch
     int byte = pc::readKeyByte();
     if (byte == 0) {
       int scan = pc::readKeyByte();
-      if (scan == SCAN_ALT_X) {
+      if (scan == pc::SCAN_ALT_X) {
         clearField(e);
-      } else if (scan == SCAN_ALT_D) {
+      } else if (scan == pc::SCAN_ALT_D) {
         takeText(e, initialText);
-      } else if (scan == SCAN_INSERT) {
+      } else if (scan == pc::SCAN_INSERT) {
         insertMode = !insertMode;
         if (!insertMode) {
           normalCursor();
@@ -88,13 +88,13 @@ int editLine(int window, int row, int column, int width, char* outText, const ch
         } else {
           setCursorShape(3, 7);
         }
-      } else if (scan == SCAN_LEFT && e.position > 0) {
+      } else if (scan == pc::SCAN_LEFT && e.position > 0) {
         moveCursorBy(-1);
         --e.position;
-      } else if (scan == SCAN_RIGHT && e.position < e.length) {
+      } else if (scan == pc::SCAN_RIGHT && e.position < e.length) {
         putCellAdvance(static_cast<uint8_t>(e.text[e.position]), LINE_FIELD_ATTR);
         ++e.position;
-      } else if (scan == SCAN_DELETE && e.position < e.length) {
+      } else if (scan == pc::SCAN_DELETE && e.position < e.length) {
         std::memmove(e.text + e.position, e.text + e.position + 1,
                      static_cast<size_t>(e.length - e.position - 1));
         --e.length;
@@ -111,9 +111,9 @@ int editLine(int window, int row, int column, int width, char* outText, const ch
       continue;
     }
 
-    if (byte == KEY_ESCAPE) return handOver(e, outText, KEY_ESCAPE);
-    if (byte == KEY_ENTER) return handOver(e, outText, 0);
-    if ((byte < 32 || byte > 126) && byte != KEY_BACKSPACE) {
+    if (byte == pc::KEY_ESCAPE) return handOver(e, outText, pc::KEY_ESCAPE);
+    if (byte == pc::KEY_ENTER) return handOver(e, outText, 0);
+    if ((byte < 32 || byte > 126) && byte != pc::KEY_BACKSPACE) {
       errorTone();
       continue;
     }
@@ -122,7 +122,7 @@ int editLine(int window, int row, int column, int width, char* outText, const ch
       clearField(e);
     }
     keyHandled = true;
-    if (byte == KEY_BACKSPACE) {
+    if (byte == pc::KEY_BACKSPACE) {
       if (e.length > 0 && e.position == e.length) {
         --e.length;
         --e.position;

@@ -1,6 +1,6 @@
 // The one-line text editor in a dotted field, with insert and overwrite modes and exit keys.
 #pragma once
-#include "textui/key_codes.h"
+#include "platform/pc/key_codes.h"
 
 namespace textui {
 
@@ -9,8 +9,9 @@ constexpr char LINE_FIELD_FILL = '.';
 constexpr int LINE_EDIT_MAX = 80;
 
 // The extended keys that end the editor, in this order.
-constexpr int EXIT_KEYS[] = {SCAN_HOME,      SCAN_UP,    SCAN_PAGE_UP, SCAN_END,  SCAN_DOWN,
-                             SCAN_PAGE_DOWN, SCAN_ALT_Q, SCAN_ALT_E,   SCAN_ALT_H};
+constexpr int EXIT_KEYS[] = {pc::SCAN_HOME,  pc::SCAN_UP,    pc::SCAN_PAGE_UP,
+                             pc::SCAN_END,   pc::SCAN_DOWN,  pc::SCAN_PAGE_DOWN,
+                             pc::SCAN_ALT_Q, pc::SCAN_ALT_E, pc::SCAN_ALT_H};
 
 // Edits a text of at most width characters in the window at (row, column), starting from
 // initialText. 0 after Enter, 27 after Escape, or the scan code of the exit key that

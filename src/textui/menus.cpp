@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/mouse_driver.h"
-#include "textui/key_codes.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/mouse_driver.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
 #include "textui/text_fit.h"
@@ -15,10 +15,8 @@ namespace textui {
 
 namespace {
 
-constexpr MenuColours START_COLOURS{0x1F, 0x71, 0x31};
-
 Menu menus[MAX_MENUS];
-MenuColours colours = START_COLOURS;
+MenuColours colours = DEFAULT_MENU_COLOURS;
 
 bool isMenu(int slot) { return slot >= 0 && slot < MAX_MENUS && menus[slot].itemCount > 0; }
 
@@ -57,11 +55,7 @@ const Menu& menuRecord(int slot) {
 
 const MenuColours& menuColours() { return colours; }
 
-void setMenuColours(int itemAttribute, int frameAttribute, int highlightAttribute) {
-  colours.item = static_cast<int16_t>(itemAttribute);
-  colours.frame = static_cast<int16_t>(frameAttribute);
-  colours.highlight = static_cast<int16_t>(highlightAttribute);
-}
+void setMenuColours(const MenuColours& chosen) { colours = chosen; }
 
 int createMenu(int row, int column, const char* title, int count, const char* items[], int style) {
   if (count < 1 || count > MAX_MENU_ITEMS || !items) return -1;
@@ -162,25 +156,25 @@ int runMenu(int slot, int start) {
       code = key.code;
       extended = key.extendedKey != 0;
     }
-    if (!preset && code == KEY_ESCAPE) {
+    if (!preset && code == pc::KEY_ESCAPE) {
       drawItem(m, m.selected, colours.item);
       m.selected = MENU_ESCAPE;
       break;
     }
     if (!preset && extended) {
       int count = m.itemCount;
-      if (code == SCAN_UP) {
+      if (code == pc::SCAN_UP) {
         moveHighlight(slot, m.selected <= 0 ? count - 1 : m.selected - 1, 0);
-      } else if (code == SCAN_DOWN) {
+      } else if (code == pc::SCAN_DOWN) {
         moveHighlight(slot, m.selected >= count - 1 ? 0 : m.selected + 1, 1);
-      } else if (lateral && code == SCAN_RIGHT) {
+      } else if (lateral && code == pc::SCAN_RIGHT) {
         return MENU_RIGHT;
-      } else if (lateral && code == SCAN_LEFT) {
+      } else if (lateral && code == pc::SCAN_LEFT) {
         return MENU_LEFT;
       }
       continue;
     }
-    if (code == KEY_ENTER) break;
+    if (code == pc::KEY_ENTER) break;
     // Hot letters in either case; the mark of an item that cannot be taken is no letter.
     int letter = (code >= 'a' && code <= 'z') ? code - 'a' + 'A' : code;
     int match = -1;
@@ -220,7 +214,7 @@ void resetMenus() {
     freeTexts(m);
     m = Menu{};
   }
-  colours = START_COLOURS;
+  colours = DEFAULT_MENU_COLOURS;
 }
 
 }  // namespace textui

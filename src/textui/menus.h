@@ -28,15 +28,21 @@ struct Menu {
 };
 
 struct MenuColours {
-  int16_t item;       // 0x1F
-  int16_t frame;      // 0x71
-  int16_t highlight;  // 0x31
+  int16_t item;
+  int16_t frame;
+  int16_t highlight;
 };
+
+// The colours menus start with, and the two sets the program gives them: the main menu's
+// on a brown frame, and the cyan-framed lists of the name search and the special places.
+constexpr MenuColours DEFAULT_MENU_COLOURS{0x1F, 0x71, 0x31};
+constexpr MenuColours MAIN_MENU_COLOURS{0x70, 0x6E, 0x4E};
+constexpr MenuColours LIST_MENU_COLOURS{0x70, 0x3F, 0x4E};
 
 // The record of a slot (0-9); read only.
 const Menu& menuRecord(int slot);
 const MenuColours& menuColours();
-void setMenuColours(int itemAttribute, int frameAttribute, int highlightAttribute);
+void setMenuColours(const MenuColours& colours);
 
 // A menu of count items at (row, column). An item starting with "-" (in a framed menu) is
 // a separator; one starting with "#" is shown but cannot be taken, and its entry in items
@@ -55,7 +61,7 @@ void confineMouseToMenu(int row, int column, int count, const char* const items[
 void moveHighlight(int slot, int item, int direction);
 
 // Back to the start of the program: every slot free (their windows are the window stack's
-// to reset) and the colours 0x1F, 0x71, 0x31.
+// to reset) and the colours DEFAULT_MENU_COLOURS.
 void resetMenus();
 
 }  // namespace textui

@@ -1,10 +1,10 @@
 // The mouse set-up, its event record and motion keys, and the key reader over mouse and keyboard.
 #include "textui/mouse_keys.h"
 
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/presenter.h"
-#include "textui/key_codes.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/presenter.h"
 
 namespace textui {
 
@@ -39,13 +39,13 @@ int mouseMotionKey(int& horizontal, int& vertical) {
   vertical += dy;
   int key = 0;
   if (horizontal < -MOTION_THRESHOLD) {
-    key = SCAN_LEFT;
+    key = pc::SCAN_LEFT;
   } else if (horizontal > MOTION_THRESHOLD) {
-    key = SCAN_RIGHT;
+    key = pc::SCAN_RIGHT;
   } else if (vertical < -MOTION_THRESHOLD) {
-    key = SCAN_UP;
+    key = pc::SCAN_UP;
   } else if (vertical > MOTION_THRESHOLD) {
-    key = SCAN_DOWN;
+    key = pc::SCAN_DOWN;
   }
   extendedKey = key != 0 ? 1 : 0;
   return key;
@@ -57,10 +57,10 @@ int readKey(KeyEvent& key, int withMouse) {
   while (code == 0) {
     if (withMouse) code = mouseMotionKey(horizontal, vertical);
     if (mouseEvent.conditions == pc::MOUSE_LEFT_RELEASED) {
-      code = KEY_ENTER;
+      code = pc::KEY_ENTER;
       extendedKey = 0;
     } else if (mouseEvent.conditions == pc::MOUSE_RIGHT_RELEASED) {
-      code = KEY_ESCAPE;
+      code = pc::KEY_ESCAPE;
       extendedKey = 0;
     }
     mouseEvent.conditions = 0;

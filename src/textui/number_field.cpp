@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "platform/pc/key_codes.h"
 #include "textui/calendar_day.h"
-#include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
 #include "textui/windows.h"
@@ -15,10 +15,14 @@ namespace {
 
 int arrowDirection(int code) {
   switch (code) {
-    case SCAN_UP: return DAY_WEEK_BACK;
-    case SCAN_RIGHT: return DAY_FORWARD;
-    case SCAN_DOWN: return DAY_WEEK_FORWARD;
-    case SCAN_LEFT: return DAY_BACK;
+    case pc::SCAN_UP:
+      return DAY_WEEK_BACK;
+    case pc::SCAN_RIGHT:
+      return DAY_FORWARD;
+    case pc::SCAN_DOWN:
+      return DAY_WEEK_FORWARD;
+    case pc::SCAN_LEFT:
+      return DAY_BACK;
     default: return DAY_STAY;
   }
 }
@@ -43,8 +47,8 @@ int readNumber(int window, int row, int column, int width, int16_t& value, int i
     KeyEvent key;
     // Only the code counts: a plain "H" acts as Up, Alt-N (scan code 49) as the digit 1.
     int code = readKey(key, 1);
-    if (code == KEY_ESCAPE) return KEY_ESCAPE;
-    if (code == KEY_ENTER) {
+    if (code == pc::KEY_ESCAPE) return pc::KEY_ESCAPE;
+    if (code == pc::KEY_ENTER) {
       if (digits > 0) {
         value = typed;
       } else if (calendarMode && lastArrow != DAY_STAY) {
@@ -54,7 +58,7 @@ int readNumber(int window, int row, int column, int width, int16_t& value, int i
       }
       return 0;
     }
-    if (code == KEY_BACKSPACE) {
+    if (code == pc::KEY_BACKSPACE) {
       if (digits > 0) {
         --digits;
         typed = static_cast<int16_t>(typed / 10);
@@ -98,7 +102,7 @@ int readNumberInRange(int window, int row, int column, int width, int16_t& value
       reframeWindow(window, 1);
       messageShown = false;
     }
-    if (result == KEY_ESCAPE) return RANGE_ESCAPE;
+    if (result == pc::KEY_ESCAPE) return RANGE_ESCAPE;
     bool acceptable;
     if (calendarMode) {
       const CalendarDay& date = calendarDay();

@@ -1,8 +1,8 @@
 // The text screen of cells: attributes, cursor, cell and string writes, display blanking, error tone.
 #include "textui/screen.h"
 
-#include "platform/speaker.h"
-#include "platform/text_video.h"
+#include "platform/pc/speaker.h"
+#include "platform/pc/text_video.h"
 
 namespace textui {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "textui/screen.h"
 
 namespace textui {

@@ -1,14 +1,15 @@
-// The four-day run: events, phases, nearness, daylight time and the Selection it reads.
+// The four-day run: events, phases, nearness and daylight time.
+#include "astro/day_events.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "astro/day_events.h"
 #include "astro/time_scale.h"
-#include "platform/clock.h"
-#include "shell/selection.h"
+#include "platform/pc/calendar.h"
+#include "platform/pc/clock.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int32_t chartStartOf(int month, int day) {
 }
 
 void runAtTestPlace(int month, int day) {
-  astro::computeDayEventsFor(LATITUDE, LONGITUDE, 6, month, day, chartStartOf(month, day));
+  astro::computeDayEventsFor(LATITUDE, LONGITUDE, 6, 1994, month, day, chartStartOf(month, day));
 }
 
 std::string clock(double hours) {
@@ -128,7 +129,7 @@ TEST(ComputeDayEvents, KeepsDaylightTimeThroughASummerRun) {
 
 TEST(ComputeDayEvents, TurnsWestLongitudeIntoNegativeEastLongitude) {
   pc::setTimeZone("CST6");
-  astro::computeDayEventsFor(3803, 8430, 5, 0, 1, chartStartOf(0, 1));
+  astro::computeDayEventsFor(3803, 8430, 5, 1994, 0, 1, chartStartOf(0, 1));
   EXPECT_NEAR(astro::siteRecord().eastLongitude, -84.5 * astro::PI / 180.0, 1e-12);
   EXPECT_NEAR(astro::siteRecord().latitudeRad, (38.0 + 3.0 / 60) * astro::PI / 180.0, 1e-12);
 }
@@ -136,7 +137,7 @@ TEST(ComputeDayEvents, TurnsWestLongitudeIntoNegativeEastLongitude) {
 TEST(ComputeDayEvents, ReportsNoStaleTimesForAPolarSummer) {
   pc::setTimeZone("CST6");
   runAtTestPlace(5, 21);
-  astro::computeDayEventsFor(8900, LONGITUDE, 6, 5, 21, chartStartOf(5, 21));
+  astro::computeDayEventsFor(8900, LONGITUDE, 6, 1994, 5, 21, chartStartOf(5, 21));
   for (int k = 0; k < astro::EVENT_DAYS; ++k) {
     EXPECT_EQ(astro::daySearchFlags().sun[k], astro::NO_RISE_SET);
     EXPECT_EQ(astro::dayEvents().sunRise[k], 0.0);
@@ -147,24 +148,10 @@ TEST(ComputeDayEvents, ReportsNoStaleTimesForAPolarSummer) {
 TEST(ComputeDayEvents, KeepsASunriseThatFallsAtTheDaysEdge) {
   pc::setTimeZone("CST6");
   // At Greenwich longitude on Central time the sun of 7 October rises 12 s after midnight.
-  astro::computeDayEventsFor(LATITUDE, 0, 6, 9, 7, chartStartOf(9, 7));
+  astro::computeDayEventsFor(LATITUDE, 0, 6, 1994, 9, 7, chartStartOf(9, 7));
   EXPECT_EQ(astro::daySearchFlags().sun[1], astro::RISE_OUTSIDE_DAY);
   EXPECT_NEAR(astro::dayEvents().sunRise[1], 0.003356, 1e-6);
   EXPECT_NEAR(astro::dayEvents().sunSet[1], 11.583813, 1e-6);
-}
-
-TEST(ComputeDayEvents, ReadsThePlaceAndDayOfTheSelection) {
-  pc::setTimeZone("CST6");
-  shell::Selection& s = shell::selection();
-  s.latitude = LATITUDE;
-  s.longitude = LONGITUDE;
-  s.timeZone = 6;
-  s.month = 0;
-  s.day = 4;
-  astro::computeDayEvents(chartStartOf(0, 4));
-  EXPECT_EQ(astro::dayEvents().moonRise[1], 0.0);
-  EXPECT_EQ(clock(astro::dayEvents().moonSet[1]), "11:04");
-  EXPECT_EQ(clock(astro::dayEvents().sunSet[1]), "16:48");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "harness/headless_pc.h"
-#include "platform/framebuffer.h"
-#include "platform/graphics.h"
-#include "shell/selection.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/graphics.h"
+#include "selection/selection.h"
 
 namespace chart_test {
 
@@ -23,7 +23,7 @@ struct ChartPc {
 
   explicit ChartPc(pc::GraphicsDriver adapter = pc::VGA, int month = 0, int day = 1) {
     pc::setDetectedAdapter(adapter);
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.placeName = "Barkley Camp";
     s.areaName = "'Special' Places";
     s.latitude = 3702;

@@ -9,8 +9,8 @@
 
 #include "chart/chart_screen.h"
 #include "chart_fixture.h"
-#include "platform/graphics.h"
-#include "platform/termination.h"
+#include "platform/pc/graphics.h"
+#include "platform/pc/termination.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_screen.h"
 #include "chart_fixture.h"
-#include "platform/framebuffer.h"
-#include "platform/png_writer.h"
-#include "textui/key_codes.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/key_codes.h"
+#include "platform/terminal/png_writer.h"
 
 namespace {
 
@@ -28,16 +28,17 @@ TEST(ChartPicture, OnePngPerDisplayClass) {
     chart::startChartGraphics();
     chart::drawChartDisplay();
     // The cursor on 4:42 of the day after the selected one (column 368).
-    for (int i = 0; i < 27; ++i) fixture.pc.input().extendedKey(textui::SCAN_CTRL_LEFT);
+    for (int i = 0; i < 27; ++i) fixture.pc.input().extendedKey(pc::SCAN_CTRL_LEFT);
     fixture.pc.input().key(27);
     chart::chartKeyLoop();
     EXPECT_EQ(pc::framebuffer().height, c.height);
+
     // Written under a name of this process and then moved into place, so that another
     // process writing the same picture (ctest runs the program whole too) never reads a
     // file half written.
     const std::string path = std::string(FISHIN_BINARY_DIR) + "/" + c.name;
     const std::string written = path + "." + std::to_string(getpid());
-    ASSERT_EQ(pc::writeFramebufferPng(pc::framebuffer(), written), 0) << written;
+    ASSERT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), written), 0) << written;
     std::FILE* f = std::fopen(written.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     unsigned char signature[8] = {};
@@ -48,8 +49,8 @@ TEST(ChartPicture, OnePngPerDisplayClass) {
     // FISHIN_UPDATE_DOCS=1 refreshes the README's picture from the same drawing.
     const char* update = std::getenv("FISHIN_UPDATE_DOCS");
     if (update && std::string(update) == "1" && c.adapter == pc::VGA) {
-      EXPECT_EQ(pc::writeFramebufferPng(pc::framebuffer(),
-                                        std::string(FISHIN_SOURCE_DIR) + "/docs/chart.png"),
+      EXPECT_EQ(terminal::writeFramebufferPng(pc::framebuffer(),
+                                              std::string(FISHIN_SOURCE_DIR) + "/docs/chart.png"),
                 0);
     }
   }

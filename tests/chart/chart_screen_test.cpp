@@ -10,6 +10,7 @@
 
 #include "astro/day_events.h"
 #include "chart/activity_curve.h"
+#include "chart/chart_break.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_sweep.h"
@@ -17,14 +18,13 @@
 #include "chart/time_base.h"
 #include "chart_fixture.h"
 #include "harness/temp_dir.h"
-#include "platform/framebuffer.h"
-#include "platform/keyboard.h"
-#include "platform/clock.h"
-#include "platform/speaker.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/speaker.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
-#include "shell/chart_recovery.h"
-#include "textui/key_codes.h"
 #include "textui/mouse_keys.h"
 
 namespace {
@@ -159,12 +159,10 @@ TEST(ChartScreen, CursorKeysAndTheirLimits) {
     uint8_t scan;
     int column;
   } steps[] = {
-      {textui::SCAN_RIGHT, 638},       // already at the right edge
-      {textui::SCAN_CTRL_RIGHT, 638},  // 628 or beyond: nothing
-      {textui::SCAN_LEFT, 637},
-      {textui::SCAN_CTRL_RIGHT, 638 - 1},  // 637 >= 628: still nothing
-      {textui::SCAN_CTRL_LEFT, 627},
-      {textui::SCAN_CTRL_RIGHT, 637},
+      {pc::SCAN_RIGHT, 638},                                       // already at the right edge
+      {pc::SCAN_CTRL_RIGHT, 638},                                  // 628 or beyond: nothing
+      {pc::SCAN_LEFT, 637},       {pc::SCAN_CTRL_RIGHT, 638 - 1},  // 637 >= 628: still nothing
+      {pc::SCAN_CTRL_LEFT, 627},  {pc::SCAN_CTRL_RIGHT, 637},
   };
   for (const Step& s : steps) fixture.pc.input().extendedKey(s.scan);
   fixture.pc.input().key(27);
@@ -177,8 +175,8 @@ TEST(ChartScreen, CursorStopsAtTheLeftEdge) {
   ChartPc fixture;
   openAndDraw();
   // 63 Ctrl-Left from 638 reach column 8; then Ctrl-Left (8 <= 11) does nothing.
-  for (int i = 0; i < 64; ++i) fixture.pc.input().extendedKey(textui::SCAN_CTRL_LEFT);
-  for (int i = 0; i < 9; ++i) fixture.pc.input().extendedKey(textui::SCAN_LEFT);
+  for (int i = 0; i < 64; ++i) fixture.pc.input().extendedKey(pc::SCAN_CTRL_LEFT);
+  for (int i = 0; i < 9; ++i) fixture.pc.input().extendedKey(pc::SCAN_LEFT);
   fixture.pc.input().key(' ');
   chart::chartKeyLoop();
   EXPECT_EQ(chart::cursorColumn(), 1);
@@ -188,7 +186,7 @@ TEST(ChartScreen, CursorLineAndClockBox) {
   ChartPc fixture;
   openAndDraw();
   const chart::ChartLayout& l = *chart::chartGeometry().layout;
-  fixture.pc.input().extendedKey(textui::SCAN_LEFT);
+  fixture.pc.input().extendedKey(pc::SCAN_LEFT);
   fixture.pc.input().key(27);
   chart::chartKeyLoop();
   // The cursor at 637 shows its clock text ("7:36") in the box; column 638's line is gone.
@@ -198,7 +196,7 @@ TEST(ChartScreen, CursorLineAndClockBox) {
   EXPECT_GT(countColour(639 - 66, 18, 639 - 2, 25, 15), 10);
   EXPECT_EQ(std::string(chart::columnTimeText(637)), "7:36");
   // Back onto 638: the box is cleared.
-  fixture.pc.input().extendedKey(textui::SCAN_RIGHT);
+  fixture.pc.input().extendedKey(pc::SCAN_RIGHT);
   fixture.pc.input().key(27);
   chart::chartKeyLoop();
   chart::moveCursor(0);
@@ -210,8 +208,8 @@ TEST(ChartScreen, OtherKeysEndTheChart) {
   struct Case {
     bool extended;
     uint8_t code;
-  } cases[] = {{false, 27}, {false, 13}, {false, ' '}, {false, 'q'}, {true, textui::SCAN_F1},
-               {true, textui::SCAN_HOME}};
+  } cases[] = {{false, 27},  {false, 13},         {false, ' '},
+               {false, 'q'}, {true, pc::SCAN_F1}, {true, pc::SCAN_HOME}};
   for (const Case& c : cases) {
     ChartPc fixture;
     openAndDraw();
@@ -232,7 +230,7 @@ TEST(ChartScreen, PrintKeyPrintsToAFileAndTheCursorStillWorks) {
   openAndDraw();
   const chart::ChartLayout& l = *chart::chartGeometry().layout;
   fixture.pc.input().key('p');
-  fixture.pc.input().extendedKey(textui::SCAN_LEFT);
+  fixture.pc.input().extendedKey(pc::SCAN_LEFT);
   fixture.pc.input().key(27);
   EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT);
   EXPECT_FALSE(print::lastPrintFailed());
@@ -260,9 +258,9 @@ TEST(ChartScreen, FailedPrintSoundsTheErrorTone) {
 TEST(ChartScreen, TitleLeavesTheStoredPlaceNameAlone) {
   ChartPc fixture;
   static char name[] = ".Barkley Camp";
-  shell::selection().placeName = name;
+  selection::current().placeName = name;
   openAndDraw();
-  EXPECT_STREQ(shell::selection().placeName, ".Barkley Camp");
+  EXPECT_STREQ(selection::current().placeName, ".Barkley Camp");
 }
 
 TEST(ChartScreen, PrinterNotReadyBlinksAndOffersARetry) {
@@ -321,7 +319,7 @@ TEST(ChartScreen, CtrlBreakLeavesForTheMenu) {
     ChartPc fixture;
     fixture.pad(padding);
     fixture.pc.input().breakRequest();
-    EXPECT_THROW(chart::runChart(), shell::ChartBreak) << padding;
+    EXPECT_THROW(chart::runChart(), chart::ChartBreak) << padding;
     EXPECT_FALSE(pc::graphicsOpen());
     EXPECT_FALSE(pc::graphicsShown());
     EXPECT_EQ(pc::breakHandler(), nullptr);

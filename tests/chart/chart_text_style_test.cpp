@@ -9,7 +9,7 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_screen.h"
 #include "chart_fixture.h"
-#include "platform/graphics.h"
+#include "platform/pc/graphics.h"
 
 namespace {
 

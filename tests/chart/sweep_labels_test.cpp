@@ -9,8 +9,8 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_screen.h"
 #include "chart_fixture.h"
-#include "platform/framebuffer.h"
-#include "platform/graphics.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/graphics.h"
 
 namespace {
 

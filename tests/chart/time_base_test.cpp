@@ -6,18 +6,9 @@
 #include <string>
 
 #include "harness/headless_pc.h"
-#include "platform/clock.h"
-#include "shell/selection.h"
+#include "platform/pc/clock.h"
 
 namespace {
-
-TEST(TimeBase, LeapYearRule) {
-  struct Case {
-    int year;
-    bool leap;
-  } cases[] = {{1992, true}, {1993, false}, {1994, false}, {1900, false}, {2000, true}};
-  for (const Case& c : cases) EXPECT_EQ(shell::isLeapYear(c.year), c.leap) << c.year;
-}
 
 TEST(TimeBase, FirstOfJanuaryInCentralTime) {
   harness::HeadlessPc pc(769003200, "CST6CDT");

@@ -9,10 +9,10 @@
 
 #include "harness/headless_pc.h"
 #include "harness/script_run.h"
-#include "platform/text_video.h"
-#include "shell/selection.h"
-#include "shell/status_lines.h"
-#include "textui/key_codes.h"
+#include "places/selected_place.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/text_video.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ using harness::attrAt;
 using harness::screenRowBytes;
 using harness::screenText;
 
-constexpr uint8_t UP = textui::SCAN_UP;
-constexpr uint8_t DOWN = textui::SCAN_DOWN;
-constexpr uint8_t LEFT = textui::SCAN_LEFT;
-constexpr uint8_t RIGHT = textui::SCAN_RIGHT;
+constexpr uint8_t UP = pc::SCAN_UP;
+constexpr uint8_t DOWN = pc::SCAN_DOWN;
+constexpr uint8_t LEFT = pc::SCAN_LEFT;
+constexpr uint8_t RIGHT = pc::SCAN_RIGHT;
 
 // A key of a script: a plain character, or (with extended) a scan code.
 struct Key {
@@ -35,19 +35,19 @@ constexpr Key key(uint8_t scan) { return {scan, true}; }
 class DateDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::fixFebruaryLength();
-    shell::Selection& s = shell::selection();
+    selection::fixFebruaryLength();
+    selection::Selection& s = selection::current();
     s.regionIndex = 3;
     s.areaIndex = 0;
     s.placeIndex = 0;
-    shell::deriveSelection();
+    places::deriveSelection();
   }
 
   void setDate(int16_t month, int16_t day) {
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.month = month;
     s.day = day;
-    s.firstWeekday = shell::weekdayOfFirst(month);
+    s.firstWeekday = selection::weekdayOfFirst(month);
   }
 
   void script(const std::vector<Key>& keys) {
@@ -65,8 +65,10 @@ class DateDialog : public ::testing::Test {
   bool run() { return harness::endsWithinScript(date::selectDate); }
 
   // The calendar cell of a day of the month shown now.
-  static int dayRow(int day) { return 14 + (shell::selection().firstWeekday + day - 1) / 7; }
-  static int dayColumn(int day) { return 50 + 3 * ((shell::selection().firstWeekday + day - 1) % 7); }
+  static int dayRow(int day) { return 14 + (selection::current().firstWeekday + day - 1) / 7; }
+  static int dayColumn(int day) {
+    return 50 + 3 * ((selection::current().firstWeekday + day - 1) % 7);
+  }
 
   static std::string shownMonth() {
     std::string name = screenText(12, 49, 22);
@@ -98,12 +100,12 @@ TEST_F(DateDialog, OpensOnTheCurrentMonthWithTheDayHighlighted) {
 
 TEST_F(DateDialog, EnterKeepsTheDayAndRestoresTheScreen) {
   setDate(4, 15);
-  shell::drawStatusLines();
+  harness::fillScreenWithPattern();
   std::vector<uint8_t> before(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
-  pc_.input().key(textui::KEY_ENTER);
+  pc_.input().key(pc::KEY_ENTER);
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().month, 4);
-  EXPECT_EQ(shell::selection().day, 15);
+  EXPECT_EQ(selection::current().month, 4);
+  EXPECT_EQ(selection::current().day, 15);
   std::vector<uint8_t> after(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
   EXPECT_EQ(after, before);
 }
@@ -124,12 +126,12 @@ TEST_P(DateDialogArrows, MoveTheDayAcrossMonthsAndStopAtTheYearsEnds) {
   setDate(c.month, c.day);
   for (uint8_t scan : c.arrows) pc_.input().extendedKey(scan);
   EXPECT_FALSE(run());
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   EXPECT_EQ(s.month, c.endMonth);
   EXPECT_EQ(s.day, c.endDay);
   // The calendar shown is the new month's, with the new day highlighted and in the field.
-  EXPECT_EQ(shownMonth(), shell::monthNames[c.endMonth]);
-  EXPECT_EQ(s.firstWeekday, shell::weekdayOfFirst(c.endMonth));
+  EXPECT_EQ(shownMonth(), selection::monthNames[c.endMonth]);
+  EXPECT_EQ(s.firstWeekday, selection::weekdayOfFirst(c.endMonth));
   EXPECT_EQ(attrAt(dayRow(c.endDay), dayColumn(c.endDay)), 0x4E);
   EXPECT_EQ(std::stoi(screenText(dayRow(c.endDay), dayColumn(c.endDay), 2)), c.endDay);
   EXPECT_EQ(std::stoi(dayField()), c.endDay);
@@ -149,14 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{"RightIntoFebruaryAndBack", 0, 31, {RIGHT, LEFT, LEFT}, 0, 30}),
     [](const ::testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DateDialog, EnterAfterArrowsTakesTheMovedDayIntoTheStatusLine) {
+TEST_F(DateDialog, EnterAfterArrowsTakesTheMovedDay) {
   setDate(2, 3);
-  script({key(UP), {textui::KEY_ENTER, false}});
+  script({key(UP), {pc::KEY_ENTER, false}});
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().month, 1);
-  EXPECT_EQ(shell::selection().day, 24);
-  EXPECT_EQ(shell::selection().firstWeekday, 2);
-  EXPECT_NE(screenRowBytes(2).find(" on February 24, 1994 \x11 "), std::string::npos) << screenRowBytes(2);
+  EXPECT_EQ(selection::current().month, 1);
+  EXPECT_EQ(selection::current().day, 24);
+  EXPECT_EQ(selection::current().firstWeekday, 2);
 }
 
 TEST_F(DateDialog, ADayPastTheMonthIsRefusedUntilRekeyed) {
@@ -164,7 +165,7 @@ TEST_F(DateDialog, ADayPastTheMonthIsRefusedUntilRekeyed) {
   type("31\r");
   EXPECT_FALSE(run());
   EXPECT_EQ(screenText(13, 18, 21), " Out of Range, Rekey ");
-  EXPECT_EQ(shell::selection().day, 10);
+  EXPECT_EQ(selection::current().day, 10);
   EXPECT_EQ(dayField(), "10");
 }
 
@@ -172,32 +173,31 @@ TEST_F(DateDialog, ARekeyedDayInRangeIsTaken) {
   setDate(3, 10);
   type("31\r30\r");
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().month, 3);
-  EXPECT_EQ(shell::selection().day, 30);
-  EXPECT_NE(screenRowBytes(2).find(" on April 30, 1994 "), std::string::npos);
+  EXPECT_EQ(selection::current().month, 3);
+  EXPECT_EQ(selection::current().day, 30);
 }
 
 TEST_F(DateDialog, AMonthChosenWithTooLongADayStartsOnItsLastDay) {
   setDate(0, 31);
   // Escape in the day entry goes back to the month menu, which waits on January.
-  pc_.input().key(textui::KEY_ESCAPE);
+  pc_.input().key(pc::KEY_ESCAPE);
   type("b");
   EXPECT_FALSE(run());
   EXPECT_EQ(shownMonth(), "February");
-  EXPECT_EQ(shell::selection().month, 1);
-  EXPECT_EQ(shell::selection().day, 28);
+  EXPECT_EQ(selection::current().month, 1);
+  EXPECT_EQ(selection::current().day, 28);
   EXPECT_EQ(dayField(), "28");
   EXPECT_EQ(attrAt(dayRow(28), dayColumn(28)), 0x4E);
 }
 
 TEST_F(DateDialog, EscapeTwiceRestoresTheDateOfEntryAndTheScreen) {
   setDate(2, 10);
-  shell::drawStatusLines();
+  harness::fillScreenWithPattern();
   std::vector<uint8_t> before(pc::textMemory(), pc::textMemory() + pc::TEXT_BYTES);
   // Two weeks back into February, out of the day entry, out of the month menu.
-  script({key(UP), key(UP), {textui::KEY_ESCAPE, false}, {textui::KEY_ESCAPE, false}});
+  script({key(UP), key(UP), {pc::KEY_ESCAPE, false}, {pc::KEY_ESCAPE, false}});
   ASSERT_TRUE(run());
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   EXPECT_EQ(s.month, 2);
   EXPECT_EQ(s.day, 10);
   EXPECT_EQ(s.firstWeekday, 2);
@@ -207,10 +207,10 @@ TEST_F(DateDialog, EscapeTwiceRestoresTheDateOfEntryAndTheScreen) {
 
 TEST_F(DateDialog, TheMonthMenuAfterTheDayEntryWaitsOnTheMonthTheArrowsReached) {
   setDate(2, 3);
-  script({key(UP), {textui::KEY_ESCAPE, false}, {textui::KEY_ENTER, false}, {textui::KEY_ENTER, false}});
+  script({key(UP), {pc::KEY_ESCAPE, false}, {pc::KEY_ENTER, false}, {pc::KEY_ENTER, false}});
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().month, 1);
-  EXPECT_EQ(shell::selection().day, 24);
+  EXPECT_EQ(selection::current().month, 1);
+  EXPECT_EQ(selection::current().day, 24);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "date/date_from_clock.h"
 #include "harness/headless_pc.h"
-#include "platform/clock.h"
-#include "shell/selection.h"
+#include "platform/pc/calendar.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -18,12 +18,12 @@ using harness::screenText;
 
 TEST(MonthCalendar, FirstWeekdayOfEveryMonthOf1994) {
   const int16_t expected[12] = {6, 2, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-  shell::fixFebruaryLength();
+  selection::fixFebruaryLength();
   for (int16_t m = 0; m < 12; ++m) {
-    shell::selection().month = m;
-    shell::selection().firstWeekday = -1;
+    selection::current().month = m;
+    selection::current().firstWeekday = -1;
     date::computeFirstWeekday();
-    EXPECT_EQ(shell::selection().firstWeekday, expected[m]) << shell::monthNames[m];
+    EXPECT_EQ(selection::current().firstWeekday, expected[m]) << selection::monthNames[m];
   }
 }
 
@@ -50,10 +50,10 @@ const CalendarCase CALENDARS[] = {
 
 TEST(MonthCalendar, DrawsNameHeadingAndWeekRows) {
   harness::HeadlessPc pc;
-  shell::fixFebruaryLength();
+  selection::fixFebruaryLength();
   for (const CalendarCase& c : CALENDARS) {
     // Drawn over the previous month, so a shorter month must blank what it does not use.
-    shell::selection().month = c.month;
+    selection::current().month = c.month;
     date::drawCalendar();
     EXPECT_EQ(screenText(12, 49, 22), c.nameRow);
     EXPECT_EQ(screenText(13, 49, 22), " Su Mo Tu We Th Fr Sa ");
@@ -63,9 +63,9 @@ TEST(MonthCalendar, DrawsNameHeadingAndWeekRows) {
 
 TEST(MonthCalendar, KeepsToItsInnerColumnsInTheCalendarColour) {
   harness::HeadlessPc pc;
-  shell::selection().month = 1;
+  selection::current().month = 1;
   date::drawCalendar();
-  EXPECT_EQ(shell::selection().firstWeekday, 2);
+  EXPECT_EQ(selection::current().firstWeekday, 2);
   for (int row = 12; row <= 19; ++row) {
     for (int column = 49; column <= 70; ++column) ASSERT_EQ(attrAt(row, column), 0x70) << row << "," << column;
     EXPECT_EQ(attrAt(row, 48), 0x07);
@@ -97,9 +97,9 @@ TEST(DateFromClock, TodaysMonthAndDayInTheFixedYear) {
   };
   for (const ClockCase& c : cases) {
     harness::HeadlessPc pc(c.now, c.tz);
-    shell::fixFebruaryLength();
+    selection::fixFebruaryLength();
     date::setDateFromClock();
-    const shell::Selection& s = shell::selection();
+    const selection::Selection& s = selection::current();
     EXPECT_EQ(s.month, c.month) << c.now;
     EXPECT_EQ(s.day, c.day) << c.now;
     EXPECT_EQ(s.firstWeekday, c.firstWeekday) << c.now;

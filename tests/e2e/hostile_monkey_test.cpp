@@ -15,8 +15,8 @@
 #include "places/profile_format.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
+#include "selection/selection.h"
 #include "shell/main_program.h"
-#include "shell/selection.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr uint8_t EXTENDED[] = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83, 59, 60, 
 // Keys that lead somewhere in the menus and dialogs, given more often than chance would.
 constexpr char USEFUL[] = "abcdefgeeeaaaADEFGNnnnYyqQ0123456789 \r\r\r\r\r";
 
-void addRandomSteps(pc::HeadlessPresenter& input, std::mt19937& random, int count) {
+void addRandomSteps(harness::HeadlessPresenter& input, std::mt19937& random, int count) {
   std::uniform_int_distribution<int> percent(0, 99);
   for (int i = 0; i < count; ++i) {
     int kind = percent(random);
@@ -61,7 +61,7 @@ void expectSavedAsHeld(int run) {
   SCOPED_TRACE("end of run " + std::to_string(run));
   const std::string text = readFile(places::PROFILE_FILE_NAME);
   places::ProfileContents saved = places::parseProfileText(text);
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   EXPECT_EQ(saved.regionIndex, s.regionIndex) << text;
   EXPECT_EQ(saved.areaIndex, s.areaIndex) << text;
   EXPECT_EQ(saved.placeIndex, s.placeIndex) << text;
@@ -97,7 +97,7 @@ TEST_P(HostileMonkey, RandomInputNeverCrashesAndEverySaveReadsBack) {
       int status = -1;
       try {
         status = shell::runMainProgram();
-      } catch (const pc::ScriptExhausted&) {
+      } catch (const harness::ScriptExhausted&) {
         break;
       }
       ASSERT_EQ(status, 0) << "run " << run;

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "harness/tmux_session.h"
-#include "platform/clock.h"
+#include "platform/pc/calendar.h"
+#include "platform/pc/clock.h"
 
 namespace {
 

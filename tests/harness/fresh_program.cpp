@@ -12,22 +12,22 @@
 #include "chart/time_base.h"
 #include "places/special_places.h"
 #include "places/special_places_editor.h"
-#include "platform/clock.h"
-#include "platform/framebuffer.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/presenter.h"
-#include "platform/printer_port.h"
-#include "platform/signals.h"
-#include "platform/termination.h"
-#include "platform/text_video.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/graphics.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/presenter.h"
+#include "platform/pc/printer_port.h"
+#include "platform/pc/termination.h"
+#include "platform/pc/text_video.h"
+#include "platform/terminal/signals.h"
 #include "print/dump_job.h"
 #include "print/print_output.h"
 #include "print/printer_models.h"
+#include "selection/selection.h"
 #include "shell/main_menu_actions.h"
 #include "shell/main_program.h"
-#include "shell/selection.h"
 #include "textui/calendar_day.h"
 #include "textui/menus.h"
 #include "textui/mouse_keys.h"
@@ -47,7 +47,7 @@ void startFreshPc() {
   pc::clearBreakHandler();
   pc::takeBreakRequest();
   pc::resetTermination();
-  pc::takeResizeRequest();
+  terminal::takeResizeRequest();
   pc::resetMouseDriver();
   pc::useSystemClock();
   pc::setTimeZone(nullptr);
@@ -93,7 +93,7 @@ void startFreshProgram() {
   print::resetPrintOutput();
   print::printerChoice() = print::PrinterChoice{};
   print::dumpJob() = print::DumpJob{};
-  shell::resetSelection();
+  selection::resetSelection();
   shell::resetMainProgram();
   shell::resetMainMenuActions();
   startFreshChart();

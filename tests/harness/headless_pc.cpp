@@ -6,11 +6,12 @@
 #include <cstdio>
 
 #include "harness/fresh_program.h"
-#include "platform/clock.h"
-#include "platform/cp437.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/text_video.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/cp437.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/text_video.h"
 
 namespace harness {
 
@@ -52,6 +53,14 @@ void expectCursorAt(int row, int column) {
   pc::cursorPosition(r, c);
   EXPECT_EQ(r, row) << "cursor row";
   EXPECT_EQ(c, column) << "cursor column";
+}
+
+void fillScreenWithPattern() {
+  uint8_t* memory = pc::textMemory();
+  for (int i = 0; i < pc::TEXT_BYTES; i += 2) {
+    memory[i] = static_cast<uint8_t>('a' + (i / 2) % 26);
+    memory[i + 1] = static_cast<uint8_t>(0x07 + (i / 2) % 3);
+  }
 }
 
 std::string screenDump() {

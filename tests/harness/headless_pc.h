@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_presenter.h"
+#include "harness/headless_presenter.h"
 
 namespace harness {
 
@@ -19,12 +19,12 @@ class HeadlessPc {
   HeadlessPc(const HeadlessPc&) = delete;
   HeadlessPc& operator=(const HeadlessPc&) = delete;
 
-  pc::HeadlessPresenter& input() { return presenter_; }
+  harness::HeadlessPresenter& input() { return presenter_; }
   // Installs (or removes) the mouse driver.
   void setMouse(bool installed);
 
  private:
-  pc::HeadlessPresenter presenter_;
+  harness::HeadlessPresenter presenter_;
 };
 
 // A screen row as UTF-8 text (code page 437 shown as Unicode), all 80 cells.
@@ -41,5 +41,8 @@ std::vector<uint8_t> screenBytes();
 void expectCursorAt(int row, int column);
 // The whole screen, one UTF-8 line per row, with the cursor position below.
 std::string screenDump();
+// Fills the text screen with letters in three attributes, so that a screen that puts back
+// what it covered is seen to do so.
+void fillScreenWithPattern();
 
 }  // namespace harness

@@ -1,6 +1,6 @@
 // Test helper: runs a screen on the scripted keys and tells whether it ended or ran out of script.
 #pragma once
-#include "platform/headless_presenter.h"
+#include "harness/headless_presenter.h"
 
 namespace harness {
 
@@ -10,7 +10,7 @@ bool endsWithinScript(Screen&& screen) {
   try {
     screen();
     return true;
-  } catch (const pc::ScriptExhausted&) {
+  } catch (const harness::ScriptExhausted&) {
     return false;
   }
 }

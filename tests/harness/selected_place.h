@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace harness {
 
@@ -17,7 +17,7 @@ struct SelectedPlace {
 
 // The place the Selection holds now.
 inline SelectedPlace selectedPlace() {
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   return {s.regionIndex, s.areaIndex, s.placeIndex,
           s.areaName ? s.areaName : "(null)", s.placeName ? s.placeName : "(null)",
           s.latitude, s.longitude, s.timeZone};

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "harness/headless_pc.h"
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"
 
@@ -19,7 +19,7 @@ class MessageBox : public ::testing::Test {
   int show(const char* text) {
     try {
       return places::messageBox(text);
-    } catch (const pc::ScriptExhausted&) {
+    } catch (const harness::ScriptExhausted&) {
       return -1;
     }
   }

@@ -12,8 +12,9 @@
 #include "harness/script_run.h"
 #include "harness/selected_place.h"
 #include "places/gazetteer.h"
+#include "places/selected_place.h"
 #include "places/special_places.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "textui/screen.h"
 
 namespace {
@@ -223,21 +224,25 @@ class SearchScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     places::createSpecialPlaces();
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.regionIndex = s.areaIndex = s.placeIndex = 0;
     s.month = 4;
     s.day = 15;
-    shell::deriveSelection();
+    places::deriveSelection();
     // Left of every window of the search, inside what a status line redraw clears.
     marker_ = "status not drawn";
     textui::putStringAt(2, 2, marker_.c_str());
   }
   bool statusLinesUntouched() { return harness::screenText(2, 2, static_cast<int>(marker_.size())) == marker_; }
   // Runs the search until the script is used up while it waits; true when it ended.
-  bool runSearch() { return harness::endsWithinScript(places::searchByName); }
+  bool runSearch() {
+    offered_ = false;
+    return harness::endsWithinScript([this] { offered_ = places::searchByName(); });
+  }
 
   harness::HeadlessPc pc_;
   std::string marker_;
+  bool offered_ = false;  // what the last search gave: it offered the result menu
 };
 
 TEST_F(SearchScreen, AsksForTheNameInAOneLineWindow) {
@@ -263,7 +268,7 @@ TEST_F(SearchScreen, ResultsShowAsNameAndAreaBelowTheTitle) {
   EXPECT_TRUE(statusLinesUntouched());
 }
 
-TEST_F(SearchScreen, ChoosingAResultSetsTheSelectionAndRedrawsTheStatusLines) {
+TEST_F(SearchScreen, ChoosingAResultSetsTheSelectionAndSaysItOfferedResults) {
   pc_.input().text("Lecsington\r\r");
   ASSERT_TRUE(runSearch());
   SearchResult lexington = search("Lexington");
@@ -271,18 +276,18 @@ TEST_F(SearchScreen, ChoosingAResultSetsTheSelectionAndRedrawsTheStatusLines) {
   EXPECT_EQ(harness::selectedPlace(),
             (harness::SelectedPlace{town.regionIndex, town.areaIndex, town.placeIndex, "Fayette I-M",
                                     "Lexington", 3803, 8430, 5}));
-  EXPECT_NE(harness::screenRow(2).find("Predictions for Lexington on May 15, 1994"), std::string::npos);
+  EXPECT_TRUE(offered_);
+  EXPECT_TRUE(statusLinesUntouched());     // the main menu redraws them
   EXPECT_EQ(harness::charAt(0, 20), ' ');  // the menu is gone
 }
 
-TEST_F(SearchScreen, EscapeInTheResultsKeepsTheSelectionButRedraws) {
+TEST_F(SearchScreen, EscapeInTheResultsKeepsTheSelectionButSaysItOfferedResults) {
   pc_.input().text("Lex\r");
   pc_.input().key(27);
   ASSERT_TRUE(runSearch());
-  EXPECT_EQ(shell::selection().placeIndex, 0);
-  EXPECT_EQ(shell::selection().areaIndex, 0);
-  EXPECT_FALSE(statusLinesUntouched());
-  EXPECT_NE(harness::screenRow(2).find(places::townName(0, 0, 0)), std::string::npos);
+  EXPECT_EQ(selection::current().placeIndex, 0);
+  EXPECT_EQ(selection::current().areaIndex, 0);
+  EXPECT_TRUE(offered_);
 }
 
 TEST_F(SearchScreen, TooManyResultsShowMoreInTheBottomFrame) {
@@ -302,7 +307,7 @@ TEST_F(SearchScreen, NothingFoundShowsSorryAndLeavesTheStatusLines) {
   EXPECT_TRUE(statusLinesUntouched());
 }
 
-TEST_F(SearchScreen, EscapeOrNothingFoundEndsWithoutRedrawing) {
+TEST_F(SearchScreen, EscapeOrNothingFoundEndsWithoutOfferingResults) {
   struct Case {
     const char* keys;
   } cases[] = {{"\x1b"}, {"Lex\x1b"}, {"Xyz\rx"}, {"\r "}};  // the last searches the 20 dots
@@ -311,8 +316,9 @@ TEST_F(SearchScreen, EscapeOrNothingFoundEndsWithoutRedrawing) {
     pc_.input().text(c.keys);
     EXPECT_TRUE(runSearch()) << c.keys;
     EXPECT_TRUE(pc_.input().scriptDone()) << c.keys;
+    EXPECT_FALSE(offered_) << c.keys;
     EXPECT_TRUE(statusLinesUntouched()) << c.keys;
-    EXPECT_EQ(shell::selection().placeIndex, 0);
+    EXPECT_EQ(selection::current().placeIndex, 0);
     EXPECT_EQ(harness::charAt(12, 11), ' ') << c.keys;  // every window closed
   }
 }

@@ -12,11 +12,11 @@
 #include "harness/script_run.h"
 #include "harness/selected_place.h"
 #include "places/gazetteer.h"
+#include "places/selected_place.h"
 #include "places/special_places.h"
-#include "platform/text_video.h"
-#include "shell/selection.h"
-#include "shell/status_lines.h"
-#include "textui/key_codes.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/text_video.h"
+#include "selection/selection.h"
 #include "textui/menus.h"
 #include "textui/windows.h"
 
@@ -72,17 +72,17 @@ class PlaceMenus : public ::testing::Test {
   void SetUp() override {
     places::createSpecialPlaces();
     choose(3, static_cast<int16_t>(findArea(3, "Fayette I-M")), 0);
-    ASSERT_STREQ(shell::selection().placeName, "Lexington");
+    ASSERT_STREQ(selection::current().placeName, "Lexington");
   }
 
   static void choose(int16_t region, int16_t area, int16_t town) {
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.regionIndex = region;
     s.areaIndex = area;
     s.placeIndex = town;
     s.month = 4;
     s.day = 15;
-    shell::deriveSelection();
+    places::deriveSelection();
   }
 
   static void addSpecialPlace(const char* name, int16_t latitude, int16_t longitude, int16_t zone) {
@@ -106,10 +106,10 @@ class PlaceMenus : public ::testing::Test {
   harness::HeadlessPc pc_;
 };
 
-constexpr uint8_t UP = textui::SCAN_UP;
-constexpr uint8_t DOWN = textui::SCAN_DOWN;
-constexpr uint8_t LEFT = textui::SCAN_LEFT;
-constexpr uint8_t RIGHT = textui::SCAN_RIGHT;
+constexpr uint8_t UP = pc::SCAN_UP;
+constexpr uint8_t DOWN = pc::SCAN_DOWN;
+constexpr uint8_t LEFT = pc::SCAN_LEFT;
+constexpr uint8_t RIGHT = pc::SCAN_RIGHT;
 
 TEST_F(PlaceMenus, OpensOnTheCurrentRegionAreaAndTown) {
   int fayette = findArea(3, "Fayette I-M");
@@ -210,9 +210,9 @@ TEST_F(PlaceMenus, RightInTheAreaMenuOpensTheHighlightedArea) {
 }
 
 TEST_F(PlaceMenus, EscapeAtAnyLevelKeepsTheSelectionAndTheScreen) {
-  shell::drawStatusLines();
+  harness::fillScreenWithPattern();
   std::vector<uint8_t> before = screenBytes();
-  const shell::Selection kept = shell::selection();
+  const selection::Selection kept = selection::current();
   for (int lefts = 0; lefts < 3; ++lefts) {
     SCOPED_TRACE(lefts);
     // Wander off first: another town, area and region highlighted.
@@ -220,7 +220,7 @@ TEST_F(PlaceMenus, EscapeAtAnyLevelKeepsTheSelectionAndTheScreen) {
     for (int i = 0; i < lefts; ++i) arrows({LEFT, DOWN});
     keys("\x1b");
     ASSERT_TRUE(run());
-    const shell::Selection& s = shell::selection();
+    const selection::Selection& s = selection::current();
     EXPECT_EQ(s.regionIndex, kept.regionIndex);
     EXPECT_EQ(s.areaIndex, kept.areaIndex);
     EXPECT_EQ(s.placeIndex, kept.placeIndex);
@@ -230,7 +230,7 @@ TEST_F(PlaceMenus, EscapeAtAnyLevelKeepsTheSelectionAndTheScreen) {
   }
 }
 
-TEST_F(PlaceMenus, ATownTakenBecomesTheSelectionAndItsStatusLines) {
+TEST_F(PlaceMenus, ATownTakenBecomesTheSelection) {
   // Back to the regions; region 0 and its area 0 by their letters; Enter on the town
   // menu, which waits on the remembered town position 0.
   arrows({LEFT, LEFT});
@@ -239,8 +239,6 @@ TEST_F(PlaceMenus, ATownTakenBecomesTheSelectionAndItsStatusLines) {
   EXPECT_EQ(harness::selectedPlace(),
             (harness::SelectedPlace{0, 0, 0, "Adair A-F", "Absher", 3710, 8516, 6}));
   EXPECT_EQ(textui::openWindowCount(), 0);
-  EXPECT_NE(screenRowBytes(2).find(" Predictions for Absher on May 15, 1994 "), std::string::npos);
-  EXPECT_NE(screenRowBytes(5).find(" Adair A-F, Kentucky "), std::string::npos);
 }
 
 TEST_F(PlaceMenus, ATownLetterTakesThatTown) {
@@ -248,8 +246,9 @@ TEST_F(PlaceMenus, ATownLetterTakesThatTown) {
   ASSERT_GE(places::townCount(3, static_cast<int16_t>(fayette)), 2);
   keys("b");
   ASSERT_TRUE(run());
-  EXPECT_EQ(shell::selection().placeIndex, 1);
-  EXPECT_STREQ(shell::selection().placeName, places::townName(3, static_cast<int16_t>(fayette), 1));
+  EXPECT_EQ(selection::current().placeIndex, 1);
+  EXPECT_STREQ(selection::current().placeName,
+               places::townName(3, static_cast<int16_t>(fayette), 1));
 }
 
 TEST_F(PlaceMenus, Region11OffersItsTwentyOneAreasAndTheSpecialPlaces) {
@@ -309,7 +308,7 @@ TEST_F(PlaceMenus, AreasWithoutTownsAndTheEmptySpecialPlacesCannotBeTaken) {
   EXPECT_EQ(itemAt(12, count), lettered(count, "'Special' Places"));
 }
 
-TEST_F(PlaceMenus, ASpecialPlaceTakenKeepsTheRegionAndShowsTheLabel) {
+TEST_F(PlaceMenus, ASpecialPlaceTakenKeepsTheRegionAndTakesTheLabel) {
   addSpecialPlace("Home Pond", 3750, 8420, 5);
   addSpecialPlace("Deer Stand", 3805, 8511, 6);
   int16_t count = places::areaCount(3);
@@ -320,8 +319,6 @@ TEST_F(PlaceMenus, ASpecialPlaceTakenKeepsTheRegionAndShowsTheLabel) {
   ASSERT_TRUE(run());
   EXPECT_EQ(harness::selectedPlace(),
             (harness::SelectedPlace{3, count, 1, "'Special' Places", "Deer Stand", 3805, 8511, 6}));
-  EXPECT_NE(screenRowBytes(5).find(" 'Special' Places, Kentucky "), std::string::npos);
-  EXPECT_NE(screenRowBytes(2).find(" Predictions for Deer Stand on "), std::string::npos);
 }
 
 TEST_F(PlaceMenus, OpensOnTheSelectedSpecialPlace) {
@@ -337,11 +334,11 @@ TEST_F(PlaceMenus, OpensOnTheSelectedSpecialPlace) {
 }
 
 TEST_F(PlaceMenus, ARegionOutsideTheTableStartsOnTheFirst) {
-  shell::selection().regionIndex = 13;
-  shell::selection().areaIndex = 0;
-  shell::selection().placeIndex = 0;
+  selection::current().regionIndex = 13;
+  selection::current().areaIndex = 0;
+  selection::current().placeIndex = 0;
   EXPECT_FALSE(run());
-  EXPECT_EQ(shell::selection().regionIndex, 0);
+  EXPECT_EQ(selection::current().regionIndex, 0);
   EXPECT_EQ(highlightedItems(4), std::vector<int>{0});
   EXPECT_EQ(itemAt(20, 0), lettered(0, "Absher"));
 }

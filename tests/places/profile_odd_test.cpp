@@ -1,6 +1,6 @@
 // Odd and hand-edited profile files: what each reads as, and that a save and a new read change nothing.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
@@ -10,7 +10,7 @@
 #include "places/profile.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::ostream& operator<<(std::ostream& out, const ExpectedPlace& p) {
 Read readBack(const std::string& path) {
   places::readProfile(path.c_str());
   Read r;
-  const shell::Selection& s = shell::selection();
+  const selection::Selection& s = selection::current();
   r.region = s.regionIndex;
   r.area = s.areaIndex;
   r.place = s.placeIndex;

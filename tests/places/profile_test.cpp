@@ -1,6 +1,8 @@
 // Tests of reading and saving the user profile against the real gazetteer and on disk.
-#include <gtest/gtest.h>
+#include "places/profile.h"
+
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -9,10 +11,9 @@
 
 #include "harness/selected_place.h"
 #include "harness/temp_dir.h"
-#include "places/profile.h"
 #include "places/special_places.h"
 #include "print/printer_models.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(Profile, PlaceIdentityIsValidated) {
     writeFile(std::string(k.letters) + "  46 LPT1        LAT    LON  TimeZone \n" + HEADING +
               k.records);
     places::readProfile(path_.c_str());
-    const shell::Selection& s = shell::selection();
+    const selection::Selection& s = selection::current();
     EXPECT_EQ(s.regionIndex, k.region) << k.letters << " / " << k.records;
     EXPECT_EQ(s.areaIndex, k.area) << k.letters << " / " << k.records;
     EXPECT_EQ(s.placeIndex, k.place) << k.letters << " / " << k.records;
@@ -131,7 +132,7 @@ TEST_F(Profile, SavingWritesTheCurrentStateAndReplacesTheOldFile) {
   places::SpecialPlaces& special = places::specialPlaces();
   special.slots[0] = places::Place{"Creek", 3710, 8516, 6};
   special.count = 1;
-  shell::selection().areaIndex = 20;  // region 0's special places
+  selection::current().areaIndex = 20;  // region 0's special places
   print::setPrinterIndex(5);
   print::setPortName("F0704.DAT");
   ASSERT_EQ(places::writeProfile(path_.c_str()), 0);

@@ -12,8 +12,9 @@
 #include "harness/temp_dir.h"
 #include "places/gazetteer.h"
 #include "places/profile.h"
+#include "places/selected_place.h"
 #include "places/special_places.h"
-#include "shell/selection.h"
+#include "selection/selection.h"
 #include "textui/screen.h"
 
 namespace {
@@ -34,11 +35,11 @@ TownIndex findTown(const char* name) {
 void selectTown(const char* name) {
   TownIndex t = findTown(name);
   ASSERT_GE(t.town, 0) << name;
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   s.regionIndex = t.region;
   s.areaIndex = t.area;
   s.placeIndex = t.town;
-  shell::deriveSelection();
+  places::deriveSelection();
 }
 
 void fillPlaces(int count) {
@@ -57,7 +58,7 @@ class Editor : public ::testing::Test {
  protected:
   void SetUp() override {
     places::createSpecialPlaces();
-    shell::Selection& s = shell::selection();
+    selection::Selection& s = selection::current();
     s.month = 4;
     s.day = 15;
     selectTown("Lexington");
@@ -65,12 +66,13 @@ class Editor : public ::testing::Test {
   // Runs the editor; false when the script ran out while it waited for a key.
   bool runEditor(const std::string& keys) {
     pc_.input().text(keys);
-    return harness::endsWithinScript(places::editSpecialPlaces);
+    return harness::endsWithinScript([this] { selectionMoved_ = places::editSpecialPlaces(); });
   }
   const places::Place& slot(int i) { return places::specialPlaces().slots[i]; }
   int count() { return places::specialPlaces().count; }
 
   harness::HeadlessPc pc_;
+  bool selectionMoved_ = false;  // what the last run of the editor gave
 };
 
 // Whether the message box shows text.
@@ -100,7 +102,7 @@ TEST_F(Editor, AddsAPlaceByMilesFromTheSelection) {
   EXPECT_STREQ(slot(0).name, "Pond");
   EXPECT_EQ(slot(0).latitude, 3812);
   EXPECT_EQ(slot(0).longitude, 8430);
-  EXPECT_EQ(slot(0).timeZone, shell::selection().timeZone);
+  EXPECT_EQ(slot(0).timeZone, selection::current().timeZone);
   EXPECT_TRUE(pc_.input().scriptDone());
 }
 
@@ -290,10 +292,10 @@ TEST_F(Editor, SecondPassShowsTheEastWestHint) {
 TEST_F(Editor, LongNamesAreCutAtTheWindowEdgeNotWrapped) {
   fillPlaces(1);
   std::strcpy(places::specialPlaces().slots[0].name, "Twenty Characters Ok");
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   s.areaIndex = places::areaCount(s.regionIndex);
   s.placeIndex = 0;
-  shell::deriveSelection();
+  places::deriveSelection();
   EXPECT_FALSE(runEditor("AAnother Twenty Chars\ry"));
   EXPECT_EQ(harness::screenText(12, 11, 59), " Another Twenty Chars is 0   miles N/S of Twenty Character ");
   EXPECT_EQ(harness::charAt(13, 11), 0xCD);  // the bottom frame, no wrapped line
@@ -335,16 +337,16 @@ TEST_F(Editor, AddedPlacesSurviveARestartThroughTheProfile) {
   EXPECT_STREQ(slot(1).name, "Camp");
   EXPECT_EQ(std::tie(slot(1).latitude, slot(1).longitude, slot(1).timeZone),
             std::make_tuple(int16_t{3705}, int16_t{8807}, int16_t{6}));
-  EXPECT_STREQ(shell::selection().placeName, "Lexington");
+  EXPECT_STREQ(selection::current().placeName, "Lexington");
 }
 
 // A Selection on a special place, slot 1 of three.
 void selectSpecialPlace(int16_t slot) {
-  shell::Selection& s = shell::selection();
+  selection::Selection& s = selection::current();
   s.regionIndex = 4;
   s.areaIndex = places::areaCount(4);
   s.placeIndex = slot;
-  shell::deriveSelection();
+  places::deriveSelection();
 }
 
 TEST_F(Editor, SelectionFollowsItsPlaceOrFallsBackWhenItIsRemoved) {
@@ -362,7 +364,7 @@ TEST_F(Editor, SelectionFollowsItsPlaceOrFallsBackWhenItIsRemoved) {
     fillPlaces(3);
     selectSpecialPlace(1);
     EXPECT_EQ(places::removeSpecialPlace(c.removed), c.moved);
-    const shell::Selection& s = shell::selection();
+    const selection::Selection& s = selection::current();
     int16_t area = c.area < 0 ? places::areaCount(4) : c.area;
     EXPECT_EQ(std::tie(s.regionIndex, s.areaIndex, s.placeIndex), std::tie(c.region, area, c.place));
     EXPECT_STREQ(s.placeName, c.name ? c.name : places::townName(0, 0, 0));
@@ -372,27 +374,28 @@ TEST_F(Editor, SelectionFollowsItsPlaceOrFallsBackWhenItIsRemoved) {
   fillPlaces(3);
   selectTown("Lexington");
   EXPECT_EQ(places::removeSpecialPlace(0), 0);
-  EXPECT_STREQ(shell::selection().placeName, "Lexington");
+  EXPECT_STREQ(selection::current().placeName, "Lexington");
 }
 
-TEST_F(Editor, RemovingTheSelectedPlaceRedrawsTheStatusLinesAtTheEnd) {
+TEST_F(Editor, RemovingTheSelectedPlaceSaysTheSelectionMoved) {
   fillPlaces(3);
   selectSpecialPlace(1);
   textui::putStringAt(2, 10, "old status");
   ASSERT_TRUE(runEditor("Db\rq"));
   EXPECT_EQ(count(), 2);
-  EXPECT_NE(harness::screenRow(2).find(std::string("Predictions for ") + places::townName(0, 0, 0)),
-            std::string::npos)
-      << harness::screenRow(2);
+  EXPECT_TRUE(selectionMoved_);
+  // The status lines are the main menu's to redraw.
+  EXPECT_EQ(harness::screenText(2, 10, 10), "old status");
 }
 
-TEST_F(Editor, RemovingAnotherPlaceLeavesTheStatusLines) {
+TEST_F(Editor, RemovingAnotherPlaceLeavesTheSelection) {
   fillPlaces(3);
   selectSpecialPlace(1);
   textui::putStringAt(2, 10, "old status");
   ASSERT_TRUE(runEditor("Dc\rq"));
+  EXPECT_FALSE(selectionMoved_);
   EXPECT_EQ(harness::screenText(2, 10, 10), "old status");
-  EXPECT_STREQ(shell::selection().placeName, "Hole 2");
+  EXPECT_STREQ(selection::current().placeName, "Hole 2");
 }
 
 }  // namespace

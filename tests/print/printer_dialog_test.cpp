@@ -8,9 +8,9 @@
 
 #include "harness/headless_pc.h"
 #include "harness/script_run.h"
+#include "platform/pc/key_codes.h"
 #include "print/printer_models.h"
-#include "shell/selection.h"
-#include "textui/key_codes.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ using harness::charAt;
 using harness::screenBytes;
 using harness::screenText;
 
-constexpr uint8_t DOWN = textui::SCAN_DOWN;
-constexpr uint8_t LEFT = textui::SCAN_LEFT;
-constexpr uint8_t RIGHT = textui::SCAN_RIGHT;
+constexpr uint8_t DOWN = pc::SCAN_DOWN;
+constexpr uint8_t LEFT = pc::SCAN_LEFT;
+constexpr uint8_t RIGHT = pc::SCAN_RIGHT;
 
 class PrinterDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::selection().month = 2;  // March
-    shell::selection().day = 9;
+    selection::current().month = 2;  // March
+    selection::current().day = 9;
   }
   void arrows(std::initializer_list<uint8_t> scans) {
     for (uint8_t scan : scans) pc_.input().extendedKey(scan);
@@ -122,8 +122,8 @@ TEST_F(PrinterDialog, FileEntryFollowsTheSelectedDay) {
   keys("AJ");
   EXPECT_TRUE(run());
   EXPECT_STREQ(print::printerChoice().portName, "F0309.DAT");
-  shell::selection().month = 6;
-  shell::selection().day = 4;
+  selection::current().month = 6;
+  selection::current().day = 4;
   keys("J");
   EXPECT_EQ(print::choosePort(56), 10);
   EXPECT_EQ(print::printerChoice().printerIndex, 56);

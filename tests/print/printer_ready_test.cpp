@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/printer_port.h"
+#include "platform/pc/printer_port.h"
 #include "print/printer_models.h"
 #include "print/printer_ready.h"
 

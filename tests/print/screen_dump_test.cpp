@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framebuffer.h"
-#include "platform/printer_port.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/printer_port.h"
 #include "print/dump_geometry.h"
 #include "print/printer_definitions.h"
 #include "print/printer_models.h"

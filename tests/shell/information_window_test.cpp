@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "shell/information_window.h"
 #include "shell_fixture.h"
 #include "textui/mouse_keys.h"
@@ -18,7 +18,7 @@ using harness::screenText;
 class InformationWindow : public shelltest::ShellTest {};
 
 TEST_F(InformationWindow, ShowsItsTextInAFramedWindow) {
-  EXPECT_THROW(shell::showInformation(), pc::ScriptExhausted);  // open, waiting for a key
+  EXPECT_THROW(shell::showInformation(), harness::ScriptExhausted);  // open, waiting for a key
   EXPECT_EQ(charAt(1, 1), 0xDA);
   EXPECT_EQ(charAt(23, 78), 0xD9);
   const std::string welcome = "                   Welcome to Brindlemar's Fishin' Prediction";
@@ -39,7 +39,7 @@ class InformationWindowClose : public InformationWindow,
                                public ::testing::WithParamInterface<Closer> {};
 
 TEST_P(InformationWindowClose, PutsTheScreenBack) {
-  shelltest::fillScreenWithPattern();
+  harness::fillScreenWithPattern();
   uint8_t before[pc::TEXT_BYTES];
   std::memcpy(before, pc::textMemory(), sizeof before);
   switch (GetParam()) {

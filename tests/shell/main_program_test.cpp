@@ -1,4 +1,6 @@
 // Scenario tests of the main program on the headless PC: start-up, the menu loop, the shutdown.
+#include "shell/main_program.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,17 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_break.h"
 #include "harness/script_run.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/termination.h"
+#include "platform/pc/text_video.h"
 #include "print/printer_models.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/termination.h"
-#include "platform/text_video.h"
-#include "shell/chart_recovery.h"
 #include "shell/chart_wrapper.h"
 #include "shell/main_menu_actions.h"
-#include "shell/main_program.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -122,7 +123,7 @@ struct EndCase {
 class MainProgramEnd : public MainProgram, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(MainProgramEnd, WritesTheProfileAndLeavesTheScreenAsBefore) {
-  shelltest::fillScreenWithPattern();
+  harness::fillScreenWithPattern();
   uint8_t before[pc::TEXT_BYTES];
   std::memcpy(before, pc::textMemory(), sizeof before);
   pc::setCursorPosition(5, 9);
@@ -184,7 +185,7 @@ TEST_F(MainProgram, TheUsersProfileStaysUntouchedWhileTheMenuRuns) {
 
 TEST_F(MainProgram, WithoutRoomForTheProfileTheMenuNeverRunsAndTheMessageFollows) {
   ASSERT_EQ(mkdir("userpro.fil", 0777), 0);  // a name that cannot become the profile
-  shelltest::fillScreenWithPattern();
+  harness::fillScreenWithPattern();
   uint8_t before[pc::TEXT_BYTES];
   std::memcpy(before, pc::textMemory(), sizeof before);
   static bool screenBackFirst;
@@ -269,7 +270,7 @@ void scribble() {
 void chartReturning() { scribble(); }
 void chartBreaking() {
   scribble();
-  pc::setBreakHandler([] { throw shell::ChartBreak{}; });
+  pc::setBreakHandler([] { throw chart::ChartBreak{}; });
   pc::waitForInput(10);  // the script's break arrives here
   ADD_FAILURE() << "the break did not leave the chart";
 }

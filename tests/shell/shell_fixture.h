@@ -7,18 +7,8 @@
 
 #include "harness/headless_pc.h"
 #include "harness/temp_dir.h"
-#include "platform/text_video.h"
 
 namespace shelltest {
-
-// A screen that is not the desktop, to see it come back after the program.
-inline void fillScreenWithPattern() {
-  uint8_t* memory = pc::textMemory();
-  for (int i = 0; i < pc::TEXT_BYTES; i += 2) {
-    memory[i] = static_cast<uint8_t>('a' + (i / 2) % 26);
-    memory[i + 1] = static_cast<uint8_t>(0x07 + (i / 2) % 3);
-  }
-}
 
 class ShellTest : public ::testing::Test {
  protected:

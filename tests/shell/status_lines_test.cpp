@@ -6,7 +6,7 @@
 
 #include "places/profile.h"
 #include "places/special_places.h"
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "shell/main_program.h"
 #include "shell/status_lines.h"
 #include "shell_fixture.h"
@@ -35,7 +35,7 @@ class StatusLines : public shelltest::ShellTest {
   // Starts the program on this profile and stops it in its main menu.
   void startOn(const std::string& profile) {
     writeFile("userpro.fil", profile);
-    EXPECT_THROW(shell::runMainProgram(), pc::ScriptExhausted);
+    EXPECT_THROW(shell::runMainProgram(), harness::ScriptExhausted);
   }
 };
 
@@ -87,32 +87,6 @@ TEST_F(StatusLines, LeadingDotIsTakenFromTheStoredNameAtEachDrawing) {
   ASSERT_EQ(places::writeProfile(), 0);
   EXPECT_EQ(readFile("userpro.fil"), "A U A  46 LPT1        LAT    LON  TimeZone \n" + HEADING +
                                          "My pond              37,05  84,38  5\n");
-}
-
-TEST_F(StatusLines, BoxIsCentredOnItsOwnAndItsRowsBlankedFirst) {
-  struct Case {
-    const char* text;
-    int left, right;  // the frame's columns
-  } cases[] = {{"abc", 37, 41}, {"abcd", 37, 42}, {"a much longer status text here", 24, 55}};
-  for (const Case& k : cases) {
-    std::memset(pc::textMemory(), 'x', pc::TEXT_BYTES);
-    shell::drawStatusBox(k.text, 10);
-    int length = static_cast<int>(std::strlen(k.text));
-    EXPECT_EQ(charAt(9, k.left), 0xD5) << k.text;
-    EXPECT_EQ(charAt(9, k.right), 0xB8) << k.text;
-    EXPECT_EQ(charAt(10, k.left), 0xB3) << k.text;
-    EXPECT_EQ(charAt(11, k.right), 0xBE) << k.text;
-    EXPECT_EQ(screenText(10, k.left + 1, length), k.text);
-    for (int row = 9; row <= 11; ++row) {
-      EXPECT_EQ(charAt(row, 0), 'x');
-      EXPECT_EQ(charAt(row, 79), 'x');
-      EXPECT_EQ(charAt(row, 1), ' ');
-      EXPECT_EQ(attrAt(row, 1), 0x1E);
-      EXPECT_EQ(charAt(row, 78), ' ');
-    }
-    EXPECT_EQ(charAt(8, 40), 'x');
-    EXPECT_EQ(charAt(12, 40), 'x');
-  }
 }
 
 TEST(TidyPlaceName, LeadingDotBecomesABlankAndTheNameIsTrimmed) {

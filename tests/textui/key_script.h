@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
-#include "textui/key_codes.h"
+#include "platform/pc/key_codes.h"
 
 namespace key_script {
 
@@ -29,12 +29,12 @@ inline Keys operator+(Keys a, const Keys& b) {
   return a;
 }
 
-inline const Keys ENTER{{textui::KEY_ENTER, 0}};
-inline const Keys ESC{{textui::KEY_ESCAPE, 0}};
-inline const Keys UP = ext(textui::SCAN_UP);
-inline const Keys DOWN = ext(textui::SCAN_DOWN);
-inline const Keys LEFT = ext(textui::SCAN_LEFT);
-inline const Keys RIGHT = ext(textui::SCAN_RIGHT);
+inline const Keys ENTER{{pc::KEY_ENTER, 0}};
+inline const Keys ESC{{pc::KEY_ESCAPE, 0}};
+inline const Keys UP = ext(pc::SCAN_UP);
+inline const Keys DOWN = ext(pc::SCAN_DOWN);
+inline const Keys LEFT = ext(pc::SCAN_LEFT);
+inline const Keys RIGHT = ext(pc::SCAN_RIGHT);
 
 // Queues the keys on the PC's input script.
 inline void send(harness::HeadlessPc& pc, const Keys& keys) {

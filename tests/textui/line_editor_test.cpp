@@ -1,4 +1,6 @@
 // The line editor: replacing, overwriting, inserting, deleting, clearing, restoring and the exit keys.
+#include "textui/line_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,10 +9,9 @@
 
 #include "harness/headless_pc.h"
 #include "key_script.h"
-#include "platform/speaker.h"
-#include "platform/text_video.h"
-#include "textui/key_codes.h"
-#include "textui/line_editor.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/speaker.h"
+#include "platform/pc/text_video.h"
 #include "textui/windows.h"
 
 using namespace textui;
@@ -59,7 +60,7 @@ TEST(LineEditor, TypingReplacesTheInitialTextEnterAtOnceKeepsIt) {
 
 TEST(LineEditor, FieldShowsTheInitialTextOnDots) {
   harness::HeadlessPc pc;
-  EXPECT_THROW(edit(pc, "Lex", 8, {}), pc::ScriptExhausted);
+  EXPECT_THROW(edit(pc, "Lex", 8, {}), harness::ScriptExhausted);
   EXPECT_EQ(screenText(FIELD_ROW, FIELD_COLUMN, 9), "Lex..... ");
   expectCursorAt(FIELD_ROW, FIELD_COLUMN);
 }
@@ -78,7 +79,8 @@ TEST(LineEditor, ExitKeysEndItWithTheirScanCodesAndTheText) {
 TEST(LineEditor, OtherExtendedKeysAndEscape) {
   harness::HeadlessPc pc;
   // F1 and Ctrl-Left are ignored; Left at position 0 does nothing, so typing still replaces.
-  Outcome o = edit(pc, "abc", 10, ext(SCAN_F1) + ext(SCAN_CTRL_LEFT) + LEFT + typed("z") + ENTER);
+  Outcome o =
+      edit(pc, "abc", 10, ext(pc::SCAN_F1) + ext(pc::SCAN_CTRL_LEFT) + LEFT + typed("z") + ENTER);
   EXPECT_EQ(o.result, 0);
   EXPECT_EQ(o.text, "z");
   Outcome escaped = edit(pc, "abc", 10, RIGHT + typed("q\x1b"));
@@ -89,9 +91,9 @@ TEST(LineEditor, OtherExtendedKeysAndEscape) {
 TEST(LineEditor, InsertThenDeleteOnTheSecondCharacter) {
   harness::HeadlessPc pc;
   int w = openWindow(4, 10, 6, 50, 1);
-  send(pc, RIGHT + ext(SCAN_INSERT) + typed("x"));
+  send(pc, RIGHT + ext(pc::SCAN_INSERT) + typed("x"));
   char out[LINE_EDIT_MAX + 1];
-  EXPECT_THROW(editLine(w, 0, 2, 10, out, "abcd"), pc::ScriptExhausted);
+  EXPECT_THROW(editLine(w, 0, 2, 10, out, "abcd"), harness::ScriptExhausted);
   EXPECT_EQ(screenText(FIELD_ROW, FIELD_COLUMN, 10), "axbcd.....");
   expectCursorAt(FIELD_ROW, FIELD_COLUMN + 2);  // still on the "b"
   int first, last;
@@ -99,7 +101,8 @@ TEST(LineEditor, InsertThenDeleteOnTheSecondCharacter) {
   EXPECT_EQ(first, 3);
   EXPECT_EQ(last, 7);
 
-  Outcome o = edit(pc, "abcd", 10, RIGHT + ext(SCAN_INSERT) + typed("x") + ext(SCAN_DELETE) + ENTER);
+  Outcome o = edit(pc, "abcd", 10,
+                   RIGHT + ext(pc::SCAN_INSERT) + typed("x") + ext(pc::SCAN_DELETE) + ENTER);
   EXPECT_EQ(o.text, "axcd");
   EXPECT_EQ(screenText(FIELD_ROW, FIELD_COLUMN, 10), "axcd......");
 }
@@ -107,12 +110,13 @@ TEST(LineEditor, InsertThenDeleteOnTheSecondCharacter) {
 TEST(LineEditor, InsertModeCursorInMonochromeAndBackToNormal) {
   harness::HeadlessPc pc;
   pc::setVideoMode(7);
-  EXPECT_THROW(edit(pc, "ab", 5, ext(SCAN_INSERT)), pc::ScriptExhausted);
+  EXPECT_THROW(edit(pc, "ab", 5, ext(pc::SCAN_INSERT)), harness::ScriptExhausted);
   int first, last;
   pc::cursorShape(first, last);
   EXPECT_EQ(first, 5);
   EXPECT_EQ(last, 13);
-  EXPECT_THROW(edit(pc, "ab", 5, ext(SCAN_INSERT) + ext(SCAN_INSERT)), pc::ScriptExhausted);
+  EXPECT_THROW(edit(pc, "ab", 5, ext(pc::SCAN_INSERT) + ext(pc::SCAN_INSERT)),
+               harness::ScriptExhausted);
   pc::cursorShape(first, last);
   EXPECT_EQ(first, 12);
   EXPECT_EQ(last, 13);
@@ -134,11 +138,12 @@ TEST(LineEditor, EditingCases) {
       {"backspace inside", "abc", 10, RIGHT + typed("\b"), "abc", 1},
       {"backspace first empties", "abc", 10, typed("\b"), "", 1},
       {"full field", "", 3, typed("abcd"), "abc", 1},
-      {"insert into a full text", "abc", 3, RIGHT + ext(SCAN_INSERT) + typed("x"), "axb", 0},
-      {"delete at the end does nothing", "ab", 5, RIGHT + RIGHT + ext(SCAN_DELETE), "ab", 0},
-      {"delete the first", "abc", 5, ext(SCAN_DELETE), "bc", 0},
-      {"alt-x clears", "abc", 5, ext(SCAN_ALT_X) + typed("z"), "z", 0},
-      {"alt-d restores", "abc", 5, typed("zz") + ext(SCAN_ALT_D) + RIGHT + typed("q"), "aqc", 0},
+      {"insert into a full text", "abc", 3, RIGHT + ext(pc::SCAN_INSERT) + typed("x"), "axb", 0},
+      {"delete at the end does nothing", "ab", 5, RIGHT + RIGHT + ext(pc::SCAN_DELETE), "ab", 0},
+      {"delete the first", "abc", 5, ext(pc::SCAN_DELETE), "bc", 0},
+      {"alt-x clears", "abc", 5, ext(pc::SCAN_ALT_X) + typed("z"), "z", 0},
+      {"alt-d restores", "abc", 5, typed("zz") + ext(pc::SCAN_ALT_D) + RIGHT + typed("q"), "aqc",
+       0},
       {"keys outside the printable range", "ab", 5, typed("\x01\x7f\xe9\t"), "ab", 4},
       {"left then overwrite", "abc", 5, RIGHT + RIGHT + LEFT + typed("y"), "ayc", 0},
   };
@@ -156,7 +161,7 @@ TEST(LineEditor, EditingCases) {
 
 TEST(LineEditor, TooLongInitialTextOrWidthIsCut) {
   harness::HeadlessPc pc;
-  Outcome o = edit(pc, "abcdefgh", 4, RIGHT + ext(SCAN_INSERT) + typed("x") + ENTER);
+  Outcome o = edit(pc, "abcdefgh", 4, RIGHT + ext(pc::SCAN_INSERT) + typed("x") + ENTER);
   EXPECT_EQ(o.text, "axbc");
   std::string longText(200, 'w');
   Outcome wide = edit(pc, longText.c_str(), 500, typed("abc") + ENTER);

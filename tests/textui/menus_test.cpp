@@ -6,8 +6,8 @@
 
 #include "harness/headless_pc.h"
 #include "key_script.h"
-#include "platform/mouse_driver.h"
-#include "platform/text_video.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/text_video.h"
 #include "textui/menus.h"
 #include "textui/mouse_keys.h"
 #include "textui/screen.h"

@@ -1,10 +1,11 @@
 // The mouse set-up, motion keys and the key reader over keyboard and mouse.
+#include "textui/mouse_keys.h"
+
 #include <gtest/gtest.h>
 
 #include "harness/headless_pc.h"
-#include "platform/mouse_driver.h"
-#include "textui/key_codes.h"
-#include "textui/mouse_keys.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/mouse_driver.h"
 
 using namespace textui;
 
@@ -76,9 +77,12 @@ TEST(MouseMotionKey, ThresholdAndOrderOfTheFourDirections) {
   struct Case {
     int dx, dy, key;
   } cases[] = {
-      {0, 31, SCAN_DOWN},  {0, 30, 0},          {0, -31, SCAN_UP},   {0, -30, 0},
-      {31, 0, SCAN_RIGHT}, {30, 30, 0},         {-31, 0, SCAN_LEFT}, {40, 40, SCAN_RIGHT},
-      {-40, 40, SCAN_LEFT}, {-40, -40, SCAN_LEFT}, {10, -40, SCAN_UP}, {-30, 31, SCAN_DOWN},
+      {0, 31, pc::SCAN_DOWN},   {0, 30, 0},
+      {0, -31, pc::SCAN_UP},    {0, -30, 0},
+      {31, 0, pc::SCAN_RIGHT},  {30, 30, 0},
+      {-31, 0, pc::SCAN_LEFT},  {40, 40, pc::SCAN_RIGHT},
+      {-40, 40, pc::SCAN_LEFT}, {-40, -40, pc::SCAN_LEFT},
+      {10, -40, pc::SCAN_UP},   {-30, 31, pc::SCAN_DOWN},
   };
   for (const Case& c : cases) {
     harness::HeadlessPc pc;
@@ -102,7 +106,7 @@ TEST(MouseMotionKey, MotionAddsUpOverEventsOfOneCall) {
   feedMotion(0, 20);
   EXPECT_EQ(mouseMotionKey(h, v), 0);
   feedMotion(0, 11);
-  EXPECT_EQ(mouseMotionKey(h, v), SCAN_DOWN);
+  EXPECT_EQ(mouseMotionKey(h, v), pc::SCAN_DOWN);
   EXPECT_EQ(v, 31);
 }
 
@@ -123,16 +127,16 @@ TEST(ReadKey, KeyboardAloneWithoutADriver) {
   harness::HeadlessPc pc;
   mouseSetup(MOUSE_EVENT_MASK);
   pc.input().key('a');
-  pc.input().extendedKey(SCAN_UP);
-  pc.input().key(KEY_ENTER);
+  pc.input().extendedKey(pc::SCAN_UP);
+  pc.input().key(pc::KEY_ENTER);
   Key a = next();
   EXPECT_EQ(a.code, 'a');
   EXPECT_EQ(a.extended, 0);
   Key up = next(0);
-  EXPECT_EQ(up.code, SCAN_UP);
+  EXPECT_EQ(up.code, pc::SCAN_UP);
   EXPECT_EQ(up.extended, 1);
-  EXPECT_EQ(next().code, KEY_ENTER);
-  EXPECT_THROW(next(), pc::ScriptExhausted);
+  EXPECT_EQ(next().code, pc::KEY_ENTER);
+  EXPECT_THROW(next(), harness::ScriptExhausted);
 }
 
 TEST(ReadKey, ThirtyOneMickeysGiveOneArrowThirtyNone) {
@@ -141,10 +145,10 @@ TEST(ReadKey, ThirtyOneMickeysGiveOneArrowThirtyNone) {
   mouseSetup(MOUSE_EVENT_MASK);
   mouse(pc, 0x01, 0, 31);
   Key down = next();
-  EXPECT_EQ(down.code, SCAN_DOWN);
+  EXPECT_EQ(down.code, pc::SCAN_DOWN);
   EXPECT_EQ(down.extended, 1);
   mouse(pc, 0x01, 0, 30);
-  EXPECT_THROW(next(), pc::ScriptExhausted);
+  EXPECT_THROW(next(), harness::ScriptExhausted);
 }
 
 TEST(ReadKey, MotionCountsOnlyWithTheMouseAndAddsUpWithinOneCall) {
@@ -153,9 +157,9 @@ TEST(ReadKey, MotionCountsOnlyWithTheMouseAndAddsUpWithinOneCall) {
   mouseSetup(MOUSE_EVENT_MASK);
   mouse(pc, 0x01, 20, 0);
   mouse(pc, 0x01, 11, 0);
-  EXPECT_EQ(next().code, SCAN_RIGHT);
+  EXPECT_EQ(next().code, pc::SCAN_RIGHT);
   mouse(pc, 0x01, 0, -90);
-  EXPECT_THROW(next(0), pc::ScriptExhausted);
+  EXPECT_THROW(next(0), harness::ScriptExhausted);
 }
 
 TEST(ReadKey, ButtonReleasesGiveEnterAndEscapeAlsoAfterArrows) {
@@ -167,13 +171,13 @@ TEST(ReadKey, ButtonReleasesGiveEnterAndEscapeAlsoAfterArrows) {
   mouse(pc, 0x01, 35, 0);
   mouse(pc, 0x10);
   Key up = next();
-  EXPECT_EQ(up.code, SCAN_UP);
+  EXPECT_EQ(up.code, pc::SCAN_UP);
   Key enter = next();
-  EXPECT_EQ(enter.code, KEY_ENTER);
+  EXPECT_EQ(enter.code, pc::KEY_ENTER);
   EXPECT_EQ(enter.extended, 0);
-  EXPECT_EQ(next().code, SCAN_RIGHT);
+  EXPECT_EQ(next().code, pc::SCAN_RIGHT);
   Key escape = next();
-  EXPECT_EQ(escape.code, KEY_ESCAPE);
+  EXPECT_EQ(escape.code, pc::KEY_ESCAPE);
   EXPECT_EQ(escape.extended, 0);
 }
 
@@ -183,7 +187,7 @@ TEST(ReadKey, PressesMiddleButtonAndReleaseWithMotionGiveNothing) {
     pc.setMouse(true);
     mouseSetup(0x7F);
     mouse(pc, conditions, 0, 0);
-    EXPECT_THROW(next(), pc::ScriptExhausted) << conditions;
+    EXPECT_THROW(next(), harness::ScriptExhausted) << conditions;
   }
 }
 
@@ -194,11 +198,11 @@ TEST(ReadKey, KeyboardWinsOverTheMouseInTheSamePass) {
   pc.input().mouseEvent(0x01, 0, 40);
   pc.input().key('x');
   pc.input().mouseEvent(0x04, 0, 0);
-  pc.input().extendedKey(SCAN_HOME);
+  pc.input().extendedKey(pc::SCAN_HOME);
   Key x = next();
   EXPECT_EQ(x.code, 'x');
   EXPECT_EQ(x.extended, 0);
   Key home = next();
-  EXPECT_EQ(home.code, SCAN_HOME);
+  EXPECT_EQ(home.code, pc::SCAN_HOME);
   EXPECT_EQ(home.extended, 1);
 }

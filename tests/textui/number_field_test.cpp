@@ -1,12 +1,13 @@
 // The numeric field: initial value, digits, width, Backspace, key codes, calendar mode and the range check.
+#include "textui/number_field.h"
+
 #include <gtest/gtest.h>
 
 #include "calendar_fixture.h"
 #include "harness/headless_pc.h"
 #include "key_script.h"
-#include "platform/speaker.h"
-#include "textui/key_codes.h"
-#include "textui/number_field.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/speaker.h"
 #include "textui/windows.h"
 
 using namespace textui;
@@ -40,7 +41,7 @@ TEST(NumberField, FirstDigitBlanksTheFieldAndATooWideNumberSoundsTheTone) {
   int w = promptWindow();
   int16_t value = 0;
   pc.input().text("7");
-  EXPECT_THROW(readNumber(w, 1, 10, 2, value, 15, 0), pc::ScriptExhausted);
+  EXPECT_THROW(readNumber(w, 1, 10, 2, value, 15, 0), harness::ScriptExhausted);
   EXPECT_EQ(screenText(12, 21, 3), "7  ");
   EXPECT_NE(attrAt(12, 23), fieldAttr);
   EXPECT_EQ(attrAt(12, 22), fieldAttr);
@@ -78,7 +79,8 @@ TEST(NumberField, OnlyTheKeyCodeCounts) {
   int w = promptWindow();
   int16_t value = 0;
   // Outside calendar mode letters and arrows do nothing; Alt-N and Alt-M are 1 and 2.
-  send(pc, typed("xH") + UP + ext(SCAN_ALT_N) + ext(SCAN_ALT_M) + ext(SCAN_ALT_B) + ENTER);
+  send(pc,
+       typed("xH") + UP + ext(pc::SCAN_ALT_N) + ext(pc::SCAN_ALT_M) + ext(pc::SCAN_ALT_B) + ENTER);
   EXPECT_EQ(readNumber(w, 1, 10, 3, value, 7, 0), 0);
   EXPECT_EQ(value, 120);
 }
@@ -102,7 +104,7 @@ TEST(NumberFieldCalendar, RightAcrossTheEndOfJanuaryThenEnter) {
   cal::install(0, 30);
   int16_t value = cal::day;
   send(pc, RIGHT);
-  EXPECT_THROW(readNumberInRange(w, 1, 10, 2, value, 1, 31, cal::day, 1), pc::ScriptExhausted);
+  EXPECT_THROW(readNumberInRange(w, 1, 10, 2, value, 1, 31, cal::day, 1), harness::ScriptExhausted);
   EXPECT_EQ(cal::day, 31);
   EXPECT_EQ(attrAt(19, 53), 0x4E);  // 31 January 1994: a Monday in the sixth week row
   EXPECT_TRUE(cal::redrawnMonths.empty());
@@ -144,7 +146,7 @@ TEST(NumberFieldRange, RejectsWithTheFooterUntilAValueFits) {
   int w = promptWindow();
   int16_t value = 9;
   pc.input().text("0\r");
-  EXPECT_THROW(readNumberInRange(w, 1, 10, 2, value, 1, 21, 9, 0), pc::ScriptExhausted);
+  EXPECT_THROW(readNumberInRange(w, 1, 10, 2, value, 1, 21, 9, 0), harness::ScriptExhausted);
   // While the user rekeys the message stands in the bottom border, centred.
   EXPECT_EQ(screenText(13, 15, 21), " Out of Range, Rekey ");
   EXPECT_EQ(charAt(10, 10), 213);  // still the first frame

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "harness/headless_pc.h"
-#include "platform/speaker.h"
-#include "platform/text_video.h"
+#include "platform/pc/speaker.h"
+#include "platform/pc/text_video.h"
 #include "textui/frames.h"
 #include "textui/screen.h"
 

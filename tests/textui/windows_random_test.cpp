@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "textui/windows.h"
 
 using namespace textui;

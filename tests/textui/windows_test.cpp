@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "harness/headless_pc.h"
-#include "platform/text_video.h"
+#include "platform/pc/text_video.h"
 #include "textui/screen.h"
 #include "textui/screen_copy.h"
 #include "textui/windows.h"

@@ -7,13 +7,13 @@
 
 #include <unistd.h>
 
-#include "platform/framebuffer.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
-#include "platform/presenter.h"
-#include "platform/terminal.h"
-#include "platform/termination.h"
-#include "platform/text_video.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/presenter.h"
+#include "platform/terminal/terminal.h"
+#include "platform/pc/termination.h"
+#include "platform/pc/text_video.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void onBreak() { logLine("break"); }
 
 void onTerminate() {
   logLine("term");
-  pc::stopTerminal();
+  terminal::stopTerminal();
   std::exit(0);
 }
 
@@ -66,14 +66,14 @@ void onTerminate() {
 
 int main(int argc, char** argv) {
   if (argc > 1) logFile = std::fopen(argv[1], "a");
-  if (!pc::startTerminal()) return 1;
+  if (!terminal::startTerminal()) return 1;
   pc::setBreakHandler(onBreak);
   pc::setTerminationHandler(onTerminate);
   if (pc::mouseReset().installed) {
     pc::mouseSetEventCallback(0x7F, onMouse);
     pc::mouseSetMotionRatio(48, 48);
   }
-  const pc::TerminalCapabilities& caps = pc::terminalCapabilities();
+  const terminal::TerminalCapabilities& caps = terminal::terminalCapabilities();
   logLine(std::string("start mode ") + std::to_string(pc::videoMode()) + " mouse " +
           (pc::mouseInstalled() ? "1" : "0") + " graphics " +
           std::to_string(static_cast<int>(caps.protocol)) + " pid " + std::to_string(getpid()));
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
       pc::setGraphicsShown(!pc::graphicsShown());
     }
   }
-  pc::stopTerminal();
+  terminal::stopTerminal();
   logLine("end");
   return 0;
 }

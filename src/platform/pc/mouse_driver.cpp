@@ -1,0 +1,201 @@
+// The mouse driver model: ranges, ratio, motion counters and the event callback.
+#include "platform/pc/mouse_driver.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace pc {
+namespace {
+
+struct QueuedEvent {
+  int16_t conditions;
+  int mickeysX;
+  int mickeysY;
+};
+
+struct Driver {
+  bool installed = false;
+  MouseDriverState state{0, 639, 0, 199, 8, 16, 0, 0, 0, 0, 0, 0};
+  MouseCallback callback = nullptr;
+  int counterX = 0;
+  int counterY = 0;
+  int buttons = 0;
+  int remainderX = 0;  // mickeys not yet turned into pixels
+  int remainderY = 0;
+  int cellColumn = -1;
+  int cellRow = -1;
+  std::deque<QueuedEvent> events;
+};
+
+Driver& driver() {
+  static Driver d;
+  return d;
+}
+
+int16_t clamp16(int value) { return static_cast<int16_t>(std::clamp(value, -32768, 32767)); }
+
+void movePointer(Driver& d, int mickeysX, int mickeysY) {
+  // Pixels = mickeys * 8 / ratio; the remainder carries over to the next motion.
+  int ratioX = d.state.ratioX > 0 ? d.state.ratioX : 8;
+  int ratioY = d.state.ratioY > 0 ? d.state.ratioY : 16;
+  d.remainderX += mickeysX * 8;
+  d.remainderY += mickeysY * 8;
+  int pixelsX = d.remainderX / ratioX;
+  int pixelsY = d.remainderY / ratioY;
+  d.remainderX -= pixelsX * ratioX;
+  d.remainderY -= pixelsY * ratioY;
+  d.state.x = std::clamp(d.state.x + pixelsX, static_cast<int>(d.state.minX),
+                         static_cast<int>(std::max(d.state.minX, d.state.maxX)));
+  d.state.y = std::clamp(d.state.y + pixelsY, static_cast<int>(d.state.minY),
+                         static_cast<int>(std::max(d.state.minY, d.state.maxY)));
+}
+
+}  // namespace
+
+MouseDriverStatus mouseReset() {
+  Driver& d = driver();
+  if (!d.installed) return {0, 0};
+  d.state = MouseDriverState{0, 639, 0, 199, 8, 16, 0, 0, 0, 0, 320, 96};
+  d.callback = nullptr;
+  d.counterX = d.counterY = 0;
+  d.remainderX = d.remainderY = 0;
+  d.buttons = 0;
+  return {static_cast<int16_t>(-1), 3};
+}
+
+void mouseSetHorizontalRange(int16_t minimum, int16_t maximum) {
+  Driver& d = driver();
+  if (!d.installed) return;
+  d.state.minX = std::min(minimum, maximum);
+  d.state.maxX = std::max(minimum, maximum);
+  d.state.x = std::clamp(d.state.x, static_cast<int>(d.state.minX), static_cast<int>(d.state.maxX));
+}
+
+void mouseSetVerticalRange(int16_t minimum, int16_t maximum) {
+  Driver& d = driver();
+  if (!d.installed) return;
+  d.state.minY = std::min(minimum, maximum);
+  d.state.maxY = std::max(minimum, maximum);
+  d.state.y = std::clamp(d.state.y, static_cast<int>(d.state.minY), static_cast<int>(d.state.maxY));
+}
+
+void mouseSetTextPointer(int16_t type, uint16_t screenMask, uint16_t pointerMask) {
+  Driver& d = driver();
+  if (!d.installed) return;
+  d.state.pointerType = type;
+  d.state.screenMask = screenMask;
+  d.state.pointerMask = pointerMask;
+}
+
+void mouseReadMotion(int16_t& horizontal, int16_t& vertical) {
+  Driver& d = driver();
+  if (!d.installed) {
+    horizontal = vertical = 0;
+    return;
+  }
+  horizontal = clamp16(d.counterX);
+  vertical = clamp16(d.counterY);
+  d.counterX = d.counterY = 0;
+}
+
+void mouseSetEventCallback(int16_t conditionMask, MouseCallback callback) {
+  Driver& d = driver();
+  if (!d.installed) return;
+  d.state.callbackMask = conditionMask;
+  d.callback = callback;
+}
+
+void mouseSetMotionRatio(int16_t horizontal, int16_t vertical) {
+  Driver& d = driver();
+  if (!d.installed) return;
+  d.state.ratioX = horizontal;
+  d.state.ratioY = vertical;
+}
+
+void mouseSetInstalled(bool installed) {
+  Driver& d = driver();
+  d.installed = installed;
+  if (!installed) {
+    d.events.clear();
+    d.callback = nullptr;
+  }
+}
+
+bool mouseInstalled() { return driver().installed; }
+
+void resetMouseDriver() { driver() = Driver{}; }
+
+void mouseFeedCellPosition(int column, int row) {
+  Driver& d = driver();
+  if (!d.installed) return;
+  if (d.cellColumn < 0) {
+    // The first report only tells where the pointer is.
+    d.cellColumn = column;
+    d.cellRow = row;
+    return;
+  }
+  int cellsX = column - d.cellColumn;
+  int cellsY = row - d.cellRow;
+  d.cellColumn = column;
+  d.cellRow = row;
+  if (cellsX == 0 && cellsY == 0) return;
+  // One cell is 8 driver units, which is `ratio` mickeys.
+  int ratioX = d.state.ratioX > 0 ? d.state.ratioX : 8;
+  int ratioY = d.state.ratioY > 0 ? d.state.ratioY : 16;
+  // Report a multi-cell jump as one event per cell, so each cell can become one arrow.
+  while (cellsX != 0 || cellsY != 0) {
+    int stepX = cellsX > 0 ? 1 : (cellsX < 0 ? -1 : 0);
+    int stepY = cellsY > 0 ? 1 : (cellsY < 0 ? -1 : 0);
+    d.events.push_back({MOUSE_MOVED, stepX * ratioX, stepY * ratioY});
+    cellsX -= stepX;
+    cellsY -= stepY;
+  }
+}
+
+void mouseFeedMickeys(int horizontal, int vertical) {
+  Driver& d = driver();
+  if (!d.installed) return;
+  d.events.push_back({MOUSE_MOVED, horizontal, vertical});
+}
+
+void mouseFeedButton(int button, bool pressed) {
+  Driver& d = driver();
+  if (!d.installed || button < 0 || button > 2) return;
+  static const int16_t pressBits[3] = {MOUSE_LEFT_PRESSED, MOUSE_RIGHT_PRESSED, MOUSE_MIDDLE_PRESSED};
+  static const int16_t releaseBits[3] = {MOUSE_LEFT_RELEASED, MOUSE_RIGHT_RELEASED,
+                                         MOUSE_MIDDLE_RELEASED};
+  d.events.push_back({pressed ? pressBits[button] : releaseBits[button], 0, 0});
+}
+
+void mouseFeedEvent(int16_t conditions, int horizontalMickeys, int verticalMickeys) {
+  Driver& d = driver();
+  if (!d.installed) return;
+  d.events.push_back({conditions, horizontalMickeys, verticalMickeys});
+}
+
+void mouseDeliverNextEvent() {
+  Driver& d = driver();
+  if (!d.installed || d.events.empty()) return;
+  QueuedEvent event = d.events.front();
+  d.events.pop_front();
+  d.counterX += event.mickeysX;
+  d.counterY += event.mickeysY;
+  movePointer(d, event.mickeysX, event.mickeysY);
+  static const int16_t bits[3][2] = {{MOUSE_LEFT_PRESSED, MOUSE_LEFT_RELEASED},
+                                     {MOUSE_RIGHT_PRESSED, MOUSE_RIGHT_RELEASED},
+                                     {MOUSE_MIDDLE_PRESSED, MOUSE_MIDDLE_RELEASED}};
+  for (int b = 0; b < 3; ++b) {
+    if (event.conditions & bits[b][0]) d.buttons |= 1 << b;
+    if (event.conditions & bits[b][1]) d.buttons &= ~(1 << b);
+  }
+  if (d.callback && (event.conditions & d.state.callbackMask)) {
+    d.callback(event.conditions, static_cast<int16_t>(d.buttons), static_cast<int16_t>(d.state.x),
+               static_cast<int16_t>(d.state.y));
+  }
+}
+
+bool mouseEventsPending() { return !driver().events.empty(); }
+
+MouseDriverState mouseDriverState() { return driver().state; }
+
+}  // namespace pc

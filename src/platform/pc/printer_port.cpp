@@ -1,0 +1,236 @@
+// Printer ports on Linux: /dev/lp0..2 with the LPGETSTATUS ioctl, /dev/ttyS0..3 in raw mode, plain files.
+#include "platform/pc/printer_port.h"
+
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+namespace pc {
+namespace {
+
+constexpr int WRITE_TIME_OUT_MS = 10000;
+constexpr int MAX_OUTPUTS = 4;
+
+int writeTimeOutMs = WRITE_TIME_OUT_MS;
+
+struct DeviceName {
+  const char* name;
+  const char* defaultPath;
+};
+constexpr DeviceName DEVICES[] = {
+    {"LPT1", "/dev/lp0"},   {"LPT2", "/dev/lp1"},   {"LPT3", "/dev/lp2"},
+    {"COM1", "/dev/ttyS0"}, {"COM2", "/dev/ttyS1"}, {"COM3", "/dev/ttyS2"},
+    {"COM4", "/dev/ttyS3"},
+};
+constexpr int DEVICE_COUNT = sizeof DEVICES / sizeof DEVICES[0];
+
+std::string pathOverride[DEVICE_COUNT];
+
+struct Output {
+  int fd = -1;
+  bool device = false;
+  bool raw = false;  // for devices that are not terminals, which pass every byte anyway
+  // Set once the output took nothing for the whole time-out. Later writes still try but no
+  // longer wait, so that a printer switched off in the middle of a print cannot hold the
+  // program for the time-out again at every buffer of the rest of the print.
+  bool timedOut = false;
+};
+Output outputs[MAX_OUTPUTS];
+
+int deviceIndex(const char* name) {
+  for (int i = 0; i < DEVICE_COUNT; ++i)
+    if (strcasecmp(name, DEVICES[i].name) == 0) return i;
+  return -1;
+}
+
+const char* devicePath(int index) {
+  return pathOverride[index].empty() ? DEVICES[index].defaultPath : pathOverride[index].c_str();
+}
+
+Output* outputOf(int handle) {
+  if (handle < 0 || handle >= MAX_OUTPUTS || outputs[handle].fd < 0) return nullptr;
+  return &outputs[handle];
+}
+
+bool terminalIsRaw(int fd) {
+  termios t{};
+  if (tcgetattr(fd, &t) != 0) return false;
+  return (t.c_lflag & ICANON) == 0 && (t.c_oflag & OPOST) == 0 && (t.c_iflag & ICRNL) == 0;
+}
+
+// Opens the output file name in the current directory for writing, emptied. Only a regular
+// file is taken: a symbolic link is not followed (its name is predictable, so someone else
+// may have planted it), and a FIFO, a device or a directory under the name is refused.
+// A descriptor, or -1.
+int openOutputFile(const char* name) {
+  const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = open(name, flags | O_CREAT | O_EXCL, 0666);
+  if (fd >= 0) return fd;
+  if (errno != EEXIST) return -1;
+  // The name is taken: look before opening, so that nothing but a regular file is opened.
+  struct stat before{};
+  if (lstat(name, &before) != 0 || !S_ISREG(before.st_mode)) return -1;
+  fd = open(name, flags);
+  if (fd < 0) return -1;
+  struct stat after{};
+  if (fstat(fd, &after) != 0 || !S_ISREG(after.st_mode) || after.st_dev != before.st_dev ||
+      after.st_ino != before.st_ino || ftruncate(fd, 0) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+int openPrinterOutput(const char* name) {
+  if (name == nullptr) return -1;
+  int slot = 0;
+  while (slot < MAX_OUTPUTS && outputs[slot].fd >= 0) ++slot;
+  if (slot == MAX_OUTPUTS) return -1;
+
+  int fd = -1;
+  bool device = false;
+  int index = deviceIndex(name);
+  if (index >= 0) {
+    // Never O_CREAT: a missing device must not turn into a plain file under /dev.
+    // Non-blocking, so that a serial line without carrier or a busy printer cannot hang
+    // the open; writes wait with a time-out instead.
+    fd = open(devicePath(index), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    device = true;
+  } else {
+    if (name[0] == '\0' || std::strchr(name, '/') != nullptr || std::strcmp(name, ".") == 0 ||
+        std::strcmp(name, "..") == 0)
+      return -1;
+    fd = openOutputFile(name);
+  }
+  if (fd < 0) return -1;
+  outputs[slot] = Output{fd, device, false};
+  return slot;
+}
+
+int printerOutputInfo(int handle) {
+  Output* out = outputOf(handle);
+  if (out == nullptr) return -1;
+  if (!out->device) return 0;
+  bool raw = isatty(out->fd) ? terminalIsRaw(out->fd) : out->raw;
+  return DEVICE_INFO_DEVICE | (raw ? DEVICE_INFO_RAW : 0);
+}
+
+int setPrinterOutputInfo(int handle, int info) {
+  Output* out = outputOf(handle);
+  if (out == nullptr) return -1;
+  if (!out->device) return 0;
+  bool raw = (info & DEVICE_INFO_RAW) != 0;
+  if (isatty(out->fd)) {
+    termios t{};
+    if (tcgetattr(out->fd, &t) != 0) return -1;
+    if (raw) {
+      cfmakeraw(&t);
+      t.c_cflag |= CLOCAL;  // no carrier needed to send
+    } else {
+      t.c_oflag |= OPOST | ONLCR;
+      t.c_lflag |= ICANON;
+      t.c_iflag |= ICRNL;
+    }
+    if (tcsetattr(out->fd, TCSANOW, &t) != 0) return -1;
+  }
+  out->raw = raw;
+  return 0;
+}
+
+int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
+  Output* out = outputOf(handle);
+  if (out == nullptr || bytes == nullptr || count <= 0) return 0;
+  using Clock = std::chrono::steady_clock;
+  // The time-out counts from the last byte the device took.
+  Clock::time_point lastProgress = Clock::now();
+  bool claimedReady = false;
+  int written = 0;
+  while (written < count) {
+    ssize_t n = write(out->fd, bytes + written, static_cast<size_t>(count - written));
+    if (n > 0) {
+      written += static_cast<int>(n);
+      lastProgress = Clock::now();
+      claimedReady = false;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !out->timedOut) {
+      const long long waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   Clock::now() - lastProgress).count();
+      const int left = static_cast<int>(std::max(0LL, writeTimeOutMs - waited));
+      if (left == 0) {
+        out->timedOut = true;
+        break;
+      }
+      // The parallel printer device cannot be waited on (it always reads as ready), so a
+      // busy printer is retried after a short pause instead of spun on.
+      if (claimedReady) poll(nullptr, 0, std::min(left, 10));
+      pollfd p{out->fd, POLLOUT, 0};
+      int ready = poll(&p, 1, left);
+      if (ready > 0 && (p.revents & POLLOUT) != 0) {
+        claimedReady = true;
+        continue;
+      }
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0) out->timedOut = true;
+    }
+    break;  // an error, a device that takes nothing, or the time-out
+  }
+  return written;
+}
+
+void closePrinterOutput(int handle) {
+  Output* out = outputOf(handle);
+  if (out == nullptr) return;
+  close(out->fd);
+  *out = Output{};
+}
+
+uint8_t biosStatusFromPortLines(uint8_t lines) {
+  return static_cast<uint8_t>((lines & 0xF8) ^ 0x48);
+}
+
+uint8_t biosPrinterStatus(int port) {
+  if (port < 0 || port > 2) return PRINTER_STATUS_NO_DEVICE;
+  int fd = open(devicePath(port), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENXIO || errno == ENODEV) return PRINTER_STATUS_NO_DEVICE;
+    return PRINTER_STATUS_TIME_OUT;
+  }
+  int lines = 0;
+  int result = ioctl(fd, LPGETSTATUS, &lines);
+  close(fd);
+  if (result != 0) return PRINTER_STATUS_TIME_OUT;
+  return biosStatusFromPortLines(static_cast<uint8_t>(lines));
+}
+
+void setPrinterWriteTimeOut(int milliseconds) {
+  writeTimeOutMs = milliseconds > 0 ? milliseconds : WRITE_TIME_OUT_MS;
+}
+
+void setPrinterDevicePath(const char* deviceName, const char* path) {
+  int index = deviceIndex(deviceName);
+  if (index < 0) return;
+  pathOverride[index] = path != nullptr ? path : "";
+}
+
+void resetPrinterPorts() {
+  for (int handle = 0; handle < MAX_OUTPUTS; ++handle) closePrinterOutput(handle);
+  for (std::string& path : pathOverride) path.clear();
+  writeTimeOutMs = WRITE_TIME_OUT_MS;
+}
+
+}  // namespace pc

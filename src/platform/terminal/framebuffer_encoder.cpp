@@ -1,0 +1,179 @@
+// The framebuffer encoder: placement, change tracking and the choice between a full frame and bands.
+#include "platform/terminal/framebuffer_encoder.h"
+
+#include <algorithm>
+
+#include "platform/terminal/framebuffer_encoder_parts.h"
+
+namespace terminal {
+
+using encoder_detail::PixelRect;
+
+namespace {
+
+// Rectangles covering more than this share of the picture go as one full frame.
+constexpr double FULL_FRAME_SHARE = 0.4;
+
+void remember(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
+  e.valid = true;
+  e.target = target;
+  e.width = fb.width;
+  e.height = fb.height;
+  e.shown = fb.pixels;
+}
+
+}  // namespace
+
+EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
+  EncoderPlacement p;
+  const int cols = std::max(1, t.columns), rows = std::max(1, t.rows);
+  const bool cellKnown = t.cellWidthPx > 0 && t.cellHeightPx > 0;
+  // Width over height of a cell; terminals without an answer are taken as 1:2.
+  const double cellAspect = cellKnown ? static_cast<double>(t.cellWidthPx) / t.cellHeightPx : 0.5;
+  switch (t.protocol) {
+    case GraphicsProtocol::Sixel: {
+      p.pixelWidth = width;
+      p.pixelHeight = height;
+      if (cellKnown) {
+        // The last row stays free: a picture reaching it would scroll the screen.
+        double scale = std::min({1.0, static_cast<double>(cols * t.cellWidthPx) / width,
+                                 static_cast<double>((rows > 1 ? rows - 1 : 1) * t.cellHeightPx) / height});
+        p.pixelWidth = std::max(1, static_cast<int>(width * scale));
+        p.pixelHeight = std::max(1, static_cast<int>(height * scale));
+        p.imageColumns = (p.pixelWidth + t.cellWidthPx - 1) / t.cellWidthPx;
+        p.imageRows = (p.pixelHeight + t.cellHeightPx - 1) / t.cellHeightPx;
+      }
+      break;
+    }
+    case GraphicsProtocol::Kitty:
+    case GraphicsProtocol::Symbols: {
+      // The largest cell area of the picture's shape.
+      int c = std::min(cols, static_cast<int>(rows * static_cast<double>(width) / height / cellAspect));
+      int r = std::min(rows, static_cast<int>(c * cellAspect * height / width + 0.5));
+      p.imageColumns = std::max(1, c);
+      p.imageRows = std::max(1, r);
+      if (t.protocol == GraphicsProtocol::Kitty) {
+        p.pixelWidth = width;
+        p.pixelHeight = height;
+      } else {
+        p.pixelWidth = 2 * p.imageColumns;
+        p.pixelHeight = 2 * p.imageRows;
+      }
+      break;
+    }
+  }
+  return p;
+}
+
+std::string encodeFullFrame(FrameEncoder& e, const pc::Framebuffer& fb,
+                            const EncoderTarget& target) {
+  e.placement = placementFor(target, fb.width, fb.height);
+  std::string out;
+  switch (target.protocol) {
+    case GraphicsProtocol::Sixel:
+      out = encoder_detail::sixelFrame(fb, target, e.placement);
+      break;
+    case GraphicsProtocol::Kitty:
+      out = encoder_detail::kittyFrame(fb, e.placement);
+      break;
+    case GraphicsProtocol::Symbols:
+      e.cells.clear();
+      out = encoder_detail::symbolBytes(encoder_detail::symbolCells(fb, e.placement), e.cells, e.placement);
+      break;
+  }
+  remember(e, fb, target);
+  e.bytesSent += out.size();
+  return out;
+}
+
+std::string encodeChanges(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
+  if (!e.valid || e.target != target || e.width != fb.width || e.height != fb.height ||
+      e.shown.size() != fb.pixels.size())
+    return encodeFullFrame(e, fb, target);
+  if (e.shown == fb.pixels) return "";
+  std::string out;
+  if (target.protocol == GraphicsProtocol::Symbols) {
+    out = encoder_detail::symbolBytes(encoder_detail::symbolCells(fb, e.placement), e.cells, e.placement);
+  } else {
+    if (target.protocol == GraphicsProtocol::Sixel && e.placement.imageColumns == 0)
+      return encodeFullFrame(e, fb, target);  // cells of unknown size: no way to place a band
+    // Bands closer than a cell (in framebuffer pixels) would share cells: one band then.
+    int gap = 8;
+    if (target.protocol == GraphicsProtocol::Sixel)
+      gap = std::max(1, target.cellWidthPx * fb.width / std::max(1, e.placement.pixelWidth));
+    std::vector<PixelRect> bands = encoder_detail::changedBands(e.shown, fb, gap);
+    double area = 0;
+    for (const PixelRect& b : bands) area += static_cast<double>(b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1);
+    if (area > FULL_FRAME_SHARE * fb.width * fb.height) return encodeFullFrame(e, fb, target);
+    out = target.protocol == GraphicsProtocol::Sixel ? encoder_detail::sixelBands(fb, target, e.placement, bands)
+                                                     : encoder_detail::kittyBands(fb, bands);
+  }
+  remember(e, fb, target);
+  e.bytesSent += out.size();
+  return out;
+}
+
+void invalidateEncoder(FrameEncoder& e) {
+  e.valid = false;
+  e.cells.clear();
+}
+
+std::string encodeRemoval(const EncoderTarget& target) {
+  return target.protocol == GraphicsProtocol::Kitty ? encoder_detail::kittyRemoval() : std::string();
+}
+
+namespace encoder_detail {
+
+std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc::Framebuffer& fb,
+                                    int gap) {
+  std::vector<int> top(fb.width, -1), bottom(fb.width, -1);
+  for (int y = 0; y < fb.height; ++y) {
+    const uint8_t* a = &before[static_cast<size_t>(y) * fb.width];
+    const uint8_t* b = &fb.pixels[static_cast<size_t>(y) * fb.width];
+    for (int x = 0; x < fb.width; ++x)
+      if (a[x] != b[x]) {
+        if (top[x] < 0) top[x] = y;
+        bottom[x] = y;
+      }
+  }
+  std::vector<PixelRect> bands;
+  for (int x = 0; x < fb.width; ++x) {
+    if (top[x] < 0) continue;
+    if (!bands.empty() && x - bands.back().x1 <= gap) {
+      PixelRect& b = bands.back();
+      b.x1 = x;
+      b.y0 = std::min(b.y0, top[x]);
+      b.y1 = std::max(b.y1, bottom[x]);
+    } else {
+      bands.push_back({x, top[x], x, bottom[x]});
+    }
+  }
+  return bands;
+}
+
+std::string base64(const std::string& bytes) {
+  static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 2 < bytes.size(); i += 3) {
+    uint32_t v = static_cast<uint8_t>(bytes[i]) << 16 | static_cast<uint8_t>(bytes[i + 1]) << 8 |
+                 static_cast<uint8_t>(bytes[i + 2]);
+    out += digits[v >> 18];
+    out += digits[(v >> 12) & 63];
+    out += digits[(v >> 6) & 63];
+    out += digits[v & 63];
+  }
+  if (i < bytes.size()) {
+    uint32_t v = static_cast<uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    out += digits[v >> 18];
+    out += digits[(v >> 12) & 63];
+    out += i + 1 < bytes.size() ? digits[(v >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+}  // namespace encoder_detail
+}  // namespace terminal

@@ -1,0 +1,65 @@
+// The framebuffer as terminal bytes: sixel, the kitty graphics protocol, or coloured symbols, whole or changes only.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/pc/framebuffer.h"
+#include "platform/terminal/terminal_capabilities.h"
+
+namespace terminal {
+
+// Where the picture goes: the terminal's size in cells and, when known, a cell's size in pixels.
+struct EncoderTarget {
+  GraphicsProtocol protocol = GraphicsProtocol::Symbols;
+  int columns = 80;
+  int rows = 25;
+  int cellWidthPx = 0;  // 0 when unknown
+  int cellHeightPx = 0;
+  bool operator==(const EncoderTarget&) const = default;
+};
+
+// How the picture sits on the terminal: from the top left cell, imageColumns x imageRows
+// cells; for sixel and symbols the picture's own pixel size after fitting.
+struct EncoderPlacement {
+  int imageColumns = 0;
+  int imageRows = 0;
+  int pixelWidth = 0;   // sixel: pixels sent; symbols: two per cell
+  int pixelHeight = 0;
+};
+
+// What the terminal shows, so that only changes need to be sent.
+struct FrameEncoder {
+  bool valid = false;  // the terminal shows `shown` as placed for `target`
+  EncoderTarget target;
+  EncoderPlacement placement;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> shown;      // the framebuffer as last sent
+  std::vector<uint32_t> cells;     // symbols: the last cell contents (glyph, colours)
+  uint64_t bytesSent = 0;          // everything the encoder has handed out
+};
+
+// The placement the target gives a picture of the framebuffer's size.
+EncoderPlacement placementFor(const EncoderTarget& target, int width, int height);
+
+// Bytes that show the whole framebuffer from the terminal's top left cell. The cursor and
+// the text attributes are saved and restored around them.
+std::string encodeFullFrame(FrameEncoder& encoder, const pc::Framebuffer& fb,
+                            const EncoderTarget& target);
+
+// Bytes that bring the terminal from what it shows to the framebuffer: "" when nothing
+// changed, the changed column bands for a small change (a cursor move sends a band one
+// cell wide and the clock box), the whole frame when the target or the size changed or
+// when much changed.
+std::string encodeChanges(FrameEncoder& encoder, const pc::Framebuffer& fb,
+                          const EncoderTarget& target);
+
+// Forgets what the terminal shows (after it was cleared): the next change is a full frame.
+void invalidateEncoder(FrameEncoder& encoder);
+
+// Bytes that remove the picture: kitty deletes its image; sixel and symbols leave that to
+// the text screen's repaint (a full clear).
+std::string encodeRemoval(const EncoderTarget& target);
+
+}  // namespace terminal

@@ -1,0 +1,128 @@
+// The framebuffer as sixel images: 16 colour registers, run-length coded, drawn over what is there.
+#include <algorithm>
+#include <vector>
+
+#include "platform/terminal/framebuffer_encoder_parts.h"
+
+namespace terminal {
+
+namespace {
+
+void appendRun(std::string& out, char c, int n) {
+  if (n >= 4) {
+    out += '!';
+    out += std::to_string(n);
+    out += c;
+  } else {
+    out.append(static_cast<size_t>(n), c);
+  }
+}
+
+// The source pixel of picture pixel o when n source pixels are shown as out: the first and
+// the last meet exactly, so the frame's edges survive a smaller picture.
+int sourceOf(int o, int out, int n) {
+  if (out <= 1 || out == n) return out == n ? o : 0;
+  return static_cast<int>((static_cast<int64_t>(o) * (n - 1) + (out - 1) / 2) / (out - 1));
+}
+
+// The picture pixel nearest to source pixel s, the other way round.
+int pictureOf(int s, int out, int n) {
+  if (n <= 1 || out == n) return out == n ? s : 0;
+  return static_cast<int>(static_cast<int64_t>(s) * (out - 1) / (n - 1));
+}
+
+// The sixel image of the rectangle (x, y, width, height) of the picture scaled to
+// pixelWidth x pixelHeight (nearest pixel); without cursor handling.
+std::string sixelImage(const pc::Framebuffer& fb, int pixelWidth, int pixelHeight, int x, int y,
+                       int width, int height) {
+  x = std::max(0, x);
+  y = std::max(0, y);
+  width = std::min(width, pixelWidth - x);
+  height = std::min(height, pixelHeight - y);
+  if (width <= 0 || height <= 0 || fb.width <= 0 || fb.height <= 0) return "";
+  // Source column of each picture column (nearest pixel when the picture is scaled).
+  std::vector<int> srcX(width);
+  for (int i = 0; i < width; ++i) srcX[i] = sourceOf(x + i, pixelWidth, fb.width);
+  // Colour registers only for the colours the image uses.
+  bool used[16] = {};
+  for (int r = 0; r < height; ++r) {
+    const uint8_t* row = &fb.pixels[static_cast<size_t>(sourceOf(y + r, pixelHeight, fb.height)) * fb.width];
+    for (int i = 0; i < width; ++i) used[row[srcX[i]] & 15] = true;
+  }
+  std::string out = "\x1bP0;1;0q\"1;1;";
+  out.append(std::to_string(width)).append(1, ';').append(std::to_string(height));
+  for (int c = 0; c < 16; ++c) {
+    if (!used[c]) continue;
+    uint32_t rgb = pc::paletteRgb(c);
+    auto pct = [](uint32_t v) { return std::to_string(((v & 255) * 100 + 127) / 255); };
+    out.append(1, '#').append(std::to_string(c)).append(";2;").append(pct(rgb >> 16));
+    out.append(1, ';').append(pct(rgb >> 8)).append(1, ';').append(pct(rgb));
+  }
+  std::vector<uint8_t> bits(static_cast<size_t>(16) * width);
+  for (int band = 0; band < height; band += 6) {
+    std::fill(bits.begin(), bits.end(), 0);
+    bool present[16] = {};
+    for (int r = 0; r < 6 && band + r < height; ++r) {
+      int sy = sourceOf(y + band + r, pixelHeight, fb.height);
+      const uint8_t* row = &fb.pixels[static_cast<size_t>(sy) * fb.width];
+      for (int i = 0; i < width; ++i) {
+        int c = row[srcX[i]] & 15;
+        bits[static_cast<size_t>(c) * width + i] |= static_cast<uint8_t>(1 << r);
+        present[c] = true;
+      }
+    }
+    bool first = true;
+    for (int c = 0; c < 16; ++c) {
+      if (!present[c]) continue;
+      if (!first) out += '$';
+      first = false;
+      out += '#' + std::to_string(c);
+      const uint8_t* line = &bits[static_cast<size_t>(c) * width];
+      int end = width;
+      while (end > 0 && line[end - 1] == 0) --end;  // trailing blanks need not be sent
+      for (int i = 0; i < end;) {
+        int j = i;
+        while (j < end && line[j] == line[i]) ++j;
+        appendRun(out, static_cast<char>('?' + line[i]), j - i);
+        i = j;
+      }
+    }
+    if (band + 6 < height) out += '-';
+  }
+  out += "\x1b\\";
+  return out;
+}
+
+}  // namespace
+
+namespace encoder_detail {
+
+std::string sixelFrame(const pc::Framebuffer& fb, const EncoderTarget&, const EncoderPlacement& p) {
+  return "\x1b" "7\x1b[H" + sixelImage(fb, p.pixelWidth, p.pixelHeight, 0, 0, p.pixelWidth, p.pixelHeight) +
+         "\x1b" "8";
+}
+
+std::string sixelBands(const pc::Framebuffer& fb, const EncoderTarget& t, const EncoderPlacement& p,
+                       const std::vector<PixelRect>& bands) {
+  const int cw = t.cellWidthPx, ch = t.cellHeightPx;
+  std::string out = "\x1b" "7";
+  for (const PixelRect& b : bands) {
+    // The band in picture pixels (a pixel more on each side when scaled), widened to whole cells.
+    const int spare = p.pixelWidth == fb.width && p.pixelHeight == fb.height ? 0 : 1;
+    int ox0 = std::max(0, pictureOf(b.x0, p.pixelWidth, fb.width) - spare);
+    int ox1 = std::min(p.pixelWidth - 1, pictureOf(b.x1, p.pixelWidth, fb.width) + spare);
+    int oy0 = std::max(0, pictureOf(b.y0, p.pixelHeight, fb.height) - spare);
+    int oy1 = std::min(p.pixelHeight - 1, pictureOf(b.y1, p.pixelHeight, fb.height) + spare);
+    int col0 = ox0 / cw, col1 = ox1 / cw, row0 = oy0 / ch, row1 = oy1 / ch;
+    int px = col0 * cw, py = row0 * ch;
+    int pw = std::min((col1 + 1) * cw, p.pixelWidth) - px;
+    int ph = std::min((row1 + 1) * ch, p.pixelHeight) - py;
+    out += "\x1b[" + std::to_string(row0 + 1) + ";" + std::to_string(col0 + 1) + "H";
+    out += sixelImage(fb, p.pixelWidth, p.pixelHeight, px, py, pw, ph);
+  }
+  out += "\x1b" "8";
+  return out;
+}
+
+}  // namespace encoder_detail
+}  // namespace terminal

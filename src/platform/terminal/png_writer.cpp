@@ -1,0 +1,92 @@
+// PNG images of the framebuffer with libpng: 4-bit indexed pixels and the standard palette.
+#include "platform/terminal/png_writer.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace terminal {
+namespace {
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+  out->append(reinterpret_cast<const char*>(data), length);
+}
+
+void noFlush(png_structp) {}
+
+// Encodes into out; false when libpng reports an error.
+bool encode(const pc::Framebuffer& fb, int x, int y, int width, int height, std::string& out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &out, appendBytes, noFlush);
+  png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i) {
+    uint32_t rgb = pc::paletteRgb(i);
+    palette[i].red = static_cast<png_byte>(rgb >> 16);
+    palette[i].green = static_cast<png_byte>(rgb >> 8);
+    palette[i].blue = static_cast<png_byte>(rgb);
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_set_compression_level(png, 6);
+  png_write_info(png, info);
+  for (int r = 0; r < height; ++r) {
+    const uint8_t* src = &fb.pixels[static_cast<size_t>(y + r) * fb.width + x];
+    for (int c = 0; c < width; c += 2) {
+      uint8_t hi = src[c] & 15, lo = c + 1 < width ? src[c + 1] & 15 : 0;
+      row[c / 2] = static_cast<png_byte>(hi << 4 | lo);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+std::string framebufferPng(const pc::Framebuffer& fb, int x, int y, int width, int height) {
+  if (x < 0) {
+    width += x;
+    x = 0;
+  }
+  if (y < 0) {
+    height += y;
+    y = 0;
+  }
+  if (x + width > fb.width) width = fb.width - x;
+  if (y + height > fb.height) height = fb.height - y;
+  std::string out;
+  if (width <= 0 || height <= 0 || fb.pixels.size() < static_cast<size_t>(fb.width) * fb.height) return out;
+  if (!encode(fb, x, y, width, height, out)) out.clear();
+  return out;
+}
+
+std::string framebufferPng(const pc::Framebuffer& fb) {
+  return framebufferPng(fb, 0, 0, fb.width, fb.height);
+}
+
+int writeFramebufferPng(const pc::Framebuffer& fb, const std::string& path) {
+  std::string bytes = framebufferPng(fb);
+  if (bytes.empty()) return -1;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return -1;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fclose(f) == 0 && ok;
+  return ok ? 0 : -1;
+}
+
+}  // namespace terminal

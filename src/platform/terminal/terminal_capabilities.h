@@ -1,0 +1,46 @@
+// What the terminal can show of the graphics screen: sixel, the kitty protocol, or symbols only.
+#pragma once
+#include <string>
+
+#include "platform/terminal/input_decoder.h"
+
+namespace terminal {
+
+enum class GraphicsProtocol { Symbols, Sixel, Kitty };
+
+struct TerminalCapabilities {
+  GraphicsProtocol protocol = GraphicsProtocol::Symbols;
+  bool sixel = false;       // the terminal said so (DA1 attribute 4)
+  bool kitty = false;       // it answered the kitty graphics query with OK
+  bool answered = false;    // the DA1 reply came within the time budget
+  int textAreaWidthPx = 0;  // 0 when unknown
+  int textAreaHeightPx = 0;
+  int cellWidthPx = 0;
+  int cellHeightPx = 0;
+};
+
+// The environment's word, taken before any query. decided: no query is needed.
+struct EnvironmentVerdict {
+  bool decided = false;
+  GraphicsProtocol protocol = GraphicsProtocol::Symbols;
+};
+// Arguments are the values of TERM, TERM_PROGRAM, KITTY_WINDOW_ID and TMUX (nullptr when unset).
+EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termProgram,
+                                           const char* kittyWindowId, const char* tmux);
+
+// The queries, ended by the primary device attributes request that every terminal answers:
+// the kitty graphics query, the text area and cell sizes in pixels, then ESC [ c.
+const std::string& capabilityQuery();
+
+// Milliseconds the queries may take at most; a terminal that does not answer in time is
+// taken to have no graphics.
+constexpr int CAPABILITY_QUERY_BUDGET_MS = 300;
+
+// Takes one decoded event into the capabilities. True when it was a reply to the queries
+// (so it is no input); done becomes true with the DA1 reply, which ends the queries.
+bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bool& done);
+
+// Settles the protocol from what was learnt: kitty before sixel before symbols.
+void settleProtocol(TerminalCapabilities& caps);
+
+}  // namespace terminal

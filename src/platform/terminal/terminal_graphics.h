@@ -1,0 +1,22 @@
+// Showing the graphics framebuffer on the terminal: when to send a frame, and clearing it away.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/terminal/terminal_capabilities.h"
+
+namespace terminal {
+
+// Sends the framebuffer if it changed: small changes at once, whole frames at most every
+// GRAPHICS_FRAME_INTERVAL_MS. columns and rows are the terminal's size in cells.
+void graphicsPresent(FILE* out, const TerminalCapabilities& caps, int columns, int rows, int64_t nowMs);
+// The next graphicsPresent sends the whole picture (after a clear, a resize).
+void graphicsInvalidate();
+// Takes the picture off the terminal (the caller then repaints the text screen).
+void graphicsLeave(FILE* out, const TerminalCapabilities& caps);
+// Bytes that remove any picture, for the emergency restore ("" when none are needed).
+const char* graphicsRestoreBytes(const TerminalCapabilities& caps);
+
+constexpr int GRAPHICS_FRAME_INTERVAL_MS = 40;
+
+}  // namespace terminal

@@ -1,9 +1,0 @@
-// Reads string capabilities of the current terminal description (kept apart: term.h defines many macros).
-#pragma once
-
-namespace pc {
-
-// The capability's bytes, or nullptr when the terminal has none.
-const char* terminfoString(const char* name);
-
-}  // namespace pc

@@ -1,0 +1,193 @@
+// Tests of the printer ports: device names, files in the current directory, raw mode, status bytes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "harness/temp_dir.h"
+#include "platform/pc/printer_port.h"
+
+namespace {
+
+// Runs the test inside a fresh empty directory.
+class PrinterPortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/printer_port_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+  }
+  void TearDown() override {
+    for (const char* d : {"LPT1", "LPT2", "LPT3", "COM1"}) pc::setPrinterDevicePath(d, nullptr);
+    pc::setPrinterWriteTimeOut(0);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string dir_;
+};
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int writeText(int handle, const std::string& text) {
+  return pc::writePrinterOutput(handle, reinterpret_cast<const uint8_t*>(text.data()),
+                                static_cast<int>(text.size()));
+}
+
+TEST_F(PrinterPortTest, OtherNamesAreFilesCreatedOrTruncated) {
+  int h = pc::openPrinterOutput("F0704.DAT");
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(pc::printerOutputInfo(h), 0);
+  EXPECT_EQ(writeText(h, "first print, longer"), 19);
+  pc::closePrinterOutput(h);
+  h = pc::openPrinterOutput("F0704.DAT");
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(writeText(h, std::string("\x1a\r\n2nd", 6)), 6);
+  pc::closePrinterOutput(h);
+  EXPECT_EQ(fileText("F0704.DAT"), std::string("\x1a\r\n2nd", 6));
+
+  h = pc::openPrinterOutput("-");
+  ASSERT_GE(h, 0);
+  pc::closePrinterOutput(h);
+  EXPECT_EQ(access("-", F_OK), 0);
+}
+
+TEST_F(PrinterPortTest, NamesThatLeaveTheDirectoryAreRefused) {
+  for (const char* name : {"", ".", "..", "../F0704.DAT", "/tmp/x", "sub/F0704.DAT"})
+    EXPECT_EQ(pc::openPrinterOutput(name), -1) << name;
+  EXPECT_EQ(access("../F0704.DAT", F_OK), -1);
+}
+
+// Whatever someone else may have put under the predictable name of a print file is left
+// alone, and the print fails as for a file that cannot be opened.
+TEST_F(PrinterPortTest, OnlyARegularFileIsTakenUnderAFileName) {
+  harness::writeFile("victim", "precious");
+  ASSERT_EQ(symlink("victim", "F1224.DAT"), 0);
+  ASSERT_EQ(symlink("created-by-the-print", "F1225.DAT"), 0);  // dangling
+  ASSERT_EQ(mkfifo("F1226.DAT", 0666), 0);
+  ASSERT_EQ(mkdir("F1227.DAT", 0777), 0);
+  const bool device = mknod("F1228.DAT", S_IFCHR | 0666, makedev(1, 3)) == 0;  // /dev/null's numbers
+  // A reader on the FIFO, so that only the check can refuse it.
+  int reader = open("F1226.DAT", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+
+  for (const char* name : {"F1224.DAT", "F1225.DAT", "F1226.DAT", "F1227.DAT", "F1228.DAT"}) {
+    if (std::strcmp(name, "F1228.DAT") == 0 && !device) {
+      std::printf("no device node could be made here; that case is left out\n");
+      continue;
+    }
+    int h = pc::openPrinterOutput(name);
+    EXPECT_EQ(h, -1) << name;
+    if (h >= 0) {
+      writeText(h, "printer data");
+      pc::closePrinterOutput(h);
+    }
+  }
+  close(reader);
+  EXPECT_EQ(fileText("victim"), "precious");
+  EXPECT_EQ(access("created-by-the-print", F_OK), -1);
+}
+
+TEST_F(PrinterPortTest, MissingDeviceIsNeverCreated) {
+  std::string missing = dir_ + "/lp0";
+  pc::setPrinterDevicePath("LPT1", missing.c_str());
+  EXPECT_EQ(pc::openPrinterOutput("LPT1"), -1);
+  EXPECT_EQ(pc::openPrinterOutput("lpt1"), -1);
+  EXPECT_EQ(access(missing.c_str(), F_OK), -1);
+  EXPECT_EQ(access("LPT1", F_OK), -1);
+  EXPECT_EQ(pc::biosPrinterStatus(0), pc::PRINTER_STATUS_NO_DEVICE);
+}
+
+TEST_F(PrinterPortTest, StatusBytes) {
+  // Lines of a ready printer (not busy, acknowledge and error high, selected) and of an
+  // empty port (every line high).
+  EXPECT_EQ(pc::biosStatusFromPortLines(0xD8), 0x90);
+  EXPECT_EQ(pc::biosStatusFromPortLines(0xFF), pc::PRINTER_STATUS_NO_DEVICE);
+  EXPECT_EQ(pc::biosStatusFromPortLines(0x17), 0x58);
+  // A device that gives no printer status times out.
+  pc::setPrinterDevicePath("LPT2", "/dev/null");
+  EXPECT_EQ(pc::biosPrinterStatus(1), pc::PRINTER_STATUS_TIME_OUT);
+  EXPECT_EQ(pc::biosPrinterStatus(3), pc::PRINTER_STATUS_NO_DEVICE);
+}
+
+TEST_F(PrinterPortTest, SerialDeviceSwitchedToRawPassesEveryByte) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  pc::setPrinterDevicePath("COM1", ptsname(master));
+
+  int h = pc::openPrinterOutput("COM1");
+  ASSERT_GE(h, 0);
+  int info = pc::printerOutputInfo(h);
+  EXPECT_EQ(info, pc::DEVICE_INFO_DEVICE);  // a fresh terminal line is cooked
+  ASSERT_EQ(pc::setPrinterOutputInfo(h, info | pc::DEVICE_INFO_RAW), 0);
+  EXPECT_EQ(pc::printerOutputInfo(h), pc::DEVICE_INFO_DEVICE | pc::DEVICE_INFO_RAW);
+
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<uint8_t>(i));
+  EXPECT_EQ(pc::writePrinterOutput(h, bytes.data(), 256), 256);
+
+  std::vector<uint8_t> got;
+  while (got.size() < 256) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 2000) <= 0) break;
+    uint8_t chunk[512];
+    ssize_t n = read(master, chunk, sizeof chunk);
+    if (n <= 0) break;
+    got.insert(got.end(), chunk, chunk + n);
+  }
+  EXPECT_EQ(got, bytes);
+  pc::closePrinterOutput(h);
+  close(master);
+}
+
+TEST_F(PrinterPortTest, DeviceThatStopsTakingBytesHoldsTheProgramOnlyOnce) {
+  // A serial line whose other end reads nothing: its buffer fills and then takes no more,
+  // as a printer switched off in the middle of a print does.
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  pc::setPrinterDevicePath("COM1", ptsname(master));
+  pc::setPrinterWriteTimeOut(1000);
+
+  int h = pc::openPrinterOutput("COM1");
+  ASSERT_GE(h, 0);
+  ASSERT_EQ(pc::setPrinterOutputInfo(h, pc::DEVICE_INFO_DEVICE | pc::DEVICE_INFO_RAW), 0);
+  std::vector<uint8_t> block(1 << 20, 0x55);
+  EXPECT_LT(pc::writePrinterOutput(h, block.data(), static_cast<int>(block.size())),
+            static_cast<int>(block.size()));
+
+  // The rest of the print: eight more buffers, which would wait a second each.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(pc::writePrinterOutput(h, block.data(), 1024), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+
+  // Writing still goes on: once the line takes bytes again, they are sent.
+  std::vector<uint8_t> drain(1 << 16);
+  while (true) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0 || read(master, drain.data(), drain.size()) <= 0) break;
+  }
+  EXPECT_EQ(pc::writePrinterOutput(h, block.data(), 16), 16);
+  pc::closePrinterOutput(h);
+  close(master);
+}
+
+}  // namespace

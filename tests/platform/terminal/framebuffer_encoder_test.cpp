@@ -1,0 +1,387 @@
+// Tests of the framebuffer encoder: what a terminal would show after our bytes, for sixel, kitty and symbols.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <png.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/pc/framebuffer.h"
+#include "platform/terminal/framebuffer_encoder.h"
+#include "platform/pc/graphics.h"
+
+namespace {
+
+// A terminal that understands what our sixel bytes use: cursor save and restore, cursor
+// position, and sixel images drawn at the cursor's cell in colour registers.
+struct SixelScreen {
+  int cw, ch, width, height;
+  std::vector<int> pixels;  // palette rgb, -1 where nothing was drawn
+  int row = 0, col = 0, savedRow = 0, savedCol = 0;
+  int images = 0;
+
+  SixelScreen(int columns, int rows, int cellW, int cellH)
+      : cw(cellW), ch(cellH), width(columns * cellW), height(rows * cellH),
+        pixels(static_cast<size_t>(width) * height, -1) {}
+
+  static int number(const std::string& s, size_t& i) {
+    int v = 0;
+    while (i < s.size() && isdigit(static_cast<unsigned char>(s[i]))) v = v * 10 + (s[i++] - '0');
+    return v;
+  }
+
+  void feed(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+      ASSERT_EQ(s[i], '\x1b') << "unexpected byte at " << i;
+      char k = s[i + 1];
+      i += 2;
+      if (k == '7') {
+        savedRow = row;
+        savedCol = col;
+      } else if (k == '8') {
+        row = savedRow;
+        col = savedCol;
+      } else if (k == '[') {
+        if (s[i] == 'H') {
+          row = col = 0;
+          ++i;
+          continue;
+        }
+        int r = number(s, i);
+        ASSERT_EQ(s[i], ';');
+        ++i;
+        int c = number(s, i);
+        ASSERT_EQ(s[i], 'H');
+        ++i;
+        row = r - 1;
+        col = c - 1;
+      } else if (k == 'P') {
+        ASSERT_EQ(s.compare(i, 6, "0;1;0q"), 0) << "transparent background, P2 = 1";
+        i += 6;
+        image(s, i);
+      } else {
+        FAIL() << "unknown escape " << k;
+      }
+    }
+  }
+
+  void image(const std::string& s, size_t& i) {
+    ++images;
+    std::map<int, int> regs;
+    int colour = 0, x = 0, band = 0;
+    const int ox = col * cw, oy = row * ch;
+    while (!(s[i] == '\x1b' && s[i + 1] == '\\')) {
+      char c = s[i];
+      if (c == '"') {
+        ++i;
+        for (int k = 0; k < 4; ++k) {
+          number(s, i);
+          if (s[i] == ';') ++i;
+        }
+      } else if (c == '#') {
+        ++i;
+        int n = number(s, i);
+        if (s[i] == ';') {
+          ++i;
+          int kind = number(s, i);
+          EXPECT_EQ(kind, 2);
+          int rgb[3];
+          for (int& v : rgb) {
+            ++i;
+            v = number(s, i) * 255 / 100;
+          }
+          regs[n] = rgb[0] << 16 | rgb[1] << 8 | rgb[2];
+        } else {
+          colour = n;
+        }
+      } else if (c == '$') {
+        x = 0;
+        ++i;
+      } else if (c == '-') {
+        x = 0;
+        band += 6;
+        ++i;
+      } else {
+        int repeat = 1;
+        if (c == '!') {
+          ++i;
+          repeat = number(s, i);
+          c = s[i];
+        }
+        ++i;
+        int bits = c - '?';
+        for (int n = 0; n < repeat; ++n, ++x)
+          for (int b = 0; b < 6; ++b)
+            if (bits & (1 << b)) {
+              int px = ox + x, py = oy + band + b;
+              if (px < width && py < height) pixels[static_cast<size_t>(py) * width + px] = regs.at(colour);
+            }
+      }
+    }
+    i += 2;
+  }
+
+  int at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// The sixel register value of a palette colour (percentages lose a little).
+int registerRgb(int index) {
+  uint32_t rgb = pc::paletteRgb(index);
+  int out = 0;
+  for (int shift : {16, 8, 0}) out = out << 8 | ((((rgb >> shift) & 255) * 100 + 127) / 255) * 255 / 100;
+  return out;
+}
+
+void drawPicture() {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  pc::setColor(15);
+  pc::rectangle(0, 10, 639, 479);
+  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
+  pc::outTextXY(319, 0, "Chart of Lexington Predictions { 1994 }");
+  pc::setFillStyle(pc::SOLID_FILL, 14);
+  pc::bar(100, 448, 300, 457);
+  pc::setColor(12);
+  for (int x = 1; x < 639; x += 3) pc::line(x, 446, x, 446 - (x * 7) % 300);
+}
+
+void expectScreenShows(const SixelScreen& screen, const pc::Framebuffer& fb) {
+  for (int y = 0; y < fb.height; ++y)
+    for (int x = 0; x < fb.width; ++x) ASSERT_EQ(screen.at(x, y), registerRgb(fb.at(x, y))) << x << "," << y;
+}
+
+const terminal::EncoderTarget XTERM{terminal::GraphicsProtocol::Sixel, 80, 25, 10, 20};
+
+TEST(SixelEncoder, FullFrameShowsEveryPixel) {
+  drawPicture();
+  terminal::FrameEncoder encoder;
+  std::string bytes = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+  SixelScreen screen(80, 25, 10, 20);
+  screen.feed(bytes);
+  expectScreenShows(screen, pc::framebuffer());
+  EXPECT_EQ(screen.at(0, 480), -1) << "nothing below the picture";
+  EXPECT_EQ(screen.row, 0) << "the cursor is restored";
+  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), XTERM), "")
+      << "nothing changed, nothing sent";
+}
+
+TEST(SixelEncoder, CursorMoveSendsOnlyItsBandsAndTheScreenFollows) {
+  drawPicture();
+  terminal::FrameEncoder encoder;
+  SixelScreen screen(80, 25, 10, 20);
+  const std::string full = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+  screen.feed(full);
+  // The chart's cursor: an XOR line that moves one column, and the clock box at the top right.
+  pc::setWriteMode(pc::XOR_PUT);
+  pc::setColor(15);
+  pc::line(400, 446, 400, 79);
+  pc::line(401, 446, 401, 79);
+  pc::setWriteMode(pc::COPY_PUT);
+  pc::setFillStyle(pc::EMPTY_FILL, 0);
+  pc::bar(573, 18, 637, 25);
+  pc::outTextXY(605, 18, "12:34");
+  screen.images = 0;
+  std::string bytes = terminal::encodeChanges(encoder, pc::framebuffer(), XTERM);
+  screen.feed(bytes);
+  expectScreenShows(screen, pc::framebuffer());
+  EXPECT_EQ(screen.images, 2) << "the cursor's band and the clock box";
+  EXPECT_NE(bytes.find("\x1b[4;41H"), std::string::npos) << "the cursor band starts at its cell";
+  EXPECT_LT(bytes.size() * 10, full.size());
+}
+
+TEST(SixelEncoder, ASmallTerminalGetsAScaledPictureAboveItsLastRow) {
+  drawPicture();
+  const terminal::EncoderTarget small{terminal::GraphicsProtocol::Sixel, 80, 25, 9, 18};
+  terminal::EncoderPlacement p = terminal::placementFor(small, 640, 480);
+  EXPECT_EQ(p.pixelHeight, 24 * 18);
+  EXPECT_EQ(p.pixelWidth, 640 * 432 / 480);
+  EXPECT_LE(p.imageRows, 24);
+  terminal::FrameEncoder encoder;
+  SixelScreen screen(80, 25, 9, 18);
+  screen.feed(terminal::encodeFullFrame(encoder, pc::framebuffer(), small));
+  EXPECT_EQ(screen.at(0, 432), -1);
+  EXPECT_EQ(screen.at(p.pixelWidth - 1, p.pixelHeight - 1), registerRgb(15));  // the frame's corner
+  // Without cell sizes the picture goes unscaled and every change as a whole frame.
+  const terminal::EncoderTarget unknown{terminal::GraphicsProtocol::Sixel, 80, 25, 0, 0};
+  terminal::FrameEncoder second;
+  SixelScreen plain(80, 25, 10, 20);
+  plain.feed(terminal::encodeFullFrame(second, pc::framebuffer(), unknown));
+  pc::putPixel(5, 5, 9);
+  std::string bytes = terminal::encodeChanges(second, pc::framebuffer(), unknown);
+  EXPECT_EQ(bytes.compare(0, 5, "\x1b" "7\x1b[H"), 0) << "a whole frame";
+  plain.feed(bytes);
+  expectScreenShows(plain, pc::framebuffer());
+}
+
+// Decodes PNG bytes to palette rgb values per pixel.
+std::vector<int> pngPixels(const std::string& png, int& w, int& h) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  std::vector<int> out;
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return out;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return out;
+  w = static_cast<int>(image.width);
+  h = static_cast<int>(image.height);
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3) out.push_back(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+  return out;
+}
+
+std::string unbase64(const std::string& s) {
+  std::string out;
+  int bits = 0, value = 0;
+  for (char c : s) {
+    int v = isupper(c) ? c - 'A' : islower(c) ? c - 'a' + 26 : isdigit(c) ? c - '0' + 52 : c == '+' ? 62 : c == '/' ? 63 : -1;
+    if (v < 0) continue;
+    value = value << 6 | v;
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((value >> bits) & 255);
+    }
+  }
+  return out;
+}
+
+struct KittyCommand {
+  std::string keys;
+  std::string png;
+};
+
+// The kitty commands in the bytes, their chunks joined; checks the chunking on the way.
+std::vector<KittyCommand> kittyCommands(const std::string& bytes) {
+  std::vector<KittyCommand> out;
+  std::string payload;
+  size_t at = 0;
+  while ((at = bytes.find("\x1b_G", at)) != std::string::npos) {
+    size_t semi = bytes.find(';', at), end = bytes.find("\x1b\\", at);
+    std::string control = bytes.substr(at + 3, semi - at - 3);
+    std::string data = bytes.substr(semi + 1, end - semi - 1);
+    EXPECT_LE(data.size(), 4096u);
+    if (payload.empty()) out.push_back({control, ""});
+    payload += data;
+    if (control.find("m=0") != std::string::npos) {
+      out.back().png = unbase64(payload);
+      payload.clear();
+    }
+    at = end + 2;
+  }
+  EXPECT_TRUE(payload.empty()) << "the last chunk says m=0";
+  return out;
+}
+
+TEST(KittyEncoder, FullFrameIsThePngAndChangesEditItInPlace) {
+  drawPicture();
+  const terminal::EncoderTarget kitty{terminal::GraphicsProtocol::Kitty, 80, 25, 9, 18};
+  terminal::FrameEncoder encoder;
+  auto commands = kittyCommands(terminal::encodeFullFrame(encoder, pc::framebuffer(), kitty));
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_NE(commands[0].keys.find("a=T,f=100"), std::string::npos);
+  EXPECT_NE(commands[0].keys.find("C=1"), std::string::npos) << "the cursor stays";
+  EXPECT_NE(commands[0].keys.find("c=66,r=25"), std::string::npos) << commands[0].keys;
+  int w = 0, h = 0;
+  auto pixels = pngPixels(commands[0].png, w, h);
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 480);
+  for (int y = 0; y < h; y += 7)
+    for (int x = 0; x < w; ++x)
+      ASSERT_EQ(pixels[static_cast<size_t>(y) * w + x], static_cast<int>(pc::paletteRgb(pc::getPixel(x, y))));
+
+  pc::setWriteMode(pc::XOR_PUT);
+  pc::setColor(15);
+  pc::line(200, 446, 200, 79);
+  commands = kittyCommands(terminal::encodeChanges(encoder, pc::framebuffer(), kitty));
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_NE(commands[0].keys.find("a=f,r=1"), std::string::npos);
+  EXPECT_NE(commands[0].keys.find("x=200,y=79"), std::string::npos) << commands[0].keys;
+  pixels = pngPixels(commands[0].png, w, h);
+  ASSERT_EQ(w, 1);
+  ASSERT_EQ(h, 446 - 79 + 1);
+  for (int y = 0; y < h; ++y) EXPECT_EQ(pixels[y], static_cast<int>(pc::paletteRgb(pc::getPixel(200, 79 + y))));
+  EXPECT_NE(terminal::encodeRemoval(kitty).find("a=d"), std::string::npos);
+  EXPECT_EQ(terminal::encodeRemoval(XTERM), "");
+}
+
+// The cells a symbol stream writes: (row, column) -> (SGR, glyph).
+std::map<std::pair<int, int>, std::pair<std::string, std::string>> symbolCells(const std::string& bytes) {
+  std::map<std::pair<int, int>, std::pair<std::string, std::string>> cells;
+  int row = 0, col = 0;
+  std::string sgr;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    if (bytes[i] == '\x1b') {
+      if (bytes[i + 1] == '7' || bytes[i + 1] == '8') {
+        i += 2;
+        continue;
+      }
+      size_t end = bytes.find_first_of("Hm", i);
+      std::string body = bytes.substr(i + 2, end - i - 2);
+      if (bytes[end] == 'H') {
+        row = std::stoi(body) - 1;
+        col = std::stoi(body.substr(body.find(';') + 1)) - 1;
+      } else {
+        sgr = body;
+      }
+      i = end + 1;
+      continue;
+    }
+    size_t len = (static_cast<unsigned char>(bytes[i]) >= 0xE0) ? 3 : 1;
+    cells[{row, col}] = {sgr, bytes.substr(i, len)};
+    ++col;
+    i += len;
+  }
+  return cells;
+}
+
+TEST(SymbolEncoder, QuartersKeepThinLinesAndColours) {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  const terminal::EncoderTarget tmux{terminal::GraphicsProtocol::Symbols, 80, 25, 0, 0};
+  terminal::EncoderPlacement p = terminal::placementFor(tmux, 640, 480);
+  EXPECT_EQ(p.imageColumns, 66);
+  EXPECT_EQ(p.imageRows, 25);
+  pc::setFillStyle(pc::SOLID_FILL, 4);  // red: ANSI 41 as background
+  pc::bar(0, 0, 319, 479);
+  pc::setColor(14);  // a one-pixel yellow line (ANSI 93) across the black half
+  pc::line(320, 240, 639, 240);
+  terminal::FrameEncoder encoder;
+  auto cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux));
+  EXPECT_EQ(cells.size(), 66u * 25u);
+  EXPECT_EQ(cells[std::make_pair(3, 5)], std::make_pair(std::string("31;41"), std::string(" ")));
+  EXPECT_EQ(cells[std::make_pair(3, 50)].second, " ");
+  EXPECT_NE(cells[std::make_pair(3, 50)].first.find(";40"), std::string::npos);
+  // Row 240 of 480 lies in cell row 12, lower quarter: a lower half block in yellow on black.
+  EXPECT_EQ(cells[std::make_pair(12, 50)], std::make_pair(std::string("93;40"), std::string("\xe2\x96\x84")));
+
+  // A small change rewrites only the cells it touches.
+  pc::setColor(15);
+  pc::line(500, 100, 500, 120);
+  auto changed = symbolCells(terminal::encodeChanges(encoder, pc::framebuffer(), tmux));
+  EXPECT_GE(changed.size(), 1u);
+  EXPECT_LE(changed.size(), 3u);
+  for (const auto& [pos, cell] : changed) EXPECT_EQ(pos.second, 500 * 66 / 640);
+}
+
+TEST(FrameEncoder, ANewTargetOrAnInvalidatedEncoderGetsAFullFrame) {
+  drawPicture();
+  terminal::FrameEncoder encoder;
+  const std::string full = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+  terminal::EncoderTarget wider = XTERM;
+  wider.columns = 100;
+  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider).size(), full.size());
+  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider), "");
+  terminal::invalidateEncoder(encoder);
+  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider).size(), full.size());
+  // Much changed at once: one frame rather than many bands.
+  pc::setFillStyle(pc::SOLID_FILL, 1);
+  pc::bar(0, 0, 639, 300);
+  std::string bytes = terminal::encodeChanges(encoder, pc::framebuffer(), wider);
+  EXPECT_EQ(bytes.compare(0, 5, "\x1b" "7\x1b[H"), 0);
+  EXPECT_EQ(encoder.bytesSent, 3 * full.size() + bytes.size());
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// Tests of the terminal presenter against a fake terminal (a pseudo-terminal whose other side the test reads
+// and writes): what it writes for changes, how input and replies arrive, how attributes look.
+#include "platform/terminal/terminal.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/pc/clock.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/presenter.h"
+#include "platform/terminal/terminal_capabilities.h"
+#include "platform/terminal/terminal_style.h"
+#include "platform/pc/text_video.h"
+
+namespace {
+
+// The far side of a pseudo-terminal of 80 x 25: collects what the presenter writes and,
+// when asked, answers the capability queries like a terminal would.
+class FakeTerminal {
+ public:
+  explicit FakeTerminal(const std::string& answer = "") : answer_(answer) {
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    reader_ = std::thread([this] { drain(); });
+  }
+  ~FakeTerminal() {
+    terminal::stopTerminal();
+    stop_ = true;
+    reader_.join();
+    close(master_);
+    close(slave_);
+  }
+  int slave() const { return slave_; }
+
+  bool start(bool queryGraphics = false) {
+    terminal::TerminalOptions options;
+    options.inputFd = slave_;
+    options.outputFd = slave_;
+    options.queryGraphics = queryGraphics;
+    options.handleSignals = false;
+    return terminal::startTerminal(options);
+  }
+
+  // Everything written so far, once the output has been quiet for a moment.
+  std::string output() {
+    size_t last = SIZE_MAX;
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (written_.size() == last) return written_;
+      last = written_.size();
+    }
+  }
+  // What present() writes.
+  std::string presentAndCapture() {
+    size_t before = output().size();
+    pc::currentPresenter()->present();
+    return output().substr(before);
+  }
+  void type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+
+ private:
+  void drain() {
+    while (!stop_) {
+      pollfd p{master_, POLLIN, 0};
+      if (poll(&p, 1, 10) <= 0) continue;
+      char buffer[4096];
+      ssize_t got = read(master_, buffer, sizeof buffer);
+      if (got <= 0) continue;
+      std::lock_guard<std::mutex> lock(mutex_);
+      written_.append(buffer, static_cast<size_t>(got));
+      if (!answer_.empty() && written_.find("\x1b[c") != std::string::npos) {
+        ssize_t sent = write(master_, answer_.data(), answer_.size());
+        (void)sent;
+        answer_.clear();
+      }
+    }
+  }
+  int master_ = -1;
+  int slave_ = -1;
+  std::string answer_;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::string written_;
+  std::thread reader_;
+};
+
+void setCell(int row, int column, uint8_t character, uint8_t attribute) {
+  pc::textMemory()[row * 160 + column * 2] = character;
+  pc::textMemory()[row * 160 + column * 2 + 1] = attribute;
+}
+
+class TerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TERM", "xterm-256color", 1);
+    unsetenv("NO_COLOR");
+    unsetenv("TMUX");
+    unsetenv("KITTY_WINDOW_ID");
+    pc::resetTextVideo();
+    pc::setGraphicsShown(false);
+    pc::useSystemClock();
+  }
+};
+
+TEST_F(TerminalTest, WritesOnlyWhatChanged) {
+  FakeTerminal terminal;
+  ASSERT_TRUE(terminal.start());
+  EXPECT_EQ(pc::videoMode(), 3);
+  std::string first = terminal.presentAndCapture();
+  EXPECT_GT(first.size(), 80u);  // the whole screen once
+
+  EXPECT_EQ(terminal.presentAndCapture(), "");  // nothing changed, nothing sent
+
+  setCell(12, 40, 0xB3, 0x1E);
+  std::string change = terminal.presentAndCapture();
+  EXPECT_NE(change.find("\u2502"), std::string::npos) << change;
+  EXPECT_LE(change.size(), 64u) << change;
+
+  pc::setCursorPosition(3, 7);
+  std::string move = terminal.presentAndCapture();
+  EXPECT_NE(move.find("\x1b[4;8H"), std::string::npos) << move;
+}
+
+TEST_F(TerminalTest, ACursorParkedBeyondTheScreenIsHidden) {
+  FakeTerminal terminal;
+  ASSERT_TRUE(terminal.start());
+  pc::setCursorPosition(3, 7);
+  terminal.presentAndCapture();
+  pc::setCursorPosition(30, 0);  // where windows leave it after drawing a title
+  std::string parked = terminal.presentAndCapture();
+  EXPECT_NE(parked.find("\x1b[?25l"), std::string::npos) << parked;
+  pc::setCursorPosition(3, 7);
+  std::string back = terminal.presentAndCapture();
+  EXPECT_NE(back.find("\x1b[?25h"), std::string::npos) << back;
+}
+
+TEST_F(TerminalTest, KeysAndMouseReportsReachThePc) {
+  FakeTerminal terminal;
+  ASSERT_TRUE(terminal.start());
+  EXPECT_TRUE(pc::mouseInstalled());
+  terminal.type("\x1b[1;5Dx\x1b");
+  std::string got;
+  for (int i = 0; i < 4; ++i) got += std::to_string(pc::readKeyByte()) + " ";
+  EXPECT_EQ(got, "0 115 120 27 ");  // the lone Escape comes without another key behind it
+
+  static int released = 0;
+  pc::mouseReset();
+  pc::mouseSetEventCallback(0x7F, [](int16_t conditions, int16_t, int16_t, int16_t) {
+    if (conditions == pc::MOUSE_LEFT_RELEASED) ++released;
+  });
+  terminal.type("\x1b[<35;10;5M\x1b[<0;10;5m");
+  for (int i = 0; i < 50 && released == 0; ++i) pc::pumpInput(20);
+  EXPECT_EQ(released, 1);
+}
+
+TEST_F(TerminalTest, RepliesSettleTheGraphicsAndTypedKeysAreKept) {
+  struct Case {
+    const char* answer;
+    terminal::GraphicsProtocol protocol;
+  };
+  const Case cases[] = {
+      {"\x1b_Gi=31;OK\x1b\\\x1b[?62;c", terminal::GraphicsProtocol::Kitty},
+      {"q\x1b[?63;1;2;4;6;9;15;16;22;28c", terminal::GraphicsProtocol::Sixel},
+      {"\x1b[?1;2c", terminal::GraphicsProtocol::Symbols},
+      {"", terminal::GraphicsProtocol::Symbols},  // no answer at all: the time budget ends it
+  };
+  for (const Case& c : cases) {
+    pc::flushKeys();
+    FakeTerminal terminal(c.answer);
+    ASSERT_TRUE(terminal.start(true));
+    EXPECT_EQ(terminal::terminalCapabilities().protocol, c.protocol) << c.answer + 1;
+    EXPECT_EQ(terminal::terminalCapabilities().answered, *c.answer != 0);
+    if (*c.answer == 'q') {
+      ASSERT_TRUE(pc::keyWaiting());
+      EXPECT_EQ(pc::readKeyByte(), 'q');
+    }
+  }
+}
+
+TEST_F(TerminalTest, NoColorGivesMonochrome) {
+  setenv("NO_COLOR", "1", 1);
+  FakeTerminal terminal;
+  ASSERT_TRUE(terminal.start());
+  EXPECT_EQ(pc::videoMode(), 7);
+}
+
+TEST(TerminalEnvironment, DecidesWhereItKnowsAndAsksElsewhere) {
+  struct Case {
+    const char* term;
+    const char* program;
+    const char* kitty;
+    const char* tmux;
+    bool decided;
+    terminal::GraphicsProtocol protocol;
+  };
+  using P = terminal::GraphicsProtocol;
+  const Case cases[] = {
+      {"xterm-kitty", nullptr, nullptr, nullptr, true, P::Kitty},
+      {"xterm-256color", nullptr, "1", nullptr, true, P::Kitty},
+      {"tmux-256color", nullptr, "1", "/tmp/tmux-0/default,1,0", false, P::Symbols},  // kitty outside
+      {"screen", nullptr, nullptr, nullptr, false, P::Symbols},
+      {"linux", nullptr, nullptr, nullptr, true, P::Symbols},
+      {"xterm-256color", "WezTerm", nullptr, nullptr, true, P::Kitty},
+      {"xterm-256color", nullptr, nullptr, nullptr, false, P::Symbols},
+  };
+  for (const Case& c : cases) {
+    terminal::EnvironmentVerdict v =
+        terminal::graphicsFromEnvironment(c.term, c.program, c.kitty, c.tmux);
+    EXPECT_EQ(v.decided, c.decided) << c.term;
+    if (c.decided) {
+      EXPECT_EQ(v.protocol, c.protocol) << c.term;
+    }
+  }
+}
+
+TEST(TerminalStyle, ColoursIntensityBlinkAndMonochromeLooks) {
+  struct Case {
+    uint8_t attribute;
+    int mode;
+    bool bright;
+    int foreground, background;
+    bool bold, blink, reverse, underline, invisible;
+  };
+  const Case cases[] = {
+      {0x1E, 3, true, 11, 4, false, false, false, false, false},  // yellow on blue
+      {0x1E, 3, false, 3, 4, true, false, false, false, false},   // brown made bold
+      {0x4F, 3, true, 15, 1, false, false, false, false, false},  // bright white on red
+      {0x74, 3, true, 1, 7, false, false, false, false, false},   // red on light grey
+      {0x83, 3, true, 6, 0, false, true, false, false, false},    // blinking cyan
+      {0x07, 7, true, -1, -1, false, false, false, false, false},
+      {0x0F, 7, true, -1, -1, true, false, false, false, false},
+      {0x70, 7, true, -1, -1, false, false, true, false, false},
+      {0xF8, 7, true, -1, -1, true, true, true, false, false},
+      {0x01, 7, true, -1, -1, false, false, false, true, false},
+      {0x00, 7, true, -1, -1, false, false, false, false, true},
+      {0x1E, 7, true, -1, -1, true, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    terminal::CellStyle s = terminal::cellStyle(c.attribute, c.mode, c.bright);
+    SCOPED_TRACE(testing::Message() << "attribute " << int(c.attribute) << " mode " << c.mode);
+    EXPECT_EQ(s.foreground, c.foreground);
+    EXPECT_EQ(s.background, c.background);
+    EXPECT_EQ(s.bold, c.bold);
+    EXPECT_EQ(s.blink, c.blink);
+    EXPECT_EQ(s.reverse, c.reverse);
+    EXPECT_EQ(s.underline, c.underline);
+    EXPECT_EQ(s.invisible, c.invisible);
+  }
+}
+
+}  // namespace
