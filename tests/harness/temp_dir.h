@@ -1,6 +1,7 @@
 // Test helper: a fresh directory under /tmp that goes away with all it holds, and whole-file reads and writes.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace harness {
 
@@ -25,5 +26,7 @@ class TempDir {
 std::string readFile(const std::string& path);
 // Replaces the file's contents with the bytes of text.
 void writeFile(const std::string& path, const std::string& text);
+// The names in a directory, sorted, without those that begin with a dot.
+std::vector<std::string> directoryEntries(const std::string& dir);
 
 }  // namespace harness

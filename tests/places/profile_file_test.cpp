@@ -28,17 +28,6 @@ const std::string NEW_TEXT = "A A A  12 COM2        LAT    LON  TimeZone \n";
 constexpr uid_t OTHER_USER = 65534;
 constexpr gid_t OTHER_GROUP = 65534;
 
-std::vector<std::string> entriesOf(const std::string& dir) {
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d))
-      if (e->d_name[0] != '.') names.push_back(e->d_name);
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 bool isLink(const std::string& path) {
   struct stat info;
   return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
@@ -109,7 +98,7 @@ TEST_F(ProfileFile, TheUsersOwnLinkIsFollowedAndSurvivesTheSave) {
 
     for (const auto& [name, to] : c.links) EXPECT_TRUE(isLink(temp_.file(name))) << name;
     EXPECT_EQ(readFile(real), NEW_TEXT);
-    EXPECT_EQ(entriesOf(home_), std::vector<std::string>{"real.fil"});
+    EXPECT_EQ(harness::directoryEntries(home_), std::vector<std::string>{"real.fil"});
     for (const auto& [name, to] : c.links) unlink(temp_.file(name).c_str());
   }
 
@@ -141,7 +130,7 @@ TEST_F(ProfileFile, SomeoneElsesLinkIsRefused) {
     EXPECT_EQ(readFile(victim), OLD_TEXT);
     EXPECT_FALSE(exists(notThere));
     EXPECT_TRUE(isLink(path_));
-    EXPECT_EQ(entriesOf(dir_), (std::vector<std::string>{"dotfiles", "userpro.fil"}));
+    EXPECT_EQ(harness::directoryEntries(dir_), (std::vector<std::string>{"dotfiles", "userpro.fil"}));
     unlink(path_.c_str());
   }
 }
@@ -203,7 +192,7 @@ TEST_F(ProfileFile, TheStartUpCheckOpensNothing) {
   char events[4096];
   EXPECT_LT(read(watch, events, sizeof events), 0) << "the check opened a file";
   EXPECT_EQ(readFile(plain), OLD_TEXT);
-  EXPECT_EQ(entriesOf(home_), (std::vector<std::string>{"fifo", "plain.fil"}));
+  EXPECT_EQ(harness::directoryEntries(home_), (std::vector<std::string>{"fifo", "plain.fil"}));
   close(watch);
   close(reader);
 }
@@ -229,7 +218,7 @@ TEST_F(ProfileFile, WithoutRoomForANewFileTheProfileIsSavedInPlace) {
   ASSERT_EQ(stat(path_.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mode & 07777, 0640u);
-  EXPECT_EQ(entriesOf(dir_), (std::vector<std::string>{"dotfiles", "userpro.fil"}));
+  EXPECT_EQ(harness::directoryEntries(dir_), (std::vector<std::string>{"dotfiles", "userpro.fil"}));
 
   // A profile that cannot be written there either: nothing to be done.
   ASSERT_EQ(chmod(path_.c_str(), 0440), 0);

@@ -30,17 +30,6 @@ const std::string OLD_TEXT = "D K I  46 LPT1        LAT    LON  TimeZone \n.....
 const std::string NEW_TEXT = "A A A  12 COM2        LAT    LON  TimeZone \n........NAME........ ##,## ###,## ##\n" +
                              std::string("My pond              37,05  84,38  5\n");
 
-std::vector<std::string> entriesOf(const std::string& dir) {
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d))
-      if (e->d_name[0] != '.') names.push_back(e->d_name);
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A process that has ended: its id is free (until the system hands it out again).
 pid_t endedProcess() {
   pid_t child = fork();
@@ -83,7 +72,7 @@ TEST_F(ProfileTemporary, PlantedNamesDoNotStopTheSave) {
   EXPECT_TRUE(places::profileFileCanBeSaved(path_.c_str()));
   EXPECT_EQ(places::saveProfileFile(path_.c_str(), NEW_TEXT), 0);
   EXPECT_EQ(readFile(path_), NEW_TEXT);
-  EXPECT_EQ(entriesOf(dir_).size(), 101u);
+  EXPECT_EQ(harness::directoryEntries(dir_).size(), 101u);
   EXPECT_EQ(access((dir_ + "/planted0").c_str(), F_OK), -1);
 }
 
@@ -156,7 +145,7 @@ TEST_F(ProfileTemporary, LeftoversOfEndedRunsGoAndNothingElse) {
 
   places::removeProfileLeftovers(path_.c_str());
   std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(entriesOf(dir_), kept);
+  EXPECT_EQ(harness::directoryEntries(dir_), kept);
   EXPECT_EQ(readFile(path_), OLD_TEXT);
   endProcess(holder);
   endProcess(running);
@@ -185,12 +174,12 @@ TEST_F(ProfileTemporary, KilledSavesLeaveOneWholeProfileAndTheNextStartNoLeftove
     const std::string left = readFile(path_);
     ASSERT_TRUE(left == OLD_TEXT || left == NEW_TEXT) << "round " << round << ": \"" << left << "\"";
     if (left == OLD_TEXT) ++olds;
-    if (entriesOf(dir_).size() > 1) ++killedMidSave;
+    if (harness::directoryEntries(dir_).size() > 1) ++killedMidSave;
 
     // The next start.
     places::removeProfileLeftovers(path_.c_str());
     ASSERT_TRUE(places::profileCanBeSaved(path_.c_str()));
-    ASSERT_EQ(entriesOf(dir_), std::vector<std::string>{"userpro.fil"}) << "round " << round;
+    ASSERT_EQ(harness::directoryEntries(dir_), std::vector<std::string>{"userpro.fil"}) << "round " << round;
   }
   std::printf("%d rounds: %d killed with a temporary file left, %d left the old profile\n", rounds, killedMidSave,
               olds);
