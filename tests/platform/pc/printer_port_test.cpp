@@ -10,9 +10,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,28 +18,19 @@
 
 namespace {
 
-// Runs the test inside a fresh empty directory.
+// Runs the test inside a fresh empty directory (the device paths and the time-out start
+// over with the program before every test).
 class PrinterPortTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/printer_port_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
     ASSERT_EQ(chdir(dir_.c_str()), 0);
   }
-  void TearDown() override {
-    for (const char* d : {"LPT1", "LPT2", "LPT3", "COM1"}) pc::setPrinterDevicePath(d, nullptr);
-    pc::setPrinterWriteTimeOut(0);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string dir_;
+  harness::TempDir temp_{"printer_port"};
+  const std::string dir_ = temp_.path();
 };
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using harness::readFile;
 
 int writeText(int handle, const std::string& text) {
   return pc::writePrinterOutput(handle, reinterpret_cast<const uint8_t*>(text.data()),
@@ -59,7 +47,7 @@ TEST_F(PrinterPortTest, OtherNamesAreFilesCreatedOrTruncated) {
   ASSERT_GE(h, 0);
   EXPECT_EQ(writeText(h, std::string("\x1a\r\n2nd", 6)), 6);
   pc::closePrinterOutput(h);
-  EXPECT_EQ(fileText("F0704.DAT"), std::string("\x1a\r\n2nd", 6));
+  EXPECT_EQ(readFile("F0704.DAT"), std::string("\x1a\r\n2nd", 6));
 
   h = pc::openPrinterOutput("-");
   ASSERT_GE(h, 0);
@@ -99,7 +87,7 @@ TEST_F(PrinterPortTest, OnlyARegularFileIsTakenUnderAFileName) {
     }
   }
   close(reader);
-  EXPECT_EQ(fileText("victim"), "precious");
+  EXPECT_EQ(readFile("victim"), "precious");
   EXPECT_EQ(access("created-by-the-print", F_OK), -1);
 }
 
