@@ -1,6 +1,5 @@
 // Tests of the profile file on disk: links followed only when they are the user's own, saving in place, the read limit.
 #include <gtest/gtest.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/inotify.h>
@@ -8,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,6 +1,5 @@
 // Tests of the temporary files beside the profile: names no one can plant ahead, leftovers of killed runs removed, a running copy's kept.
 #include <gtest/gtest.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>

@@ -1,11 +1,9 @@
 // Tests of reading and saving the user profile against the real gazetteer and on disk.
 #include "places/profile.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,15 +24,7 @@ class Profile : public ::testing::Test {
   void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
 
   void writeFile(const std::string& text) { harness::writeFile(path_, text); }
-  std::vector<std::string> entries() {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir_.c_str())) {
-      while (dirent* e = readdir(d))
-        if (e->d_name[0] != '.') names.push_back(e->d_name);
-      closedir(d);
-    }
-    return names;
-  }
+  std::vector<std::string> entries() const { return harness::directoryEntries(dir_); }
 
   harness::TempDir temp_{"profile_test"};
   const std::string dir_ = temp_.path();
@@ -153,7 +143,7 @@ TEST_F(Profile, SavingKeepsTheOldFilesPermissions) {
 TEST_F(Profile, FailedSaveLeavesTheOldFileAndNoLitter) {
   // A directory where the profile should be: the rename over it fails.
   ASSERT_EQ(mkdir(path_.c_str(), 0777), 0);
-  std::ofstream(path_ + "/keep") << "kept";
+  harness::writeFile(path_ + "/keep", "kept");
   places::readProfile((dir_ + "/none").c_str());
   EXPECT_EQ(places::writeProfile(path_.c_str()), -1);
   EXPECT_EQ(readFile(path_ + "/keep"), "kept");
