@@ -44,13 +44,23 @@ void syncDirectoryOf(const std::string& path) {
   close(fd);
 }
 
+// Whether the file can hold length bytes without asking the disk for more as it is written.
+// A file system that cannot reserve space says so, and the write goes ahead as it is.
+bool roomFor(int fd, size_t length) {
+  if (length == 0 || fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(length)) == 0)
+    return true;
+  return errno == EOPNOTSUPP;
+}
+
 // Rewrites the existing regular file target with text: the way to save when no new file
-// can be made beside it. A kill in the middle can leave it part old, part new.
+// can be made beside it. The room is reserved first, so a full disk leaves the old text
+// whole; a kill in the middle can still leave it part old, part new.
 int saveInPlace(const std::string& target, const std::string& text) {
   int fd = open(target.c_str(), O_WRONLY | OPEN_FLAGS);
   if (fd < 0) return -1;
   struct stat info{};
-  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && writeAll(fd, text) && fsync(fd) == 0 &&
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && roomFor(fd, text.size()) &&
+            writeAll(fd, text) && fsync(fd) == 0 &&
             ftruncate(fd, static_cast<off_t>(text.size())) == 0 && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   return ok ? 0 : -1;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -230,6 +231,30 @@ TEST_F(ProfileFile, WithoutRoomForANewFileTheProfileIsSavedInPlace) {
     return !places::profileFileCanBeSaved(none.c_str()) && places::saveProfileFile(none.c_str(), OLD_TEXT) == -1;
   }));
   ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+}
+
+// A disk with no room left, neither for a new file nor for the profile to grow: the save
+// fails and the old profile stays whole, instead of being overwritten as far as it fits.
+TEST_F(ProfileFile, AFullDiskLeavesTheOldProfileWholeWhenSavingInPlace) {
+  const std::string disk = temp_.file("disk");
+  ASSERT_EQ(mkdir(disk.c_str(), 0700), 0);
+  // Three inodes: the disk's root, the profile and the filler.
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k,nr_inodes=3,mode=0700") != 0)
+    GTEST_SKIP() << "no file system of our own can be mounted here (needs root)";
+  const std::string profile = disk + "/userpro.fil";
+  writeFile(profile, OLD_TEXT);
+  int filler = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(filler, 0);
+  const std::string block(4096, 'f');
+  while (write(filler, block.data(), block.size()) > 0) {
+  }
+  close(filler);
+
+  // Longer than the profile's one page, so it would need a page the disk has not got.
+  const std::string longer = NEW_TEXT + std::string(6000, 'x') + "\n";
+  EXPECT_NE(places::saveProfileFile(profile.c_str(), longer), 0);
+  EXPECT_EQ(readFile(profile), OLD_TEXT);
+  umount(disk.c_str());
 }
 
 // However large the file, only the first PROFILE_READ_LIMIT bytes are read.
