@@ -8,7 +8,7 @@ case "$set_name" in
   run) ;;
   test)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev ncurses-term procps util-linux
-               libnova-dev tmux python3 clang libclang-rt-14-dev faketime)
+               libnova-dev tmux python3 clang libclang-rt-14-dev)
     ;;
   *)
     echo "usage: $0 [run|test]" >&2

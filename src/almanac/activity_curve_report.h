@@ -9,8 +9,8 @@ constexpr int CURVE_REPORT_OUTPUT_FAILED = 1;
 
 // Computes the curve the 640 x 480 chart would show (chart::computeDayCurve) for latitude
 // DDMM north, longitude DDDMM west positive, zone hours west of Greenwich, month 1..12
-// and day of 1994, and prints 640 lines "x value" (value with six decimals). Gives 0, or CURVE_REPORT_OUTPUT_FAILED when the
-// output could not be written.
+// and day of 1994, and prints 640 lines "x value" (value with six decimals). Gives 0, or
+// CURVE_REPORT_OUTPUT_FAILED when the output could not be written.
 int printActivityCurve(std::FILE* out, int latitude, int longitude, int zone, int month, int day);
 
 // The same for the arguments LATITUDE_DDMM LONGITUDE_DDDMM ZONE MONTH DAY as text;

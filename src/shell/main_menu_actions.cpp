@@ -20,33 +20,30 @@ namespace {
 
 char statusScratch[81];
 
-// What the search and the special places editor said: whether the status lines must
-// show a Selection they may have changed.
-bool selectionChanged = false;
-
 void showChart() { runChartFromMenu(chart::runChart); }
-void searchByName() { selectionChanged = places::searchByName(); }
-void editSpecialPlaces() { selectionChanged = places::editSpecialPlaces(); }
+// The search and the editor say whether the Selection may have changed; only then are the
+// status lines redrawn.
+void searchByName() {
+  if (places::searchByName()) drawStatusLines();
+}
+void editSpecialPlaces() {
+  if (places::editSpecialPlaces()) drawStatusLines();
+}
 
 // The place menus and the date dialog always end with the status lines redrawn.
 void afterDateDialog() {
   drawStatusLines();
   redrawPrinterLine();
 }
-// The search and the editor set menu colours of their own, so the main menu's come back;
-// the status lines are redrawn only when the screen said so.
-void afterSearchOrEditor() {
-  if (selectionChanged) drawStatusLines();
-  setMainMenuColours();
-}
 
-// The chart's wrapper puts the whole text screen back itself.
+// The search and the editor set menu colours of their own, so the main menu's come back
+// after them; the chart's wrapper puts the whole text screen back itself.
 constexpr MainMenuAction OWN_ACTIONS[MAIN_MENU_QUIT] = {
     {places::selectPlace, drawStatusLines},     // Pick a location for predictions
     {date::selectDate, afterDateDialog},        // Set the date for the predictions
     {showChart, nullptr},                       // Graphically display the predictions
-    {searchByName, afterSearchOrEditor},        // Search DataBase for a Specific name
-    {editSpecialPlaces, afterSearchOrEditor},   // Add or Remove a Special selection
+    {searchByName, setMainMenuColours},         // Search DataBase for a Specific name
+    {editSpecialPlaces, setMainMenuColours},    // Add or Remove a Special selection
     {print::choosePrinter, redrawPrinterLine},  // Assign a printer and output port
     {showInformation, nullptr},                 // Read information about this program
 };
@@ -66,7 +63,6 @@ void setMainMenuAction(int item, MainMenuAction action) {
 
 void resetMainMenuActions() {
   actions = std::to_array(OWN_ACTIONS);
-  selectionChanged = false;
 }
 
 void redrawPrinterLine() { print::drawPrinterLine(statusScratch); }

@@ -8,39 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "almanac/captured_run.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_fixture.h"
 #include "chart/chart_screen.h"
 
 namespace {
 
-std::string capture(int (*run)(std::FILE*, std::FILE*), int& result, std::string* err = nullptr) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* errFile = std::tmpfile();
-  result = run(out, errFile);
-  auto read = [](std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    std::fclose(f);
-    return text;
-  };
-  std::string text = read(out);
-  std::string errText = read(errFile);
-  if (err) *err = errText;
-  return text;
-}
-
 TEST(ActivityCurveReport, PrintsTheCurveTheChartDraws) {
   chart_test::ChartPc fixture;
-  int result = -1;
-  std::string text =
-      capture([](std::FILE* out,
-                 std::FILE*) { return almanac::printActivityCurve(out, 3702, 8803, 6, 1, 1); },
-              result);
-  EXPECT_EQ(result, 0);
+  almanac_test::CapturedRun run = almanac_test::capture([](std::FILE* out, std::FILE*) {
+    return almanac::printActivityCurve(out, 3702, 8803, 6, 1, 1);
+  });
+  EXPECT_EQ(run.status, 0);
+  const std::string& text = run.out;
   std::istringstream lines(text);
   std::vector<double> printed;
   int x;
@@ -70,19 +51,10 @@ TEST(ActivityCurveReport, BadArgumentsGetTheUsage) {
       {{"3702", "8803", "6", "1", "1", "2"}},
   };
   for (const Case& c : cases) {
-    static const Case* current;
-    current = &c;
-    int result = -1;
-    std::string err;
-    std::string out = capture(
-        [](std::FILE* o, std::FILE* e) {
-          return almanac::runActivityCurve(static_cast<int>(current->args.size()),
-                                           current->args.data(), o, e);
-        },
-        result, &err);
-    EXPECT_EQ(result, almanac::CURVE_REPORT_BAD_ARGUMENTS);
-    EXPECT_EQ(out, "");
-    EXPECT_EQ(err, std::string(almanac::activityCurveUsage()) + "\n");
+    almanac_test::CapturedRun run = almanac_test::runMode(almanac::runActivityCurve, c.args);
+    EXPECT_EQ(run.status, almanac::CURVE_REPORT_BAD_ARGUMENTS);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string(almanac::activityCurveUsage()) + "\n");
   }
 }
 

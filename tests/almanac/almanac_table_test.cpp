@@ -8,32 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "almanac/captured_run.h"
 #include "platform/pc/clock.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using almanac_test::contentsOf;
+using Result = almanac_test::CapturedRun;
 
-std::string contentsOf(std::FILE* f) {
-  std::string text;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
-}
-
-Result run(std::vector<const char*> args) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  Result r;
-  r.status = almanac::runAlmanacTable(static_cast<int>(args.size()), args.data(), out, err);
-  r.out = contentsOf(out);
-  r.err = contentsOf(err);
-  return r;
+Result run(const std::vector<const char*>& args) {
+  return almanac_test::runMode(almanac::runAlmanacTable, args);
 }
 
 const std::string HEADER = "date,sunrise,sunset,moonrise,moonset,phase,nearness\n";
