@@ -101,11 +101,7 @@ bool parseDate(const char* text, int& year, int& month, int& day) {
   year = fields[0];
   month = fields[1];
   day = fields[2];
-  if (month < 1 || month > 12 || day < 1) return false;
-  // The day must exist: one past the month's end comes back as a day of the next month.
-  int y, m, d;
-  civilFromDays(daysFromCivil(year, month, day), y, m, d);
-  return m == month && d == day;
+  return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
 // The real time of the system, in seconds since 1970.

@@ -8,8 +8,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <thread>
 
 #include "platform/pc/clock.h"
 #include "platform/pc/keyboard.h"
@@ -105,6 +103,12 @@ void onFatal(int signal) {
   raise(signal);
 }
 
+// The pause's wait: up to timeoutMs, ended early by any signal through the wake-up pipe.
+void waitForSignal(int timeoutMs) {
+  pollfd wake{state.wakeRead, POLLIN, 0};
+  if (poll(&wake, 1, timeoutMs) > 0) drainSignalWake();
+}
+
 bool makePipe() {
   int fds[2];
   if (pipe(fds) != 0) return false;
@@ -170,16 +174,6 @@ void drainSignalWake() {
   char buffer[64];
   while (read(state.wakeRead, buffer, sizeof buffer) > 0) {
   }
-}
-
-void waitForSignal(int timeoutMs) {
-  if (timeoutMs <= 0) return;
-  if (state.wakeRead < 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
-    return;
-  }
-  pollfd wake{state.wakeRead, POLLIN, 0};
-  if (poll(&wake, 1, timeoutMs) > 0) drainSignalWake();
 }
 
 bool takeResizeRequest() { return resizePending.exchange(false); }

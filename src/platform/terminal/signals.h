@@ -16,8 +16,8 @@ struct SignalHooks {
 // termination request taken on the main thread, SIGWINCH and SIGCONT a repaint; SIGTSTP
 // restores the terminal, stops, and takes the terminal again when continued; SIGSEGV,
 // SIGBUS, SIGFPE, SIGILL and SIGABRT run the restore and then die as they would have. Each
-// signal also wakes the input poll through signalWakeFd(). Installed before the terminal
-// library starts, they leave it no signal of its own to take.
+// signal also wakes the input poll through signalWakeFd() and ends a pause's wait early.
+// Installed before the terminal library starts, they leave it no signal of its own to take.
 bool installSignalHandlers(const SignalHooks& hooks);
 // Puts the previous handlers back and closes the wake-up pipe; SIGINT, SIGTERM and SIGHUP
 // keep ours, which now only record the request, until the process ends: the terminal is
@@ -29,9 +29,6 @@ void removeSignalHandlers();
 int signalWakeFd();
 // Empties the wake-up pipe.
 void drainSignalWake();
-// Waits up to timeoutMs, returning early when a signal comes (a plain sleep when the
-// handlers are not installed).
-void waitForSignal(int timeoutMs);
 // True once after each SIGWINCH (or SIGCONT), and clears it.
 bool takeResizeRequest();
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,21 +13,13 @@
 #include <string>
 #include <thread>
 
+#include "harness/child_process.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/termination.h"
 
 namespace {
 
-// Runs the body in a child process and gives its exit status, or -signal when a signal
-// ended it.
-template <typename Body>
-int inChild(Body body) {
-  pid_t pid = fork();
-  if (pid == 0) _exit(body());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
-}
+using harness::inChild;
 
 TEST(Signals, AWritePastTheFileSizeLimitFailsInsteadOfKilling) {
   std::string path = "/tmp/fishin-signals-test-" + std::to_string(getpid());
@@ -86,10 +77,11 @@ TEST(Signals, ATerminationRequestEndsAPauseAtOnce) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       kill(getpid(), SIGTERM);
     }).detach();
-    pc::pauseMs(3000);
+    // Longer than the child's alarm: only a request taken during the pause ends it in time.
+    pc::pauseMs(60000);
     return 3;  // the pause ran to its end
   });
-  EXPECT_EQ(result, 7);
+  EXPECT_EQ(result, 7) << "-14: the pause still went on 20 seconds after the signal";
 }
 
 }  // namespace

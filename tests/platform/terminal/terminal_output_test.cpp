@@ -5,30 +5,18 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
 
+#include "harness/child_process.h"
 #include "platform/terminal/signals.h"
 
 namespace {
 
-// Runs the body in a child process (killed by an alarm should it hang) and gives its exit
-// status, or -signal when a signal ended it.
-template <typename Body>
-int inChild(Body body) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    alarm(20);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
-}
+using harness::inChild;
 
 // Writes 4 MB, far more than a pseudo-terminal holds, to fd.
 void drawALot(int fd) {
