@@ -216,12 +216,18 @@ static_assert(multiplesWithin(ELONGATION_ANOMALY_PAIRS) && multiplesWithin(ANOMA
 
 using Multiples = AngleMultiples<HIGHEST_MULTIPLE>;
 
-// The cosine and sine of first * a + second * b; a zero multiple needs no angle sum.
+// The angle a + b, where an angle known to be zero needs no angle sum.
+template <bool A_ZERO, bool B_ZERO>
+CosSin sumUnlessZero(const CosSin& a, const CosSin& b) {
+  if constexpr (B_ZERO) return a;
+  else if constexpr (A_ZERO) return b;
+  else return angleSum(a, b);
+}
+
+// The cosine and sine of first * a + second * b.
 template <MultiplePair PAIR>
 CosSin pairAngle(const Multiples& a, const Multiples& b) {
-  if constexpr (PAIR.second == 0) return a(PAIR.first);
-  else if constexpr (PAIR.first == 0) return b(PAIR.second);
-  else return angleSum(a(PAIR.first), b(PAIR.second));
+  return sumUnlessZero<PAIR.first == 0, PAIR.second == 0>(a(PAIR.first), b(PAIR.second));
 }
 
 template <const PairList& LIST, size_t... I>
@@ -258,12 +264,8 @@ double termValue(const SeriesAngles& angles) {
   constexpr MoonTerm term = TERMS[I];
   constexpr int first = ELONGATION_ANOMALY_PAIRS.indexOf(term.d, term.m);
   constexpr int second = ANOMALY_LATITUDE_PAIRS.indexOf(term.mPrime, term.f);
-  const CosSin& a = angles.elongationAnomaly[first];
-  const CosSin& b = angles.anomalyLatitude[second];
-  CosSin argument;
-  if constexpr (term.mPrime == 0 && term.f == 0) argument = a;
-  else if constexpr (term.d == 0 && term.m == 0) argument = b;
-  else argument = angleSum(a, b);
+  CosSin argument = sumUnlessZero<term.d == 0 && term.m == 0, term.mPrime == 0 && term.f == 0>(
+      angles.elongationAnomaly[first], angles.anomalyLatitude[second]);
   return term.coefficient * eccentricityFactor<term.ePower>(angles.e) *
          (SINE ? argument.s : argument.c);
 }

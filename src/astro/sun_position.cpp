@@ -16,32 +16,22 @@ double withoutWholeTurns(double meanAnomaly) {
   return meanAnomaly - std::trunc(meanAnomaly / TWO_PI) * TWO_PI;
 }
 
-}  // namespace
-
-double solveKepler(double meanAnomaly, double eccentricity) {
-  double m = withoutWholeTurns(meanAnomaly);
-  return solveKepler(m, eccentricity, cosSinOf(m));
-}
-
-double solveKepler(double meanAnomaly, double eccentricity, const CosSin& ofMeanAnomaly) {
-  double m = withoutWholeTurns(meanAnomaly);
-  // Each new E stays close to M', so its sine and cosine come from M''s by an angle sum
-  // (M' and M differ by whole turns).
-  const CosSin& start = ofMeanAnomaly;
-  CosSin atE = start;
+// Kepler's equation for a mean anomaly m already less its whole turns, with the cosine and
+// sine of m (or of m and whole turns). Each new E stays close to m, so its sine and cosine
+// come from m's by an angle sum.
+double solveKeplerWithin(double m, double eccentricity, const CosSin& ofMeanAnomaly) {
+  CosSin atE = ofMeanAnomaly;
   double e = m;
   for (;;) {
     double delta = e - eccentricity * atE.s - m;
     if (std::fabs(delta) < 1e-6) break;
     e = e - delta / (1.0 - eccentricity * atE.c);
-    atE = cosSinNear(e, m, start);
+    atE = cosSinNear(e, m, ofMeanAnomaly);
   }
   // tan(E / 2) by the half-angle formula that keeps its precision on this side of the circle.
   double tanHalf = atE.c >= 0.0 ? atE.s / (1.0 + atE.c) : (1.0 - atE.c) / atE.s;
   return 2.0 * std::atan(std::sqrt((1.0 + eccentricity) / (1.0 - eccentricity)) * tanHalf);
 }
-
-namespace {
 
 // The mean anomaly and the arguments of the perturbations but the fourth, radians at T.
 // They turn by at most 45000 degrees a century, and their cosines and sines come from those
@@ -77,6 +67,11 @@ SlowAngles& slowAngles() {
 
 }  // namespace
 
+double solveKepler(double meanAnomaly, double eccentricity) {
+  double m = withoutWholeTurns(meanAnomaly);
+  return solveKeplerWithin(m, eccentricity, cosSinOf(m));
+}
+
 double sunPosition(double dayNumber) {
   double t = dayNumber / 36525.0;
   double t2 = t * t;
@@ -86,7 +81,8 @@ double sunPosition(double dayNumber) {
   double eccentricity = 0.016751 - 0.0000418 * t - 0.000000126 * t2;
   SlowAngles& slow = slowAngles();
   double m = radiansFromDegrees(meanAnomaly);
-  double trueAnomaly = solveKepler(m, eccentricity, slow.meanAnomaly.near(t, m));
+  double trueAnomaly =
+      solveKeplerWithin(withoutWholeTurns(m), eccentricity, slow.meanAnomaly.near(t, m));
 
   double p4 = radiansFromDegrees(350.74 - 0.00144 * t2 + 360.0 * fractionOf(1236.853095 * t));
   double correction = 0.00134 * slow.p1.at(t).c + 0.00154 * slow.p2.at(t).c +

@@ -1,8 +1,6 @@
 // The sun's true geometric ecliptic longitude, and Kepler's equation.
 #pragma once
 
-#include "astro/cos_sin.h"
-
 namespace astro {
 
 // Geometric ecliptic longitude of the sun at a day number, radians in [0, 2 pi).
@@ -10,8 +8,5 @@ double sunPosition(double dayNumber);
 
 // True anomaly for a mean anomaly and an eccentricity (radians), by Newton iteration.
 double solveKepler(double meanAnomaly, double eccentricity);
-
-// The same with the mean anomaly's cosine and sine already known.
-double solveKepler(double meanAnomaly, double eccentricity, const CosSin& ofMeanAnomaly);
 
 }  // namespace astro

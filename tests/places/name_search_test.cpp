@@ -44,15 +44,17 @@ bool inGazetteerOrder(const SearchResult& result) {
   return true;
 }
 
-// Every town whose own code is code, walking the gazetteer.
-std::vector<std::string> townsCoded(const char* code) {
+// Every town whose own code begins with codeStart (a whole code or its first characters),
+// walking the gazetteer.
+std::vector<std::string> townsCoded(const char* codeStart) {
   std::vector<std::string> names;
   for (int16_t r = 0; r < places::regionCount(); ++r)
     for (int16_t a = 0; a < places::areaCount(r); ++a)
       for (int16_t t = 0; t < places::townCount(r, a); ++t) {
         char own[5];
         places::makeNameSoundCode(places::townName(r, a, t), own);
-        if (std::strcmp(own, code) == 0) names.push_back(places::townName(r, a, t));
+        if (std::strncmp(own, codeStart, std::strlen(codeStart)) == 0)
+          names.push_back(places::townName(r, a, t));
       }
   return names;
 }
@@ -82,17 +84,7 @@ TEST(FindSoundAlikes, ShortCodeMatchesEveryNameBeginningTheSameWay) {
   SearchResult result = search("Lex");
   EXPECT_FALSE(result.cut);
   EXPECT_TRUE(inGazetteerOrder(result));
-  std::vector<std::string> expected;
-  for (const char* code : {"L2"}) {
-    for (int16_t r = 0; r < places::regionCount(); ++r)
-      for (int16_t a = 0; a < places::areaCount(r); ++a)
-        for (int16_t t = 0; t < places::townCount(r, a); ++t) {
-          char own[5];
-          places::makeNameSoundCode(places::townName(r, a, t), own);
-          if (std::strncmp(own, code, 2) == 0) expected.push_back(places::townName(r, a, t));
-        }
-  }
-  EXPECT_EQ(namesOf(result), expected);
+  EXPECT_EQ(namesOf(result), townsCoded("L2"));
   EXPECT_GT(result.candidates.size(), 10u);
   EXPECT_LE(result.candidates.size(), 23u);
 }
