@@ -1,5 +1,7 @@
-// The graphics framebuffer and the standard 16-colour palette.
+// The graphics framebuffer, the record of the texts drawn into it, and the standard 16-colour palette.
 #include "platform/pc/framebuffer.h"
+
+#include <algorithm>
 
 namespace pc {
 namespace {
@@ -7,7 +9,8 @@ bool shown = false;
 }
 
 Framebuffer& framebuffer() {
-  static Framebuffer fb{640, 480, std::vector<uint8_t>(640 * 480, 0)};
+  static Framebuffer fb{640, 480, std::vector<uint8_t>(640 * 480, 0), {},
+                        std::vector<uint8_t>(640 * 480, 0)};
   return fb;
 }
 
@@ -16,6 +19,45 @@ void resizeFramebuffer(int width, int height) {
   fb.width = width;
   fb.height = height;
   fb.pixels.assign(static_cast<size_t>(width) * height, 0);
+  forgetAllTexts();
+}
+
+namespace {
+
+// Forgets the texts with a lit pixel inside the rectangle for which covers(x, y) holds, and
+// takes their pixels out of the ink.
+template <typename Covers>
+void forgetTexts(int left, int top, int right, int bottom, Covers covers) {
+  Framebuffer& fb = framebuffer();
+  std::erase_if(fb.texts, [&](const TextRun& t) {
+    const int x0 = std::max(left, t.inkLeft), x1 = std::min(right, t.inkRight);
+    const int y0 = std::max(top, t.inkTop), y1 = std::min(bottom, t.inkBottom);
+    bool covered = false;
+    for (int y = y0; y <= y1 && !covered; ++y)
+      for (int x = x0; x <= x1 && !covered; ++x) covered = t.lit(x, y) && covers(x, y);
+    if (!covered) return false;
+    for (int y = t.inkTop; y <= t.inkBottom; ++y)
+      for (int x = t.inkLeft; x <= t.inkRight; ++x)
+        if (t.lit(x, y)) fb.textInk[static_cast<size_t>(y) * fb.width + x] = 0;
+    return true;
+  });
+}
+
+}  // namespace
+
+void forgetTextsIn(int left, int top, int right, int bottom) {
+  forgetTexts(left, top, right, bottom, [](int, int) { return true; });
+}
+
+void forgetTextsUnder(const TextRun& run) {
+  forgetTexts(run.inkLeft, run.inkTop, run.inkRight, run.inkBottom,
+              [&run](int x, int y) { return run.lit(x, y); });
+}
+
+void forgetAllTexts() {
+  Framebuffer& fb = framebuffer();
+  fb.texts.clear();
+  fb.textInk.assign(fb.pixels.size(), 0);
 }
 
 void setGraphicsShown(bool on) { shown = on; }

@@ -2,14 +2,33 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace pc {
+
+// A text drawn into the framebuffer, kept so that a presenter without pixels can show it as
+// characters. It lasts until a bar or another text covers one of its lit pixels, or the
+// screen is cleared; so no two texts kept share a lit pixel.
+struct TextRun {
+  int left = 0, top = 0, width = 0, height = 0;  // the text's box
+  int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;  // its lit pixels, inclusive
+  int justify = 0;  // the horizontal justification it was drawn with (LEFT_TEXT, ...)
+  uint8_t color = 15;
+  std::string text;          // code page 437: the characters on the screen
+  std::vector<uint8_t> ink;  // 1 for each lit pixel of the ink box, row by row
+  bool lit(int x, int y) const {
+    return x >= inkLeft && x <= inkRight && y >= inkTop && y <= inkBottom &&
+           ink[static_cast<size_t>(y - inkTop) * (inkRight - inkLeft + 1) + (x - inkLeft)];
+  }
+};
 
 struct Framebuffer {
   int width = 640;
   int height = 480;
   std::vector<uint8_t> pixels;  // palette indices 0-15, row by row
+  std::vector<TextRun> texts;   // in the order drawn
+  std::vector<uint8_t> textInk; // 1 where a pixel belongs to one of the texts, row by row
   uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   uint8_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
 };
@@ -18,6 +37,13 @@ Framebuffer& framebuffer();
 
 // Gives the framebuffer a size (640 x 480, 640 x 350 or 640 x 200) and clears it to 0.
 void resizeFramebuffer(int width, int height);
+
+// Forgets the texts with a lit pixel inside the rectangle (corners inclusive), and their ink.
+void forgetTextsIn(int left, int top, int right, int bottom);
+// Forgets the texts that share a lit pixel with the run.
+void forgetTextsUnder(const TextRun& run);
+// Forgets every text (the screen was cleared).
+void forgetAllTexts();
 
 // While true the presenter shows the framebuffer instead of the text screen.
 void setGraphicsShown(bool shown);

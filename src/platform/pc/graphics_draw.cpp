@@ -63,6 +63,7 @@ void clearDevice() {
   if (!drawable()) return;
   Framebuffer& fb = framebuffer();
   fb.pixels.assign(fb.pixels.size(), 0);
+  forgetAllTexts();
   state().cpX = 0;
   state().cpY = 0;
 }
@@ -137,6 +138,7 @@ void bar(int left, int top, int right, int bottom) {
   auto color = static_cast<uint8_t>(s.fillPattern == EMPTY_FILL ? 0 : s.fillColor);
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) fb.at(x, y) = color;
+  if (left <= right && top <= bottom) forgetTextsIn(left, top, right, bottom);
 }
 
 }  // namespace pc

@@ -1,7 +1,11 @@
 // The graphics layer's text: the 8 x 8 bitmap font and the stroked fonts, sizes, directions and justification.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/pc/fonts/font_tables.h"
+#include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
 #include "platform/pc/graphics_state.h"
 
@@ -60,9 +64,13 @@ int bitmapScale() {
   return n < 1 ? 1 : n > 10 ? 10 : n;
 }
 
-// Length of the text along its direction, and its height across it.
-int alongLength(const std::string& text) {
-  if (state().font == DEFAULT_FONT) return 8 * bitmapScale() * static_cast<int>(text.size());
+// Where each character of a horizontal text begins along it, and where the last one ends.
+std::vector<int> characterEdges(const std::string& text) {
+  std::vector<int> edges{0};
+  if (state().font == DEFAULT_FONT) {
+    for (size_t i = 1; i <= text.size(); ++i) edges.push_back(8 * bitmapScale() * static_cast<int>(i));
+    return edges;
+  }
   double sx, sy;
   strokeScale(sx, sy);
   const auto& f = strokeFont(state().font);
@@ -70,9 +78,13 @@ int alongLength(const std::string& text) {
   for (unsigned char c : text) {
     const auto& g = strokeGlyph(f, c);
     units += g.right - g.left;
+    edges.push_back(static_cast<int>(std::lround(units * sx)));
   }
-  return static_cast<int>(std::lround(units * sx));
+  return edges;
 }
+
+// Length of the text along its direction, and its height across it.
+int alongLength(const std::string& text) { return characterEdges(text).back(); }
 
 int acrossLength() {
   if (state().font == DEFAULT_FONT) return 8 * bitmapScale();
@@ -126,6 +138,54 @@ void rasterText(const std::string& text, Mark mark) {
     }
     pen += g.right - g.left;
   }
+}
+
+// Keeps the record of a horizontal text just drawn with its box at (left, top): the
+// characters whose middle lies on the screen, and the box of the pixels it lit.
+void recordText(const std::string& text, int left, int top, const graphics_detail::PixelMask& mask) {
+  int inkLeft = mask.width, inkRight = -1, inkTop = mask.height, inkBottom = -1;
+  for (int y = 0; y < mask.height; ++y)
+    for (int x = 0; x < mask.width; ++x)
+      if (mask.bits[static_cast<size_t>(y) * mask.width + x]) {
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+        inkTop = std::min(inkTop, y);
+        inkBottom = std::max(inkBottom, y);
+      }
+  if (inkRight < 0) return;  // blanks, or nothing on the screen
+  Framebuffer& fb = framebuffer();
+  const std::vector<int> edges = characterEdges(text);
+  TextRun run;
+  run.justify = state().justH;
+  run.color = static_cast<uint8_t>(state().color);
+  size_t first = text.size(), last = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    int middle = left + (edges[i] + edges[i + 1]) / 2;
+    if (middle < 0 || middle >= fb.width) continue;
+    first = std::min(first, i);
+    last = i + 1;
+  }
+  if (first >= last) return;
+  run.text = text.substr(first, last - first);
+  run.left = left + edges[first];
+  run.width = edges[last] - edges[first];
+  run.top = top;
+  run.height = textHeight(text);
+  run.inkLeft = mask.left + inkLeft;
+  run.inkRight = mask.left + inkRight;
+  run.inkTop = mask.top + inkTop;
+  run.inkBottom = mask.top + inkBottom;
+  const int inkWidth = inkRight - inkLeft + 1;
+  run.ink.assign(static_cast<size_t>(inkWidth) * (inkBottom - inkTop + 1), 0);
+  for (int y = inkTop; y <= inkBottom; ++y)
+    for (int x = inkLeft; x <= inkRight; ++x)
+      run.ink[static_cast<size_t>(y - inkTop) * inkWidth + (x - inkLeft)] =
+          mask.bits[static_cast<size_t>(y) * mask.width + x];
+  forgetTextsUnder(run);  // each lit pixel belongs to one text
+  for (int y = run.inkTop; y <= run.inkBottom; ++y)
+    for (int x = run.inkLeft; x <= run.inkRight; ++x)
+      if (run.lit(x, y)) fb.textInk[static_cast<size_t>(y) * fb.width + x] = 1;
+  fb.texts.push_back(std::move(run));
 }
 
 }  // namespace
@@ -206,6 +266,7 @@ void outTextXY(int x, int y, const std::string& text) {
   if (s.font == DEFAULT_FONT) s.writeMode = COPY_PUT;
   mask.plotAll(s.color);
   s.writeMode = mode;
+  if (s.direction == HORIZ_DIR) recordText(text, left, top, mask);
 }
 
 void outText(const std::string& text) {

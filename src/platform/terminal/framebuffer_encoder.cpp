@@ -77,8 +77,7 @@ std::string encodeFullFrame(FrameEncoder& e, const pc::Framebuffer& fb,
       out = encoder_detail::kittyFrame(fb, e.placement);
       break;
     case GraphicsProtocol::Symbols:
-      e.cells.clear();
-      out = encoder_detail::symbolBytes(encoder_detail::symbolCells(fb, e.placement), e.cells, e.placement);
+      out = encoder_detail::symbolFrame(e, fb, target);
       break;
   }
   remember(e, fb, target);
@@ -90,11 +89,11 @@ std::string encodeChanges(FrameEncoder& e, const pc::Framebuffer& fb, const Enco
   if (!e.valid || e.target != target || e.width != fb.width || e.height != fb.height ||
       e.shown.size() != fb.pixels.size())
     return encodeFullFrame(e, fb, target);
-  if (e.shown == fb.pixels) return "";
   std::string out;
   if (target.protocol == GraphicsProtocol::Symbols) {
-    out = encoder_detail::symbolBytes(encoder_detail::symbolCells(fb, e.placement), e.cells, e.placement);
+    out = encoder_detail::symbolChanges(e, fb);  // the texts can change where the pixels did not
   } else {
+    if (e.shown == fb.pixels) return "";
     if (target.protocol == GraphicsProtocol::Sixel && e.placement.imageColumns == 0)
       return encodeFullFrame(e, fb, target);  // cells of unknown size: no way to place a band
     // Bands closer than a cell (in framebuffer pixels) would share cells: one band then.

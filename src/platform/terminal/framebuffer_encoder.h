@@ -37,6 +37,8 @@ struct FrameEncoder {
   int height = 0;
   std::vector<uint8_t> shown;      // the framebuffer as last sent
   std::vector<uint32_t> cells;     // symbols: the last cell contents (glyph, colours)
+  std::vector<uint32_t> pictureCells;  // symbols: the picture's cells without its texts
+  std::vector<uint8_t> shownInk;   // symbols: the framebuffer's text ink as last sent
   uint64_t bytesSent = 0;          // everything the encoder has handed out
 };
 

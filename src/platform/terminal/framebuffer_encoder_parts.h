@@ -28,11 +28,11 @@ std::string kittyFrame(const pc::Framebuffer& fb, const EncoderPlacement& placem
 std::string kittyBands(const pc::Framebuffer& fb, const std::vector<PixelRect>& bands);
 std::string kittyRemoval();
 
-// Symbols: the cell contents of the picture, and the bytes that write the cells that differ
-// from `shown` (all when it is empty); `shown` becomes the new contents.
-std::vector<uint32_t> symbolCells(const pc::Framebuffer& fb, const EncoderPlacement& placement);
-std::string symbolBytes(const std::vector<uint32_t>& cells, std::vector<uint32_t>& shown,
-                        const EncoderPlacement& placement);
+// Symbols: every cell of the terminal (the picture, its texts as characters, the side
+// panel), or the cells that changed since the encoder's last frame; the encoder's picture
+// cells, ink and cells become the new ones (its `shown` pixels are the caller's).
+std::string symbolFrame(FrameEncoder& encoder, const pc::Framebuffer& fb, const EncoderTarget& target);
+std::string symbolChanges(FrameEncoder& encoder, const pc::Framebuffer& fb);
 
 std::string base64(const std::string& bytes);
 

@@ -1,6 +1,12 @@
-// The framebuffer as coloured quadrant blocks for terminals without pixels: two by two pixels per cell.
+// The framebuffer as coloured quadrant blocks for terminals without pixels, with the texts drawn into it as characters.
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
 
+#include "platform/pc/cp437.h"
+#include "platform/pc/graphics.h"
 #include "platform/terminal/framebuffer_encoder_parts.h"
 #include "platform/terminal/terminal_style.h"
 
@@ -8,26 +14,25 @@ namespace terminal::encoder_detail {
 
 namespace {
 
-// A cell: bits 0-3 which quarters show the foreground (upper left 1, upper right 2, lower
-// left 4, lower right 8), bits 4-7 the foreground, 8-11 the background, bit 31 set.
+// A picture cell: bits 0-3 which quarters show the foreground (upper left 1, upper right 2,
+// lower left 4, lower right 8), bits 4-7 the foreground, 8-11 the background, bit 31 set.
+// A terminal cell: bits 0-20 the character, 21-24 the foreground, 25-28 the background,
+// bit 31 set.
 constexpr uint32_t CELL_SET = 0x80000000u;
 
-const char* const QUADRANTS[16] = {" ",
-                                   "\xe2\x96\x98",   // upper left
-                                   "\xe2\x96\x9d",   // upper right
-                                   "\xe2\x96\x80",   // upper half
-                                   "\xe2\x96\x96",   // lower left
-                                   "\xe2\x96\x8c",   // left half
-                                   "\xe2\x96\x9e",   // upper right and lower left
-                                   "\xe2\x96\x9b",   // all but lower right
-                                   "\xe2\x96\x97",   // lower right
-                                   "\xe2\x96\x9a",   // upper left and lower right
-                                   "\xe2\x96\x90",   // right half
-                                   "\xe2\x96\x9c",   // all but lower left
-                                   "\xe2\x96\x84",   // lower half
-                                   "\xe2\x96\x99",   // all but upper right
-                                   "\xe2\x96\x9f",   // all but upper left
-                                   "\xe2\x96\x88"};  // full block
+uint32_t terminalCell(char32_t glyph, int fg, int bg) {
+  return CELL_SET | static_cast<uint32_t>(bg & 15) << 25 | static_cast<uint32_t>(fg & 15) << 21 |
+         (static_cast<uint32_t>(glyph) & 0x1FFFFF);
+}
+
+const uint32_t BLANK_CELL = terminalCell(U' ', 7, 0);
+
+const char32_t QUADRANTS[16] = {U' ',      U'\u2598', U'\u259D', U'\u2580', U'\u2596', U'\u258C',
+                                U'\u259E', U'\u259B', U'\u2597', U'\u259A', U'\u2590', U'\u259C',
+                                U'\u2584', U'\u2599', U'\u259F', U'\u2588'};
+
+// Free columns beside the picture narrower than this hold no side panel.
+constexpr int PANEL_MIN_WIDTH = 12;
 
 int distance(int a, int b) {
   uint32_t p = pc::paletteRgb(a), q = pc::paletteRgb(b);
@@ -63,64 +68,316 @@ uint32_t cellOf(const std::array<int, 4>& q) {
   return CELL_SET | static_cast<uint32_t>(bg) << 8 | static_cast<uint32_t>(fg) << 4 | mask;
 }
 
-}  // namespace
+// Where the picture, and the side panel for the texts that find no room in it, sit on the
+// terminal. The picture is centred; where the free columns are too few for a panel on each
+// side of a centred picture, the picture goes to the left and the panel takes them all.
+struct Layout {
+  int columns = 0, rows = 0;
+  int left = 0, top = 0;  // the picture's top left cell
+  int pictureColumns = 0, pictureRows = 0;
+  int panelLeft = 0, panelWidth = 0;  // 0 wide: no panel
+};
 
-std::vector<uint32_t> symbolCells(const pc::Framebuffer& fb, const EncoderPlacement& p) {
-  const int gw = 2 * p.imageColumns, gh = 2 * p.imageRows;
-  // Each quarter takes the commonest colour other than black among its pixels, so that thin
-  // lines and small text stay visible; black only when it holds nothing else.
-  std::vector<int> grid(static_cast<size_t>(gw) * gh, 0);
-  std::vector<int> x0(gw + 1);
-  for (int gx = 0; gx <= gw; ++gx) x0[gx] = static_cast<int>(static_cast<int64_t>(gx) * fb.width / gw);
-  for (int gy = 0; gy < gh; ++gy) {
-    int y0 = static_cast<int>(static_cast<int64_t>(gy) * fb.height / gh);
-    int y1 = static_cast<int>(static_cast<int64_t>(gy + 1) * fb.height / gh);
-    for (int gx = 0; gx < gw; ++gx) {
-      int count[16] = {};
-      for (int y = y0; y < y1; ++y) {
-        const uint8_t* row = &fb.pixels[static_cast<size_t>(y) * fb.width];
-        for (int x = x0[gx]; x < x0[gx + 1]; ++x) ++count[row[x] & 15];
-      }
-      int best = 0;
-      for (int c = 1; c < 16; ++c)
-        if (count[c] > 0 && (best == 0 || count[c] > count[best])) best = c;
-      grid[static_cast<size_t>(gy) * gw + gx] = best;
-    }
-  }
-  std::vector<uint32_t> cells(static_cast<size_t>(p.imageColumns) * p.imageRows);
-  for (int r = 0; r < p.imageRows; ++r)
-    for (int c = 0; c < p.imageColumns; ++c) {
-      auto at = [&](int dx, int dy) { return grid[static_cast<size_t>(2 * r + dy) * gw + 2 * c + dx]; };
-      cells[static_cast<size_t>(r) * p.imageColumns + c] = cellOf({at(0, 0), at(1, 0), at(0, 1), at(1, 1)});
-    }
-  return cells;
+Layout layoutOf(const EncoderTarget& t, const EncoderPlacement& p) {
+  Layout l;
+  l.columns = std::max(1, t.columns);
+  l.rows = std::max(1, t.rows);
+  l.pictureColumns = std::min(p.imageColumns, l.columns);
+  l.pictureRows = std::min(p.imageRows, l.rows);
+  const int free = l.columns - l.pictureColumns;
+  l.left = free >= 2 * PANEL_MIN_WIDTH || free <= PANEL_MIN_WIDTH ? free / 2 : 0;
+  l.top = (l.rows - l.pictureRows) / 2;
+  l.panelLeft = l.left + l.pictureColumns + 1;  // a blank column between
+  l.panelWidth = l.columns - l.panelLeft >= PANEL_MIN_WIDTH ? l.columns - l.panelLeft : 0;
+  return l;
 }
 
-std::string symbolBytes(const std::vector<uint32_t>& cells, std::vector<uint32_t>& shown, const EncoderPlacement& p) {
+// The framebuffer rows or columns where each of n cells begins, and where the last ends:
+// each cell holds two quarters.
+std::vector<int> cellEdges(int pixels, int n) {
+  std::vector<int> edges(2 * n + 1);
+  for (int g = 0; g <= 2 * n; ++g) edges[g] = static_cast<int>(static_cast<int64_t>(g) * pixels / (2 * n));
+  return edges;
+}
+
+// The picture cell (c, r). Each quarter takes the commonest colour other than black among
+// its pixels, so that thin lines stay visible; black only when it holds nothing else. The
+// pixels of texts are left out: the texts are shown as characters.
+uint32_t pictureCell(const pc::Framebuffer& fb, const std::vector<int>& xs, const std::vector<int>& ys,
+                     int c, int r) {
+  const bool inked = fb.textInk.size() == fb.pixels.size();
+  std::array<int, 4> quarters;
+  for (int q = 0; q < 4; ++q) {
+    const int gx = 2 * c + (q & 1), gy = 2 * r + (q >> 1);
+    int count[16] = {};
+    for (int y = ys[gy]; y < ys[gy + 1]; ++y) {
+      const size_t row = static_cast<size_t>(y) * fb.width;
+      for (int x = xs[gx]; x < xs[gx + 1]; ++x)
+        if (!inked || !fb.textInk[row + x]) ++count[fb.pixels[row + x] & 15];
+    }
+    int best = 0;
+    for (int k = 1; k < 16; ++k)
+      if (count[k] > 0 && (best == 0 || count[k] > count[best])) best = k;
+    quarters[q] = best;
+  }
+  return cellOf(quarters);
+}
+
+// The cell a framebuffer row or column lies in.
+int cellAt(const std::vector<int>& edges, int pixel) {
+  auto it = std::upper_bound(edges.begin(), edges.end(), pixel);
+  return std::max(0, static_cast<int>(it - edges.begin()) - 1) / 2;
+}
+
+// The background for a text: the commonest colour other than its own in the picture cells
+// under its lit pixels.
+int textBackground(const pc::TextRun& run, const std::vector<uint32_t>& picture, const EncoderPlacement& p,
+                   const std::vector<int>& xs, const std::vector<int>& ys) {
+  int weight[16] = {};
+  const int c0 = cellAt(xs, run.inkLeft), c1 = std::min(p.imageColumns - 1, cellAt(xs, run.inkRight));
+  const int r0 = cellAt(ys, run.inkTop), r1 = std::min(p.imageRows - 1, cellAt(ys, run.inkBottom));
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      uint32_t cell = picture[static_cast<size_t>(r) * p.imageColumns + c];
+      int shown = std::popcount(cell & 15u);
+      weight[(cell >> 4) & 15] += shown;
+      weight[(cell >> 8) & 15] += 4 - shown;
+    }
+  weight[run.color & 15] = 0;
+  int best = -1;
+  for (int k = 0; k < 16; ++k)
+    if (weight[k] > 0 && (best < 0 || weight[k] > weight[best])) best = k;
+  if (best >= 0) return best;
+  return run.color == 0 ? 7 : 0;
+}
+
+// The words of a text in lines of at most width characters.
+std::vector<std::string> wrapped(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(i, end - i);
+    i = end;
+    while (static_cast<int>(word.size()) > width) {  // a word longer than a line is cut
+      if (!line.empty()) lines.push_back(line), line.clear();
+      lines.push_back(word.substr(0, width));
+      word.erase(0, width);
+    }
+    if (word.empty()) continue;
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) lines.push_back(line), line.clear();
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The terminal's cells: the picture, its texts as characters over it at their nearest
+// cells, and those that find no room there in the side panel.
+class Composer {
+ public:
+  Composer(const pc::Framebuffer& fb, const Layout& l, const EncoderPlacement& p, const std::vector<uint32_t>& picture)
+      : fb_(fb), l_(l), p_(p), picture_(picture), xs_(cellEdges(fb.width, p.imageColumns)),
+        ys_(cellEdges(fb.height, p.imageRows)),
+        cells_(static_cast<size_t>(l.columns) * l.rows, BLANK_CELL),
+        taken_(cells_.size(), 0) {}
+
+  std::vector<uint32_t> compose() {
+    for (int r = 0; r < l_.pictureRows; ++r)
+      for (int c = 0; c < l_.pictureColumns; ++c) {
+        uint32_t cell = picture_[static_cast<size_t>(r) * p_.imageColumns + c];
+        cells_[index(l_.top + r, l_.left + c)] = terminalCell(QUADRANTS[cell & 15], (cell >> 4) & 15, (cell >> 8) & 15);
+      }
+    // The texts keep their place on the picture; lines centred across it (titles, messages)
+    // come last and may move up or down a little.
+    std::vector<const pc::TextRun*> unplaced;
+    for (bool centred : {false, true})
+      for (const pc::TextRun& run : fb_.texts)
+        if (centredLine(run) == centred && !place(run)) unplaced.push_back(&run);
+    int row = l_.top;
+    for (const pc::TextRun* run : unplaced) {
+      if (l_.panelWidth == 0) {
+        put(*run, nearestRow(*run), nearestColumn(*run));  // over what is there
+        continue;
+      }
+      for (const std::string& line : wrapped(run->text, l_.panelWidth))
+        if (row < l_.rows) write(line, row++, l_.panelLeft, run->color, background(*run));
+    }
+    return std::move(cells_);
+  }
+
+ private:
+  size_t index(int row, int column) const { return static_cast<size_t>(row) * l_.columns + column; }
+
+  bool centredLine(const pc::TextRun& run) const {
+    return run.justify == pc::CENTER_TEXT && std::abs(2 * run.left + run.width - fb_.width) <= 4;
+  }
+
+  int length(const pc::TextRun& run) const { return static_cast<int>(run.text.size()); }
+
+  int nearestRow(const pc::TextRun& run) const {
+    const double middle = (run.inkTop + run.inkBottom + 1) / 2.0;
+    return l_.top + std::clamp(static_cast<int>(middle * p_.imageRows / fb_.height), 0, l_.pictureRows - 1);
+  }
+
+  int nearestColumn(const pc::TextRun& run) const {
+    const double perCell = static_cast<double>(fb_.width) / p_.imageColumns;
+    const int n = length(run);
+    long c = run.justify == pc::LEFT_TEXT    ? std::lround(run.left / perCell)
+             : run.justify == pc::RIGHT_TEXT ? std::lround((run.left + run.width) / perCell) - n
+                                             : std::lround((run.left + run.width / 2.0) / perCell - n / 2.0);
+    return l_.left + std::clamp(static_cast<int>(c), 0, std::max(0, l_.pictureColumns - n));
+  }
+
+  // Room for the text at (row, column) inside the picture, a blank from any other text.
+  bool fits(const pc::TextRun& run, int row, int column) const {
+    const int n = length(run);
+    if (row < l_.top || row >= l_.top + l_.pictureRows || column < l_.left ||
+        column + n > l_.left + l_.pictureColumns)
+      return false;
+    for (int c = std::max(l_.left, column - 1); c <= std::min(l_.left + l_.pictureColumns - 1, column + n); ++c)
+      if (taken_[index(row, c)]) return false;
+    return true;
+  }
+
+  // The nearest free place within two columns and a few rows: down first for other texts,
+  // so that a list drawn from the top keeps its order when its lines are closer than the
+  // rows; up first for centred lines.
+  bool place(const pc::TextRun& run) {
+    static const int DOWN_FIRST[7] = {0, 1, -1, 2, -2, 3, 4};
+    static const int UP_FIRST[7] = {0, -1, 1, -2, 2, -3, 3};
+    static const int SIDEWAYS[5] = {0, -1, 1, -2, 2};
+    const int* rowSteps = centredLine(run) ? UP_FIRST : DOWN_FIRST;
+    const int row = nearestRow(run), column = nearestColumn(run);
+    for (int i = 0; i < 7; ++i)
+      for (int dc : SIDEWAYS)
+        if (fits(run, row + rowSteps[i], column + dc)) {
+          put(run, row + rowSteps[i], column + dc);
+          return true;
+        }
+    return false;
+  }
+
+  int background(const pc::TextRun& run) const { return textBackground(run, picture_, p_, xs_, ys_); }
+
+  void put(const pc::TextRun& run, int row, int column) { write(run.text, row, column, run.color, background(run)); }
+
+  void write(const std::string& text, int row, int column, int fg, int bg) {
+    if (row < 0 || row >= l_.rows) return;
+    for (size_t i = 0; i < text.size(); ++i) {
+      int c = column + static_cast<int>(i);
+      if (c < 0 || c >= l_.columns) continue;
+      cells_[index(row, c)] = terminalCell(pc::cp437ToUnicode(static_cast<uint8_t>(text[i])), fg, bg);
+      taken_[index(row, c)] = 1;
+    }
+  }
+
+  const pc::Framebuffer& fb_;
+  const Layout& l_;
+  const EncoderPlacement& p_;
+  const std::vector<uint32_t>& picture_;
+  std::vector<int> xs_, ys_;
+  std::vector<uint32_t> cells_;
+  std::vector<uint8_t> taken_;
+};
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The bytes that write the cells that differ from `shown` (all when it is empty); `shown`
+// becomes the new contents.
+std::string cellBytes(const std::vector<uint32_t>& cells, std::vector<uint32_t>& shown, const Layout& l) {
   if (shown.size() != cells.size()) shown.assign(cells.size(), 0);
   std::string out;
   int nextRow = -1, nextCol = -1;
   uint32_t colours = 0xFFFFFFFFu;
-  for (int r = 0; r < p.imageRows; ++r)
-    for (int c = 0; c < p.imageColumns; ++c) {
-      size_t i = static_cast<size_t>(r) * p.imageColumns + c;
+  for (int r = 0; r < l.rows; ++r)
+    for (int c = 0; c < l.columns; ++c) {
+      size_t i = static_cast<size_t>(r) * l.columns + c;
       uint32_t cell = cells[i];
       if (cell == shown[i]) continue;
       shown[i] = cell;
       if (out.empty()) out = "\x1b" "7";
       if (r != nextRow || c != nextCol) out += "\x1b[" + std::to_string(r + 1) + ";" + std::to_string(c + 1) + "H";
-      int fg = (cell >> 4) & 15, bg = (cell >> 8) & 15;
-      if ((cell & 0xFF0) != colours) {
-        colours = cell & 0xFF0;
+      int fg = (cell >> 21) & 15, bg = (cell >> 25) & 15;
+      if ((cell & 0x1FE00000u) != colours) {
+        colours = cell & 0x1FE00000u;
         out += "\x1b[" + std::to_string((fg < 8 ? 30 : 90) + ansiColour(fg)) + ";" +
                std::to_string((bg < 8 ? 40 : 100) + ansiColour(bg)) + "m";
       }
-      out += QUADRANTS[cell & 15];
+      appendUtf8(out, static_cast<char32_t>(cell & 0x1FFFFF));
       nextRow = r;
       nextCol = c + 1;
     }
   if (!out.empty()) out += "\x1b[0m\x1b" "8";
   return out;
+}
+
+std::string composedBytes(FrameEncoder& e, const pc::Framebuffer& fb) {
+  const Layout l = layoutOf(e.target, e.placement);
+  return cellBytes(Composer(fb, l, e.placement, e.pictureCells).compose(), e.cells, l);
+}
+
+}  // namespace
+
+std::string symbolFrame(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
+  e.target = target;
+  const EncoderPlacement& p = e.placement;
+  const std::vector<int> xs = cellEdges(fb.width, p.imageColumns), ys = cellEdges(fb.height, p.imageRows);
+  e.pictureCells.resize(static_cast<size_t>(p.imageColumns) * p.imageRows);
+  for (int r = 0; r < p.imageRows; ++r)
+    for (int c = 0; c < p.imageColumns; ++c)
+      e.pictureCells[static_cast<size_t>(r) * p.imageColumns + c] = pictureCell(fb, xs, ys, c, r);
+  e.shownInk = fb.textInk;
+  e.cells.clear();
+  return composedBytes(e, fb);
+}
+
+std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb) {
+  const EncoderPlacement& p = e.placement;
+  if (e.pictureCells.size() != static_cast<size_t>(p.imageColumns) * p.imageRows ||
+      e.shownInk.size() != fb.textInk.size() || e.shown.size() != fb.pixels.size())
+    return symbolFrame(e, fb, e.target);
+  const std::vector<int> xs = cellEdges(fb.width, p.imageColumns), ys = cellEdges(fb.height, p.imageRows);
+  // Each pixel row is compared once; the cells under the changed pixels are worked out anew.
+  std::vector<uint8_t> dirty(e.pictureCells.size(), 0);
+  bool changed = false;
+  for (int y = 0; y < fb.height; ++y) {
+    const size_t row = static_cast<size_t>(y) * fb.width;
+    const uint8_t *a = &e.shown[row], *b = &fb.pixels[row], *ia = &e.shownInk[row], *ib = &fb.textInk[row];
+    if (std::equal(a, a + fb.width, b) && std::equal(ia, ia + fb.width, ib)) continue;
+    int first = 0, last = fb.width - 1;
+    while (a[first] == b[first] && ia[first] == ib[first]) ++first;
+    while (a[last] == b[last] && ia[last] == ib[last]) --last;
+    std::copy(ib + first, ib + last + 1, e.shownInk.begin() + static_cast<std::ptrdiff_t>(row) + first);
+    const int r = cellAt(ys, y);
+    for (int c = cellAt(xs, first); c <= cellAt(xs, last); ++c) dirty[static_cast<size_t>(r) * p.imageColumns + c] = 1;
+    changed = true;
+  }
+  if (!changed) return "";
+  for (int r = 0; r < p.imageRows; ++r)
+    for (int c = 0; c < p.imageColumns; ++c)
+      if (dirty[static_cast<size_t>(r) * p.imageColumns + c])
+        e.pictureCells[static_cast<size_t>(r) * p.imageColumns + c] = pictureCell(fb, xs, ys, c, r);
+  return composedBytes(e, fb);
 }
 
 }  // namespace terminal::encoder_detail

@@ -350,7 +350,9 @@ TEST(SymbolEncoder, QuartersKeepThinLinesAndColours) {
   pc::line(320, 240, 639, 240);
   terminal::FrameEncoder encoder;
   auto cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux));
-  EXPECT_EQ(cells.size(), 66u * 25u);
+  // Every cell of the terminal: the picture, and blanks in the free columns beside it.
+  EXPECT_EQ(cells.size(), 80u * 25u);
+  EXPECT_EQ(cells[std::make_pair(3, 70)].second, " ");
   EXPECT_EQ(cells[std::make_pair(3, 5)], std::make_pair(std::string("31;41"), std::string(" ")));
   EXPECT_EQ(cells[std::make_pair(3, 50)].second, " ");
   EXPECT_NE(cells[std::make_pair(3, 50)].first.find(";40"), std::string::npos);
