@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/pc/cp437.h"
 #include "platform/pc/graphics.h"
@@ -127,6 +128,14 @@ uint32_t pictureCell(const pc::Framebuffer& fb, const std::vector<int>& xs, cons
 int cellAt(const std::vector<int>& edges, int pixel) {
   auto it = std::upper_bound(edges.begin(), edges.end(), pixel);
   return std::max(0, static_cast<int>(it - edges.begin()) - 1) / 2;
+}
+
+// The cell of each of the framebuffer's rows or columns.
+std::vector<int> cellOfPixel(const std::vector<int>& edges, int pixels) {
+  std::vector<int> cells(pixels);
+  for (size_t g = 0; g + 1 < edges.size(); ++g)
+    for (int i = edges[g]; i < edges[g + 1]; ++i) cells[i] = static_cast<int>(g / 2);
+  return cells;
 }
 
 // The background for a text: the commonest colour other than its own in the picture cells
@@ -331,6 +340,30 @@ std::string cellBytes(const std::vector<uint32_t>& cells, std::vector<uint32_t>&
   return out;
 }
 
+// The first and the last place where two rows of n bytes differ (n and -1 when they do not),
+// compared eight bytes at a time.
+int firstDifference(const uint8_t* a, const uint8_t* b, int n) {
+  int i = 0;
+  for (uint64_t u, v; i + 8 <= n; i += 8) {
+    std::memcpy(&u, a + i, 8);
+    std::memcpy(&v, b + i, 8);
+    if (u != v) break;
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+int lastDifference(const uint8_t* a, const uint8_t* b, int n) {
+  int i = n;
+  for (uint64_t u, v; i >= 8; i -= 8) {
+    std::memcpy(&u, a + i - 8, 8);
+    std::memcpy(&v, b + i - 8, 8);
+    if (u != v) break;
+  }
+  while (i > 0 && a[i - 1] == b[i - 1]) --i;
+  return i - 1;
+}
+
 std::string composedBytes(FrameEncoder& e, const pc::Framebuffer& fb) {
   const Layout l = layoutOf(e.target, e.placement);
   return cellBytes(Composer(fb, l, e.placement, e.pictureCells).compose(), e.cells, l);
@@ -357,19 +390,28 @@ std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb) {
       e.shownInk.size() != fb.textInk.size() || e.shown.size() != fb.pixels.size())
     return symbolFrame(e, fb, e.target);
   const std::vector<int> xs = cellEdges(fb.width, p.imageColumns), ys = cellEdges(fb.height, p.imageRows);
+  const std::vector<int> columnOf = cellOfPixel(xs, fb.width), rowOf = cellOfPixel(ys, fb.height);
   // Each pixel row is compared once; the cells under the changed pixels are worked out anew.
   std::vector<uint8_t> dirty(e.pictureCells.size(), 0);
   bool changed = false;
+  const size_t width = static_cast<size_t>(fb.width);
   for (int y = 0; y < fb.height; ++y) {
-    const size_t row = static_cast<size_t>(y) * fb.width;
+    const size_t row = static_cast<size_t>(y) * width;
     const uint8_t *a = &e.shown[row], *b = &fb.pixels[row], *ia = &e.shownInk[row], *ib = &fb.textInk[row];
-    if (std::equal(a, a + fb.width, b) && std::equal(ia, ia + fb.width, ib)) continue;
-    int first = 0, last = fb.width - 1;
-    while (a[first] == b[first] && ia[first] == ib[first]) ++first;
-    while (a[last] == b[last] && ia[last] == ib[last]) --last;
-    std::copy(ib + first, ib + last + 1, e.shownInk.begin() + static_cast<std::ptrdiff_t>(row) + first);
-    const int r = cellAt(ys, y);
-    for (int c = cellAt(xs, first); c <= cellAt(xs, last); ++c) dirty[static_cast<size_t>(r) * p.imageColumns + c] = 1;
+    const bool pixels = std::memcmp(a, b, width) != 0, ink = std::memcmp(ia, ib, width) != 0;
+    if (!pixels && !ink) continue;
+    int first = fb.width, last = -1;
+    if (pixels) {
+      first = firstDifference(a, b, fb.width);
+      last = lastDifference(a, b, fb.width);
+    }
+    if (ink) {
+      first = std::min(first, firstDifference(ia, ib, fb.width));
+      last = std::max(last, lastDifference(ia, ib, fb.width));
+      std::copy(ib + first, ib + last + 1, e.shownInk.begin() + static_cast<std::ptrdiff_t>(row) + first);
+    }
+    uint8_t* cells = &dirty[static_cast<size_t>(rowOf[y]) * p.imageColumns];
+    std::fill(cells + columnOf[first], cells + columnOf[last] + 1, 1);
     changed = true;
   }
   if (!changed) return "";
