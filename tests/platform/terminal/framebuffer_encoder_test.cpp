@@ -329,7 +329,8 @@ std::map<std::pair<int, int>, std::pair<std::string, std::string>> symbolCells(c
       i = end + 1;
       continue;
     }
-    size_t len = (static_cast<unsigned char>(bytes[i]) >= 0xE0) ? 3 : 1;
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     cells[{row, col}] = {sgr, bytes.substr(i, len)};
     ++col;
     i += len;
@@ -366,6 +367,146 @@ TEST(SymbolEncoder, QuartersKeepThinLinesAndColours) {
   EXPECT_GE(changed.size(), 1u);
   EXPECT_LE(changed.size(), 3u);
   for (const auto& [pos, cell] : changed) EXPECT_EQ(pos.second, 500 * 66 / 640);
+}
+
+using SymbolScreen = std::map<std::pair<int, int>, std::pair<std::string, std::string>>;
+
+// The glyphs of a row of the symbol screen from column `from`, as one string.
+std::string rowText(const SymbolScreen& cells, int row, int from = 0, int to = 200) {
+  std::string text;
+  for (int c = from; c < to; ++c) {
+    auto it = cells.find({row, c});
+    if (it != cells.end()) text += it->second.second;
+  }
+  return text;
+}
+
+// The row and column where a text shows on the symbol screen, (-1, -1) when nowhere.
+std::pair<int, int> findText(const SymbolScreen& cells, const std::string& text) {
+  for (int r = 0; r < 100; ++r) {
+    std::string line;
+    std::vector<int> columns;
+    for (int c = 0; c < 300; ++c) {
+      auto it = cells.find({r, c});
+      if (it == cells.end()) continue;
+      line += it->second.second;
+      columns.resize(line.size(), c);
+    }
+    size_t at = line.find(text);
+    if (at != std::string::npos) return {r, columns[at]};
+  }
+  return {-1, -1};
+}
+
+TEST(SymbolEncoder, TextsShowAsCharactersInTheirColoursOverWhatIsBehindThem) {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  const terminal::EncoderTarget tmux{terminal::GraphicsProtocol::Symbols, 80, 25, 0, 0};
+  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
+  pc::setColor(15);
+  pc::outTextXY(320, 0, "Chart of Barkley Camp Predictions { 1994 }");
+  // A time in black inside a yellow band, as the chart writes the moon's times.
+  pc::setFillStyle(pc::SOLID_FILL, 14);
+  pc::bar(100, 448, 300, 457);
+  pc::setColor(0);
+  pc::outTextXY(200, 449, " 6:43");
+  pc::setColor(15);
+  pc::outTextXY(605, 18, "12:34");
+  terminal::FrameEncoder encoder;
+  SymbolScreen cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux));
+
+  EXPECT_EQ(findText(cells, "Chart of Barkley Camp Predictions { 1994 }").first, 0);
+  EXPECT_EQ(cells[findText(cells, "Chart of")].first, "97;40");  // bright white on black
+  // Row 449..455 of 480 lies in cell row 23; 200 of 640 in column 20 of 66.
+  const auto time = findText(cells, " 6:43");
+  EXPECT_EQ(time.first, 23);
+  EXPECT_NEAR(time.second + 2.5, 200 * 66 / 640.0, 1.0);
+  EXPECT_EQ(cells[time].first, "30;103");  // black on bright yellow
+  // The band around the time is whole: its letters leave no holes in the blocks.
+  EXPECT_EQ(cells[std::make_pair(23, time.second - 2)], std::make_pair(std::string("93;103"), std::string(" ")));
+  // On 200 x 60 (4 x 8 pixels a cell, the picture from column 20) the characters take half
+  // the width of the letters' pixels; the rest of the band row is whole band, no blocks of
+  // letters.
+  {
+    const terminal::EncoderTarget large{terminal::GraphicsProtocol::Symbols, 200, 60, 0, 0};
+    terminal::FrameEncoder other;
+    SymbolScreen big = symbolCells(terminal::encodeFullFrame(other, pc::framebuffer(), large));
+    const auto at = findText(big, " 6:43");
+    ASSERT_EQ(at.first, 56);
+    for (int c = 20 + 100 / 4 + 1; c < 20 + 300 / 4; ++c)
+      if (c < at.second || c >= at.second + 5) {
+        EXPECT_EQ(big[std::make_pair(56, c)], std::make_pair(std::string("93;103"), std::string(" "))) << c;
+      }
+  }
+
+  // The clock text changes: only its characters are written.
+  pc::setFillStyle(pc::EMPTY_FILL, 0);
+  pc::bar(573, 18, 637, 25);
+  pc::outTextXY(605, 18, "12:40");
+  SymbolScreen changed = symbolCells(terminal::encodeChanges(encoder, pc::framebuffer(), tmux));
+  ASSERT_FALSE(changed.empty());
+  for (const auto& [pos, cell] : changed) cells[pos] = cell;
+  EXPECT_EQ(findText(cells, "12:40").first, 1);
+  EXPECT_EQ(findText(cells, "12:34").first, -1);
+  EXPECT_LE(changed.size(), 2u);
+}
+
+TEST(SymbolEncoder, CloseLinesKeepTheirOrderAndWhatFindsNoRoomGoesToTheSidePanel) {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  const terminal::EncoderTarget tmux{terminal::GraphicsProtocol::Symbols, 80, 25, 0, 0};
+  // Eight names 12 pixels apart, where a cell row is 19.2 pixels: a legend.
+  const char* const names[8] = {"Catfish", "Crappie", "Largemouth Bass", "Striped Bass",
+                                "Sunfish", "Trout",   "Walleye",         "White Bass"};
+  pc::setColor(10);
+  for (int i = 0; i < 8; ++i) pc::outTextXY(516, 104 + 12 * i, names[i]);
+  // A line longer than the picture is wide (66 columns).
+  pc::setColor(13);
+  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
+  pc::outTextXY(320, 300, "Moon is FULL and nearest and 99% illuminated   \xb3   Moon is 97% illuminated");
+  terminal::FrameEncoder encoder;
+  SymbolScreen cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux));
+  int lastRow = -1;
+  for (const char* name : names) {
+    const auto at = findText(cells, name);
+    EXPECT_GT(at.first, lastRow) << name;
+    EXPECT_LE(at.second + static_cast<int>(std::string(name).size()), 66) << name;
+    lastRow = at.first;
+  }
+  // The panel: the columns right of the picture and a blank one, the words wrapped to them.
+  const std::string panel[7] = {"Moon is FULL ", "and nearest  ", "and 99%      ", "illuminated \u2502",
+                                "Moon is 97%  ", "illuminated  ", "             "};
+  for (int r = 0; r < 7; ++r) {
+    EXPECT_EQ(rowText(cells, r, 66, 67), " ") << r;
+    EXPECT_EQ(rowText(cells, r, 67, 80), panel[r]) << r;
+  }
+}
+
+TEST(SymbolEncoder, ThePictureIsCentredUnlessTheFreeColumnsMakeOnePanel) {
+  struct Case {
+    int columns, rows, left, top;
+  };
+  // 80 x 25: 66 columns of picture, 14 free for the panel on the right. 200 x 60: 160 and
+  // 20 free on each side. 100 x 50: the picture as wide as the terminal, rows to spare.
+  const Case cases[] = {{80, 25, 0, 0}, {200, 60, 20, 0}, {120, 25, 27, 0}, {100, 50, 0, 6}};
+  for (const Case& c : cases) {
+    int driver = pc::VGA, mode = pc::VGAHI;
+    pc::initGraphics(driver, mode);
+    pc::setColor(15);
+    pc::rectangle(0, 0, 639, 479);
+    const terminal::EncoderTarget target{terminal::GraphicsProtocol::Symbols, c.columns, c.rows, 0, 0};
+    terminal::FrameEncoder encoder;
+    SymbolScreen cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), target));
+    EXPECT_EQ(cells.size(), static_cast<size_t>(c.columns * c.rows)) << c.columns << "x" << c.rows;
+    int left = -1, top = -1;
+    for (const auto& [pos, cell] : cells)
+      if (cell.second != " ") {
+        if (left < 0 || pos.second < left) left = pos.second;
+        if (top < 0 || pos.first < top) top = pos.first;
+      }
+    EXPECT_EQ(left, c.left) << c.columns << "x" << c.rows;
+    EXPECT_EQ(top, c.top) << c.columns << "x" << c.rows;
+  }
 }
 
 TEST(FrameEncoder, ANewTargetOrAnInvalidatedEncoderGetsAFullFrame) {
