@@ -15,6 +15,7 @@ struct TextRun {
   int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;  // its lit pixels, inclusive
   int justify = 0;  // the horizontal justification it was drawn with (LEFT_TEXT, ...)
   uint8_t color = 15;
+  uint8_t background = 0;    // what it was drawn on: the commonest other colour in its ink box
   std::string text;          // code page 437: the characters on the screen
   std::vector<uint8_t> ink;  // 1 for each lit pixel of the ink box, row by row
   bool lit(int x, int y) const {

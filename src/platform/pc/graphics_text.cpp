@@ -177,10 +177,19 @@ void recordText(const std::string& text, int left, int top, const graphics_detai
   run.inkBottom = mask.top + inkBottom;
   const int inkWidth = inkRight - inkLeft + 1;
   run.ink.assign(static_cast<size_t>(inkWidth) * (inkBottom - inkTop + 1), 0);
+  int count[16] = {};
   for (int y = inkTop; y <= inkBottom; ++y)
-    for (int x = inkLeft; x <= inkRight; ++x)
-      run.ink[static_cast<size_t>(y - inkTop) * inkWidth + (x - inkLeft)] =
-          mask.bits[static_cast<size_t>(y) * mask.width + x];
+    for (int x = inkLeft; x <= inkRight; ++x) {
+      const uint8_t lit = mask.bits[static_cast<size_t>(y) * mask.width + x];
+      run.ink[static_cast<size_t>(y - inkTop) * inkWidth + (x - inkLeft)] = lit;
+      if (!lit) ++count[fb.at(mask.left + x, mask.top + y) & 15];
+    }
+  count[run.color] = 0;
+  int background = -1;
+  for (int c = 0; c < 16; ++c)
+    if (count[c] > 0 && (background < 0 || count[c] > count[background])) background = c;
+  // A text with nothing else in its box lies on black, or, black itself, on light grey.
+  run.background = static_cast<uint8_t>(background >= 0 ? background : run.color == 0 ? 7 : 0);
   forgetTextsUnder(run);  // each lit pixel belongs to one text
   for (int y = run.inkTop; y <= run.inkBottom; ++y)
     for (int x = run.inkLeft; x <= run.inkRight; ++x)

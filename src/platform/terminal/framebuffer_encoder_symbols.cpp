@@ -1,7 +1,6 @@
 // The framebuffer as coloured quadrant blocks for terminals without pixels, with the texts drawn into it as characters.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -124,40 +123,12 @@ uint32_t pictureCell(const pc::Framebuffer& fb, const std::vector<int>& xs, cons
   return cellOf(quarters);
 }
 
-// The cell a framebuffer row or column lies in.
-int cellAt(const std::vector<int>& edges, int pixel) {
-  auto it = std::upper_bound(edges.begin(), edges.end(), pixel);
-  return std::max(0, static_cast<int>(it - edges.begin()) - 1) / 2;
-}
-
 // The cell of each of the framebuffer's rows or columns.
 std::vector<int> cellOfPixel(const std::vector<int>& edges, int pixels) {
   std::vector<int> cells(pixels);
   for (size_t g = 0; g + 1 < edges.size(); ++g)
     for (int i = edges[g]; i < edges[g + 1]; ++i) cells[i] = static_cast<int>(g / 2);
   return cells;
-}
-
-// The background for a text: the commonest colour other than its own in the picture cells
-// under its lit pixels.
-int textBackground(const pc::TextRun& run, const std::vector<uint32_t>& picture, const EncoderPlacement& p,
-                   const std::vector<int>& xs, const std::vector<int>& ys) {
-  int weight[16] = {};
-  const int c0 = cellAt(xs, run.inkLeft), c1 = std::min(p.imageColumns - 1, cellAt(xs, run.inkRight));
-  const int r0 = cellAt(ys, run.inkTop), r1 = std::min(p.imageRows - 1, cellAt(ys, run.inkBottom));
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) {
-      uint32_t cell = picture[static_cast<size_t>(r) * p.imageColumns + c];
-      int shown = std::popcount(cell & 15u);
-      weight[(cell >> 4) & 15] += shown;
-      weight[(cell >> 8) & 15] += 4 - shown;
-    }
-  weight[run.color & 15] = 0;
-  int best = -1;
-  for (int k = 0; k < 16; ++k)
-    if (weight[k] > 0 && (best < 0 || weight[k] > weight[best])) best = k;
-  if (best >= 0) return best;
-  return run.color == 0 ? 7 : 0;
 }
 
 // The words of a text in lines of at most width characters.
@@ -189,8 +160,7 @@ std::vector<std::string> wrapped(const std::string& text, int width) {
 class Composer {
  public:
   Composer(const pc::Framebuffer& fb, const Layout& l, const EncoderPlacement& p, const std::vector<uint32_t>& picture)
-      : fb_(fb), l_(l), p_(p), picture_(picture), xs_(cellEdges(fb.width, p.imageColumns)),
-        ys_(cellEdges(fb.height, p.imageRows)),
+      : fb_(fb), l_(l), p_(p), picture_(picture),
         cells_(static_cast<size_t>(l.columns) * l.rows, BLANK_CELL),
         taken_(cells_.size(), 0) {}
 
@@ -213,7 +183,7 @@ class Composer {
         continue;
       }
       for (const std::string& line : wrapped(run->text, l_.panelWidth))
-        if (row < l_.rows) write(line, row++, l_.panelLeft, run->color, background(*run));
+        if (row < l_.rows) write(line, row++, l_.panelLeft, run->color, run->background);
     }
     return std::move(cells_);
   }
@@ -270,9 +240,7 @@ class Composer {
     return false;
   }
 
-  int background(const pc::TextRun& run) const { return textBackground(run, picture_, p_, xs_, ys_); }
-
-  void put(const pc::TextRun& run, int row, int column) { write(run.text, row, column, run.color, background(run)); }
+  void put(const pc::TextRun& run, int row, int column) { write(run.text, row, column, run.color, run.background); }
 
   void write(const std::string& text, int row, int column, int fg, int bg) {
     if (row < 0 || row >= l_.rows) return;
@@ -288,7 +256,6 @@ class Composer {
   const Layout& l_;
   const EncoderPlacement& p_;
   const std::vector<uint32_t>& picture_;
-  std::vector<int> xs_, ys_;
   std::vector<uint32_t> cells_;
   std::vector<uint8_t> taken_;
 };
