@@ -36,7 +36,7 @@ struct FrameEncoder {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> shown;      // the framebuffer as last sent
-  std::vector<uint32_t> cells;     // symbols: the last cell contents (glyph, colours)
+  std::vector<uint32_t> cells;     // symbols: every terminal cell as last sent (glyph, colours)
   std::vector<uint32_t> pictureCells;  // symbols: the picture's cells without its texts
   std::vector<uint8_t> shownInk;   // symbols: the framebuffer's text ink as last sent
   uint64_t bytesSent = 0;          // everything the encoder has handed out
@@ -45,8 +45,9 @@ struct FrameEncoder {
 // The placement the target gives a picture of the framebuffer's size.
 EncoderPlacement placementFor(const EncoderTarget& target, int width, int height);
 
-// Bytes that show the whole framebuffer from the terminal's top left cell. The cursor and
-// the text attributes are saved and restored around them.
+// Bytes that show the whole framebuffer from the terminal's top left cell (symbols: every
+// cell of the terminal, the picture centred and the texts drawn into it as characters). The
+// cursor and the text attributes are saved and restored around them.
 std::string encodeFullFrame(FrameEncoder& encoder, const pc::Framebuffer& fb,
                             const EncoderTarget& target);
 
