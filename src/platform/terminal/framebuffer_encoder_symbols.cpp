@@ -224,14 +224,17 @@ class Composer {
 
   // The nearest free place within two columns and a few rows: down first for other texts,
   // so that a list drawn from the top keeps its order when its lines are closer than the
-  // rows; up first for centred lines.
+  // rows; up first for centred lines, which go to the side panel, where there is one,
+  // rather than lie more than a row from their place over the picture.
   bool place(const pc::TextRun& run) {
     static const int DOWN_FIRST[7] = {0, 1, -1, 2, -2, 3, 4};
     static const int UP_FIRST[7] = {0, -1, 1, -2, 2, -3, 3};
     static const int SIDEWAYS[5] = {0, -1, 1, -2, 2};
-    const int* rowSteps = centredLine(run) ? UP_FIRST : DOWN_FIRST;
+    const bool centred = centredLine(run);
+    const int* rowSteps = centred ? UP_FIRST : DOWN_FIRST;
+    const int tries = centred && l_.panelWidth > 0 ? 3 : 7;
     const int row = nearestRow(run), column = nearestColumn(run);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < tries; ++i)
       for (int dc : SIDEWAYS)
         if (fits(run, row + rowSteps[i], column + dc)) {
           put(run, row + rowSteps[i], column + dc);

@@ -482,6 +482,31 @@ TEST(SymbolEncoder, CloseLinesKeepTheirOrderAndWhatFindsNoRoomGoesToTheSidePanel
   }
 }
 
+TEST(SymbolEncoder, ACentredLineMovesAtMostARowWhereASidePanelCanTakeIt) {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
+  pc::setColor(13);
+  pc::outTextXY(320, 470, "Moon is 45% illuminated");  // the bottom row, under two rows of labels
+  pc::setColor(12);
+  for (int y : {459, 449}) pc::outTextXY(300, y, "Rise");
+  struct Case {
+    int columns, rows;
+    std::pair<int, int> at;
+  };
+  // 80 x 25: the labels take its row and the one above, the panel has it. 80 x 30 (the
+  // picture 80 wide, no panel, 16 pixels a row): the labels take rows 28 and 29, and the
+  // line goes two rows up from its own, over the picture.
+  const Case cases[] = {{80, 25, {0, 67}}, {80, 30, {27, 29}}};
+  for (const Case& c : cases) {
+    const terminal::EncoderTarget target{terminal::GraphicsProtocol::Symbols, c.columns, c.rows, 0, 0};
+    terminal::FrameEncoder encoder;
+    SymbolScreen cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), target));
+    EXPECT_EQ(findText(cells, c.columns == 80 && c.rows == 25 ? "Moon is 45%" : "Moon is 45% illuminated"), c.at)
+        << c.columns << "x" << c.rows;
+  }
+}
+
 TEST(SymbolEncoder, ThePictureIsCentredUnlessTheFreeColumnsMakeOnePanel) {
   struct Case {
     int columns, rows, left, top;
