@@ -356,6 +356,8 @@ std::string symbolFrame(FrameEncoder& e, const pc::Framebuffer& fb, const Encode
 
 std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb) {
   const EncoderPlacement& p = e.placement;
+  // A framebuffer without ink (made by hand) has no texts to compare.
+  const bool inked = fb.textInk.size() == fb.pixels.size();
   if (e.pictureCells.size() != static_cast<size_t>(p.imageColumns) * p.imageRows ||
       e.shownInk.size() != fb.textInk.size() || e.shown.size() != fb.pixels.size())
     return symbolFrame(e, fb, e.target);
@@ -367,8 +369,9 @@ std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb) {
   const size_t width = static_cast<size_t>(fb.width);
   for (int y = 0; y < fb.height; ++y) {
     const size_t row = static_cast<size_t>(y) * width;
-    const uint8_t *a = &e.shown[row], *b = &fb.pixels[row], *ia = &e.shownInk[row], *ib = &fb.textInk[row];
-    const bool pixels = std::memcmp(a, b, width) != 0, ink = std::memcmp(ia, ib, width) != 0;
+    const uint8_t *a = &e.shown[row], *b = &fb.pixels[row];
+    const uint8_t *ia = inked ? &e.shownInk[row] : nullptr, *ib = inked ? &fb.textInk[row] : nullptr;
+    const bool pixels = std::memcmp(a, b, width) != 0, ink = inked && std::memcmp(ia, ib, width) != 0;
     if (!pixels && !ink) continue;
     int first = fb.width, last = -1;
     if (pixels) {
