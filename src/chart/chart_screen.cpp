@@ -58,7 +58,13 @@ bool printFromChart() {
   for (;;) {
     const char* problem = print::checkPrinterReady();
     if (!problem) {
-      print::printChartScreen();
+      char title[96];
+      formatPrintTitle(title, sizeof title);
+      print::printChartScreen(title);
+      // A print through CUPS may say why it could not be made, as a printer not ready does.
+      problem = print::lastPrintMessage();
+    }
+    if (!problem) {
       // The print engine only records its failures; a tone tells the user the page is lost.
       if (print::lastPrintFailed()) textui::errorTone();
       // The status band and the print leave other modes; the cursor needs XOR in white.

@@ -8,7 +8,7 @@
 
 #include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
-#include "platform/terminal/png_writer.h"
+#include "platform/pc/png_writer.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(PngWriter, EveryPixelComesBackInItsPaletteColour) {
   for (int y = 0; y < fb.height; ++y)
     for (int x = 0; x < fb.width; ++x) fb.at(x, y) = static_cast<uint8_t>((x / 7 + y * 3) & 15);
   int w = 0, h = 0;
-  auto rgb = decodeRgb(terminal::framebufferPng(fb), w, h);
+  auto rgb = decodeRgb(pc::framebufferPng(fb), w, h);
   ASSERT_EQ(w, 640);
   ASSERT_EQ(h, 350);
   for (int y = 0; y < h; ++y)
@@ -48,27 +48,27 @@ TEST(PngWriter, RectanglesAreClippedToTheFramebuffer) {
   auto& fb = pc::framebuffer();
   fb.at(637, 0) = 14;
   int w = 0, h = 0;
-  auto rgb = decodeRgb(terminal::framebufferPng(fb, 637, -5, 9, 8), w, h);
+  auto rgb = decodeRgb(pc::framebufferPng(fb, 637, -5, 9, 8), w, h);
   ASSERT_EQ(w, 3);  // an odd width also tests the last half byte
   ASSERT_EQ(h, 3);
   EXPECT_EQ(rgb[0], 0xFF);
   EXPECT_EQ(rgb[2], 0x55);
   EXPECT_EQ(rgb[3], 0);
-  EXPECT_TRUE(terminal::framebufferPng(fb, 700, 0, 10, 10).empty());
+  EXPECT_TRUE(pc::framebufferPng(fb, 700, 0, 10, 10).empty());
 }
 
 TEST(PngWriter, WritesAFileAndReportsWhenItCannot) {
   pc::resizeFramebuffer(640, 480);
   const harness::TempDir dir("png_writer");
   const std::string path = dir.file("frame.png");
-  ASSERT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), path), 0);
+  ASSERT_EQ(pc::writeFramebufferPng(pc::framebuffer(), path), 0);
   std::FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
   unsigned char sig[8] = {};
   EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
   std::fclose(f);
   EXPECT_EQ(png_sig_cmp(sig, 0, 8), 0);
-  EXPECT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), "/nonexistent-dir/frame.png"), -1);
+  EXPECT_EQ(pc::writeFramebufferPng(pc::framebuffer(), "/nonexistent-dir/frame.png"), -1);
 }
 
 }  // namespace
