@@ -165,11 +165,15 @@ void resetChartScreen() {
   cursorX = LAST_COLUMN;
 }
 
-ChartLoopEnd chartKeyLoop() {
+void placeStartCursor() {
   pc::setWriteMode(pc::XOR_PUT);
   pc::setColor(15);
   cursorX = LAST_COLUMN;
   drawCursorLine();
+}
+
+ChartLoopEnd chartKeyLoop() {
+  placeStartCursor();
   int16_t horizontal, vertical;
   textui::readMotion(horizontal, vertical);
 
