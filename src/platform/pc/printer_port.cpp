@@ -86,16 +86,6 @@ const char* devicePath(int index, bool* usb = nullptr) {
   return takeUsb ? usbPath : path;
 }
 
-// The status lines of a USB printer in the parallel port's form. The USB printer class
-// reports only paper empty (bit 5), selected (bit 4) and no error (bit 3); busy and
-// acknowledge do not exist there, so a selected printer without error or paper out reads
-// as not busy, any other as busy, and acknowledge as idle.
-uint8_t parallelLinesFromUsb(uint8_t usb) {
-  const uint8_t kept = usb & (LP_POUTPA | LP_PSELECD | LP_PERRORP);
-  const bool ready = kept == (LP_PSELECD | LP_PERRORP);
-  return static_cast<uint8_t>(kept | LP_PACK | (ready ? LP_PBUSY : 0));
-}
-
 Output* outputOf(int handle) {
   if (handle < 0 || handle >= MAX_OUTPUTS || outputs[handle].fd < 0) return nullptr;
   return &outputs[handle];
@@ -241,6 +231,17 @@ uint8_t biosStatusFromPortLines(uint8_t lines) {
   return static_cast<uint8_t>((lines & 0xF8) ^ 0x48);
 }
 
+uint8_t biosStatusFromUsbLines(uint8_t lines) {
+  // The USB printer class reports only paper empty, selected and no error; busy and
+  // acknowledge do not exist there. Paper empty counts as an error too, as it does on a
+  // parallel printer; a selected printer without error reads as not busy, any other as
+  // busy; acknowledge as idle.
+  uint8_t kept = lines & (LP_POUTPA | LP_PSELECD | LP_PERRORP);
+  if (kept & LP_POUTPA) kept &= static_cast<uint8_t>(~LP_PERRORP);
+  const bool ready = kept == (LP_PSELECD | LP_PERRORP);
+  return biosStatusFromPortLines(static_cast<uint8_t>(kept | LP_PACK | (ready ? LP_PBUSY : 0)));
+}
+
 ParallelPortCheck checkParallelPort(int port) {
   ParallelPortCheck check;
   if (port < 0 || port > 2) return check;
@@ -267,7 +268,7 @@ ParallelPortCheck checkParallelPort(int port) {
     return check;
   }
   const uint8_t raw = static_cast<uint8_t>(lines);
-  check.status = biosStatusFromPortLines(usb ? parallelLinesFromUsb(raw) : raw);
+  check.status = usb ? biosStatusFromUsbLines(raw) : biosStatusFromPortLines(raw);
   return check;
 }
 

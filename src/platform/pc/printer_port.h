@@ -57,6 +57,9 @@ uint8_t biosPrinterStatus(int port);
 // The BIOS status byte for the raw status lines a parallel port reports (bit 7 not busy,
 // bit 6 acknowledge low-active, bit 5 paper out, bit 4 selected, bit 3 error low-active).
 uint8_t biosStatusFromPortLines(uint8_t lines);
+// The same for the status a USB printer reports (bit 5 paper empty, bit 4 selected, bit 3
+// no error; nothing else).
+uint8_t biosStatusFromUsbLines(uint8_t lines);
 
 // For tests: the write time-out in milliseconds (0 or less restores the 10 seconds).
 void setPrinterWriteTimeOut(int milliseconds);
