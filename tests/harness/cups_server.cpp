@@ -88,7 +88,7 @@ CupsServer::CupsServer() {
                 "/log/page_log\nTempDir " + d + "/spool\nUser lp\nGroup lp\n");
   writeFile(d + "/etc/cupsd.conf",
             "Listen " + socket() +
-                "\nWebInterface No\nBrowsing No\nLogLevel warn\n"
+                "\nWebInterface No\nBrowsing No\nLogLevel warn\nDirtyCleanInterval 0\n"
                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                 "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
 

@@ -44,6 +44,7 @@ CupsJobOutcome sendTo(http_t* http, const cups_dest_t& dest, const std::string& 
 
 CupsJobOutcome sendCupsJob(const std::string& document, const char* format, const char* title) {
   cupsSetPasswordCB2(noPassword, nullptr);
+  cupsSetServer(nullptr);  // the server as CUPS_SERVER or client.conf names it now
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               CONNECT_TIME_OUT_MS, nullptr);
   if (http == nullptr) return CupsJobOutcome{};
