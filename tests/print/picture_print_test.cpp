@@ -2,15 +2,14 @@
 #include "print/picture_print.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 
 #include "harness/cups_server.h"
 #include "harness/png_image.h"
+#include "harness/scoped_variable.h"
 #include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
 #include "print/printer_models.h"
@@ -18,23 +17,7 @@
 
 namespace {
 
-// Sets an environment variable (or removes it) for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using harness::ScopedVariable;
 
 // Every colour scattered over the screen, so that a pixel taken from the wrong place or
 // in the wrong colour shows.
