@@ -92,16 +92,19 @@ CupsServer::CupsServer() {
                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                 "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
 
+  // Everything the child needs is made before the fork: it only opens, duplicates and execs.
+  const std::string logPath = d + "/cupsd.out", conf = d + "/etc/cupsd.conf",
+                    filesConf = d + "/etc/cups-files.conf";
   pid_ = fork();
   if (pid_ == 0) {
-    int log = open((d + "/cupsd.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (log >= 0) {
       dup2(log, 1);
       dup2(log, 2);
     }
     setsid();
-    execl(CUPSD, "cupsd", "-f", "-c", (d + "/etc/cupsd.conf").c_str(), "-s",
-          (d + "/etc/cups-files.conf").c_str(), static_cast<char*>(nullptr));
+    execl(CUPSD, "cupsd", "-f", "-c", conf.c_str(), "-s", filesConf.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(START_TIME_OUT_MS);

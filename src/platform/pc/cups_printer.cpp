@@ -24,19 +24,18 @@ CupsJobOutcome refused() {
   return outcome;
 }
 
+// Sends the document as a job of one document; a job created but not completed is
+// cancelled, so that it does not stay in the queue.
 CupsJobOutcome sendTo(http_t* http, const cups_dest_t& dest, const std::string& document,
                       const char* format, const char* title) {
   const int job = cupsCreateJob(http, dest.name, title, dest.num_options, dest.options);
   if (job == 0) return refused();
-  if (cupsStartDocument(http, dest.name, job, title, format, 1) != HTTP_STATUS_CONTINUE)
-    return refused();
-  if (cupsWriteRequestData(http, document.data(), document.size()) != HTTP_STATUS_CONTINUE) {
-    cupsFinishDocument(http, dest.name);
-    return refused();
-  }
-  if (cupsFinishDocument(http, dest.name) > IPP_STATUS_OK_EVENTS_COMPLETE) return refused();
-  CupsJobOutcome outcome;
-  outcome.result = CupsJobResult::SENT;
+  bool sent = cupsStartDocument(http, dest.name, job, title, format, 1) == HTTP_STATUS_CONTINUE;
+  sent = sent && cupsWriteRequestData(http, document.data(), document.size()) == HTTP_STATUS_CONTINUE;
+  sent = cupsFinishDocument(http, dest.name) <= IPP_STATUS_OK_EVENTS_COMPLETE && sent;
+  if (sent) return CupsJobOutcome{CupsJobResult::SENT, ""};
+  const CupsJobOutcome outcome = refused();
+  cupsCancelJob2(http, dest.name, job, 0);
   return outcome;
 }
 
