@@ -9,7 +9,8 @@
 
 namespace chart {
 
-void drawDayChart(const char* placeName, int latitude, int longitude, int zone, int month, int day) {
+void drawDayChart(const char* placeName, int latitude, int longitude, int zone, int month,
+                  int day) {
   selection::Selection& s = selection::current();
   s.placeName = placeName;
   s.latitude = static_cast<int16_t>(latitude);

@@ -121,8 +121,8 @@ bool readPlaceLine(std::string_view line, Place& place) {
 }  // namespace
 
 bool isOfferedPortName(std::string_view name) {
-  static const char* const devices[] = {"LPT1", "LPT2", "LPT3", "COM1", "COM2",
-                                        "COM3", "COM4", print::CUPS_PORT_NAME};
+  static const char* const devices[] = {"LPT1", "LPT2", "LPT3", "COM1",
+                                        "COM2", "COM3", "COM4", print::CUPS_PORT_NAME};
   for (const char* device : devices)
     if (name == device) return true;
   return print::isPortFileName(name, ".DAT") ||

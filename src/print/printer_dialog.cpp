@@ -96,9 +96,10 @@ int choosePort(int modelIndex) {
   const selection::Selection& selection = selection::current();
   portFileName(selection.month + 1, selection.day, dialog.fileEntry);
   portFileName(selection.month + 1, selection.day, dialog.pictureEntry, PICTURE_FILE_EXTENSION);
-  const char* entries[PORT_ENTRY_COUNT] = {
-      "LPT1", "LPT2", "LPT3", "-", "COM1", "COM2", "COM3", "COM4", "-", dialog.fileEntry,
-      "-",    dialog.pictureEntry, CUPS_PORT_NAME};
+  const char* entries[PORT_ENTRY_COUNT] = {"LPT1", "LPT2", "LPT3", "-",
+                                           "COM1", "COM2", "COM3", "COM4",
+                                           "-",    dialog.fileEntry,
+                                           "-",    dialog.pictureEntry, CUPS_PORT_NAME};
 
   int menu = textui::createMenu(PORT_WINDOW_ROW, PORT_WINDOW_COLUMN, PORT_WINDOW_TITLE,
                                 PORT_ENTRY_COUNT, entries, textui::FRAME_SINGLE);

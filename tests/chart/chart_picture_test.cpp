@@ -50,7 +50,7 @@ TEST(ChartPicture, OnePngPerDisplayClass) {
     const char* update = std::getenv("FISHIN_UPDATE_DOCS");
     if (update && std::string(update) == "1" && c.adapter == pc::VGA) {
       EXPECT_EQ(pc::writeFramebufferPng(pc::framebuffer(),
-                                              std::string(FISHIN_SOURCE_DIR) + "/docs/chart.png"),
+                                        std::string(FISHIN_SOURCE_DIR) + "/docs/chart.png"),
                 0);
     }
   }

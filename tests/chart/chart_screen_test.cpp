@@ -2,7 +2,6 @@
 #include "chart/chart_screen.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>

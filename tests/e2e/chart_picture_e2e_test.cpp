@@ -10,9 +10,9 @@
 #include "harness/png_image.h"
 #include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
+#include "places/gazetteer.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
-#include "places/gazetteer.h"
 #include "selection/selection.h"
 
 namespace {

@@ -17,7 +17,9 @@ using harness::TmuxSession;
 bool shows(const TmuxSession& session, const std::string& text) {
   return session.screen().find(text) != std::string::npos;
 }
-bool menuShown(const TmuxSession& session) { return shows(session, "Pick a location for predictions"); }
+bool menuShown(const TmuxSession& session) {
+  return shows(session, "Pick a location for predictions");
+}
 bool chartShown(const TmuxSession& session) {
   return !shows(session, "Pick a location") && shows(session, "\u2580");
 }
@@ -41,7 +43,8 @@ void chooseCups(const TmuxSession& session) {
   ASSERT_TRUE(session.waitForScreen("Connect to")) << session.screen();
   EXPECT_TRUE(shows(session, "L. F0910.PNG")) << session.screen();
   session.keys("M");
-  ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet \u00bb CUPS \u25c4")) << session.screen();
+  ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet \u00bb CUPS \u25c4"))
+      << session.screen();
 }
 
 void openChart(const TmuxSession& session) {
@@ -64,8 +67,9 @@ harness::RgbImage chartOfTheDay(const harness::TempDir& dir) {
   const std::string place = std::to_string(places::townLatitude(0, 0, 0)) + " " +
                             std::to_string(places::townLongitude(0, 0, 0)) + " " +
                             std::to_string(places::areaTimeZone(0, 0));
-  harness::runCommand("env TZ=EST5EDT " + harness::shellQuote(harness::binaryPath("fishin-almanac")) +
-                      " --chart " + harness::shellQuote(file) + " " + place + " 9 10");
+  harness::runCommand("env TZ=EST5EDT " +
+                      harness::shellQuote(harness::binaryPath("fishin-almanac")) + " --chart " +
+                      harness::shellQuote(file) + " " + place + " 9 10");
   return harness::decodePng(harness::readFile(file));
 }
 

@@ -55,7 +55,8 @@ bool makeOwnedByLp(const std::string& path) {
 
 std::string CupsServer::missingPrerequisite() {
   if (access(CUPSD, X_OK) != 0) return "cupsd is not installed (cups-daemon)";
-  if (std::system("command -v lpadmin > /dev/null 2>&1") != 0) return "lpadmin is not installed (cups-client)";
+  if (std::system("command -v lpadmin > /dev/null 2>&1") != 0)
+    return "lpadmin is not installed (cups-client)";
   if (geteuid() != 0) return "a private cupsd needs root (it runs its backends as lp)";
   return "";
 }
@@ -107,7 +108,8 @@ CupsServer::CupsServer() {
           static_cast<char*>(nullptr));
     _exit(127);
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(START_TIME_OUT_MS);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(START_TIME_OUT_MS);
   while (!accepts(socket())) {
     if (pid_ < 0 || waitpid(pid_, nullptr, WNOHANG) == pid_) {
       pid_ = -1;
@@ -128,7 +130,8 @@ CupsServer::CupsServer() {
 CupsServer::~CupsServer() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(STOP_TIME_OUT_MS);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(STOP_TIME_OUT_MS);
   while (waitpid(pid_, nullptr, WNOHANG) != pid_) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid_, SIGKILL);
@@ -141,9 +144,9 @@ CupsServer::~CupsServer() {
 
 int CupsServer::run(const std::string& command) const {
   int status = -1;
-  runCommand("env CUPS_SERVER=" + shellQuote(socket()) + " timeout 10 " + command +
-                 " > /dev/null 2>&1",
-             &status);
+  runCommand(
+      "env CUPS_SERVER=" + shellQuote(socket()) + " timeout 10 " + command + " > /dev/null 2>&1",
+      &status);
   return status;
 }
 

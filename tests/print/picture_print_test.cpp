@@ -99,8 +99,9 @@ TEST_F(PicturePrint, TheJobReachesTheServersDefaultDestinationAndRefusalsAreShow
   EXPECT_EQ(job, print::chartPicturePng());
   expectPictureOfTheScreen(job);
   // The job's title is kept with its attributes in the spool.
-  EXPECT_NE(harness::readFile(server.spool() + "/c00001").find("Chart of Absher Predictions (1994)"),
-            std::string::npos);
+  EXPECT_NE(
+      harness::readFile(server.spool() + "/c00001").find("Chart of Absher Predictions (1994)"),
+      std::string::npos);
 
   // A queue that takes no jobs: CUPS's reason is what the chart shows.
   ASSERT_EQ(server.run("cupsreject cap"), 0);

@@ -31,7 +31,8 @@ CupsJobOutcome sendTo(http_t* http, const cups_dest_t& dest, const std::string& 
   const int job = cupsCreateJob(http, dest.name, title, dest.num_options, dest.options);
   if (job == 0) return refused();
   bool sent = cupsStartDocument(http, dest.name, job, title, format, 1) == HTTP_STATUS_CONTINUE;
-  sent = sent && cupsWriteRequestData(http, document.data(), document.size()) == HTTP_STATUS_CONTINUE;
+  sent =
+      sent && cupsWriteRequestData(http, document.data(), document.size()) == HTTP_STATUS_CONTINUE;
   sent = cupsFinishDocument(http, dest.name) <= IPP_STATUS_OK_EVENTS_COMPLETE && sent;
   if (sent) return CupsJobOutcome{CupsJobResult::SENT, ""};
   const CupsJobOutcome outcome = refused();

@@ -59,7 +59,8 @@ bool encode(const Framebuffer& fb, const PngRegion& r, const PngPalette& colours
   for (int line = 0; line < height; ++line) {
     const uint8_t* src = &fb.pixels[static_cast<size_t>(r.y + line / r.scale) * fb.width + r.x];
     auto pixel = [&](int c) { return c < width ? src[c / r.scale] & 15 : 0; };
-    for (int c = 0; c < width; c += 2) row[c / 2] = static_cast<png_byte>(pixel(c) << 4 | pixel(c + 1));
+    for (int c = 0; c < width; c += 2)
+      row[c / 2] = static_cast<png_byte>(pixel(c) << 4 | pixel(c + 1));
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
@@ -81,7 +82,8 @@ std::string framebufferPng(const Framebuffer& fb, int x, int y, int width, int h
   if (x + width > fb.width) width = fb.width - x;
   if (y + height > fb.height) height = fb.height - y;
   std::string out;
-  if (width <= 0 || height <= 0 || fb.pixels.size() < static_cast<size_t>(fb.width) * fb.height) return out;
+  if (width <= 0 || height <= 0 || fb.pixels.size() < static_cast<size_t>(fb.width) * fb.height)
+    return out;
   if (!encode(fb, {x, y, width, height, 1}, screenColours(), out)) out.clear();
   return out;
 }

@@ -260,8 +260,8 @@ ParallelPortCheck checkParallelPort(int port) {
   const int ioctlError = errno;
   close(fd);
   if (result != 0) {
-    // The usblp driver of some kernels, and the devices that stand in for one, offer no
-    // status at all: such a printer is taken as ready, and the print finds out.
+    // A USB printer device that does not offer the status request (a driver without it,
+    // or a stand-in for the device) is taken as ready; the print finds out.
     const bool noStatusOffered = ioctlError == ENOTTY || ioctlError == EINVAL;
     check.status = usb && noStatusOffered ? biosStatusFromPortLines(READY_PORT_LINES)
                                           : PRINTER_STATUS_TIME_OUT;
