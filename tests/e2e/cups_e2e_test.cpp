@@ -88,6 +88,10 @@ TEST(CupsE2e, TheChartsPictureArrivesAtTheDefaultQueue) {
   session.settledScreen();
   EXPECT_TRUE(chartShown(session)) << session.screen();
   leave(session);
+  // The job is titled like the chart (its attributes are kept in the spool).
+  EXPECT_NE(
+      harness::readFile(server.spool() + "/c00001").find("Chart of Absher Predictions (1994)"),
+      std::string::npos);
   // The choice is kept in the profile's 9-character port field.
   EXPECT_EQ(harness::readFile(session.directory() + "/userpro.fil").substr(0, 22),
             "A A A  56 CUPS        ");
