@@ -61,9 +61,7 @@ class PicturePrint : public ::testing::Test {
     return message ? message : "";
   }
   harness::TempDir dir_{"picture_print"};
-  // Only the destination the test sets up counts, whatever the machine's user chose.
-  ScopedVariable printer_{"PRINTER", nullptr};
-  ScopedVariable lpdest_{"LPDEST", nullptr};
+  // Only the destination the test sets up counts, not one in the user's lpoptions.
   ScopedVariable home_{"HOME", dir_.path().c_str()};
 };
 
