@@ -1,4 +1,4 @@
-// Benchmark: one print of a 640 x 480 chart screen at 300 dpi (raster) and on the Epson MX-80 (8 pins).
+// Benchmark: one print of a 640 x 480 chart screen at 300 dpi (raster), on the Epson MX-80 (8 pins), as a picture.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -35,10 +35,10 @@ void prepare() {
   }
 }
 
-void printModel(benchmark::State& state, int model) {
+void printModel(benchmark::State& state, int model, const char* port = "F0704.DAT") {
   prepare();
   print::setPrinterIndex(model);
-  print::setPortName("F0704.DAT");
+  print::setPortName(port);
   for (auto _ : state) {
     print::printChartScreen();
     benchmark::DoNotOptimize(print::lastPrintFailed());
@@ -48,8 +48,11 @@ void printModel(benchmark::State& state, int model) {
 
 void BM_PrintRaster300Dpi(benchmark::State& state) { printModel(state, 100); }
 void BM_PrintEpsonMx80(benchmark::State& state) { printModel(state, 46); }
+// The picture file: the screen at 2560 x 1920 through libpng (the model plays no part).
+void BM_PrintPictureFile(benchmark::State& state) { printModel(state, 46, "F0704.PNG"); }
 
 BENCHMARK(BM_PrintRaster300Dpi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintEpsonMx80)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintPictureFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

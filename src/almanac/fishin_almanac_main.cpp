@@ -4,6 +4,7 @@
 
 #include "almanac/activity_curve_report.h"
 #include "almanac/almanac_table.h"
+#include "almanac/chart_picture.h"
 #include "almanac/gazetteer_listing.h"
 #include "platform/pc/clock.h"
 
@@ -39,6 +40,7 @@ const AlmanacMode MODES[] = {
     {"--help", printUsage},
     {"--places", printPlaces},
     {"--curve", almanac::runActivityCurve},
+    {"--chart", almanac::runChartPicture},
 };
 
 }  // namespace

@@ -139,6 +139,13 @@ void formatMoonPhaseLine(char* out, int size) {
                 static_cast<int>(e.moonPhase[1]), phrase2, static_cast<int>(e.moonPhase[2]));
 }
 
+void formatPrintTitle(char* out, int size) {
+  char name[64];
+  tidyName(selection::current().placeName, name);
+  std::snprintf(out, static_cast<size_t>(size), "Chart of %s Predictions (%d)", name,
+                selection::SELECTION_YEAR);
+}
+
 void prepareChart() {
   ChartGeometry& g = chartGeometry();
   setChartGeometry(g.maxX, g.maxY, g.th);

@@ -12,6 +12,10 @@ int& chartVariant();
 // line and the rule under the clock scale.
 void prepareChart();
 
+// The title of a print of the chart, as its print job is listed: "Chart of Absher
+// Predictions (1994)" for the Selection's place.
+void formatPrintTitle(char* out, int size);
+
 // The "MOON" and "SUN" captions at both ends of the bands; leaves XOR_PUT for the sweep.
 void drawBandCaptions();
 

@@ -58,7 +58,13 @@ bool printFromChart() {
   for (;;) {
     const char* problem = print::checkPrinterReady();
     if (!problem) {
-      print::printChartScreen();
+      char title[96];
+      formatPrintTitle(title, sizeof title);
+      print::printChartScreen(title);
+      // A print through CUPS may say why it could not be made, as a printer not ready does.
+      problem = print::lastPrintMessage();
+    }
+    if (!problem) {
       // The print engine only records its failures; a tone tells the user the page is lost.
       if (print::lastPrintFailed()) textui::errorTone();
       // The status band and the print leave other modes; the cursor needs XOR in white.
@@ -159,11 +165,15 @@ void resetChartScreen() {
   cursorX = LAST_COLUMN;
 }
 
-ChartLoopEnd chartKeyLoop() {
+void placeStartCursor() {
   pc::setWriteMode(pc::XOR_PUT);
   pc::setColor(15);
   cursorX = LAST_COLUMN;
   drawCursorLine();
+}
+
+ChartLoopEnd chartKeyLoop() {
+  placeStartCursor();
   int16_t horizontal, vertical;
   textui::readMotion(horizontal, vertical);
 

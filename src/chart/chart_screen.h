@@ -31,6 +31,10 @@ int cursorColumn();
 // Back to the start of the program: no "Working" mark shown, the cursor on column 638.
 void resetChartScreen();
 
+// The cursor as the key loop starts it: on column 638, drawn in XOR white, which stays the
+// write mode and colour.
+void placeStartCursor();
+
 // How the key loop ended.
 enum ChartLoopEnd { CHART_LEFT, CHART_REDRAW };
 

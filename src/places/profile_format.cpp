@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "places/gazetteer.h"
+#include "print/picture_print.h"
+#include "print/printer_dialog.h"
 
 namespace places {
 namespace {
@@ -119,13 +121,12 @@ bool readPlaceLine(std::string_view line, Place& place) {
 }  // namespace
 
 bool isOfferedPortName(std::string_view name) {
-  static const char* const devices[] = {"LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"};
+  static const char* const devices[] = {"LPT1", "LPT2", "LPT3", "COM1",
+                                        "COM2", "COM3", "COM4", print::CUPS_PORT_NAME};
   for (const char* device : devices)
     if (name == device) return true;
-  if (name.size() != 9 || name[0] != 'F' || name.substr(5) != ".DAT") return false;
-  for (size_t i = 1; i < 5; ++i)
-    if (name[i] < '0' || name[i] > '9') return false;
-  return true;
+  return print::isPortFileName(name, ".DAT") ||
+         print::isPortFileName(name, print::PICTURE_FILE_EXTENSION);
 }
 
 ProfileContents parseProfileText(std::string_view text) {

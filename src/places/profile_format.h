@@ -26,7 +26,7 @@ struct ProfileContents {
 };
 
 // Whether a port name is one the program itself offers: "LPT1".."LPT3", "COM1".."COM4",
-// or "F", four digits and ".DAT". Only these are taken from a file, since the port name
+// "CUPS", or "F", four digits and ".DAT" or ".PNG". Only these are taken from a file, since the port name
 // decides where printer output is written.
 bool isOfferedPortName(std::string_view name);
 

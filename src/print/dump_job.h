@@ -1,6 +1,7 @@
 // The state of one screen dump and the sending helpers its two image builders share.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "print/dump_geometry.h"
@@ -26,7 +27,8 @@ struct DumpJob {
   DumpGeometry geometry;
   std::vector<uint8_t> columnTable;
   TemplateValues values;
-  bool failed = false;  // never shown; the readiness check is the only printer message
+  bool failed = false;  // never shown for a printer model: its readiness check speaks
+  std::string message;  // what a picture print (CUPS) has to tell the user, or empty
 };
 
 DumpJob& dumpJob();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "print/picture_print.h"
 #include "print/printer_models.h"
 #include "selection/selection.h"
 #include "textui/frames.h"
@@ -23,6 +24,7 @@ struct PrinterDialog {
   bool done = false;
   int lastItem[PRINTER_PAGE_COUNT] = {};  // the entry highlighted last on each page
   char fileEntry[10] = {};
+  char pictureEntry[10] = {};
 };
 
 PrinterDialog dialog;
@@ -77,15 +79,27 @@ void runPage(int page) {
 
 }  // namespace
 
-void portFileName(int month, int day, char (&name)[10]) {
-  std::snprintf(name, sizeof name, "F%02d%02d.DAT", std::clamp(month, 0, 99), std::clamp(day, 0, 99));
+void portFileName(int month, int day, char (&name)[10], const char* extension) {
+  std::snprintf(name, sizeof name, "F%02d%02d%.4s", std::clamp(month, 0, 99),
+                std::clamp(day, 0, 99), extension);
+}
+
+bool isPortFileName(std::string_view name, std::string_view extension) {
+  if (name.size() != 5 + extension.size() || name[0] != 'F' || name.substr(5) != extension)
+    return false;
+  for (size_t i = 1; i < 5; ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return true;
 }
 
 int choosePort(int modelIndex) {
   const selection::Selection& selection = selection::current();
   portFileName(selection.month + 1, selection.day, dialog.fileEntry);
-  const char* entries[PORT_ENTRY_COUNT] = {"LPT1", "LPT2", "LPT3", "-", "COM1",
-                                           "COM2", "COM3", "COM4", "-", dialog.fileEntry};
+  portFileName(selection.month + 1, selection.day, dialog.pictureEntry, PICTURE_FILE_EXTENSION);
+  const char* entries[PORT_ENTRY_COUNT] = {"LPT1", "LPT2", "LPT3", "-",
+                                           "COM1", "COM2", "COM3", "COM4",
+                                           "-",    dialog.fileEntry,
+                                           "-",    dialog.pictureEntry, CUPS_PORT_NAME};
 
   int menu = textui::createMenu(PORT_WINDOW_ROW, PORT_WINDOW_COLUMN, PORT_WINDOW_TITLE,
                                 PORT_ENTRY_COUNT, entries, textui::FRAME_SINGLE);

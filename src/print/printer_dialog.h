@@ -1,5 +1,6 @@
 // The printer dialog: six overlapping pages of printer models, then the port or file for the output.
 #pragma once
+#include <string_view>
 
 namespace print {
 
@@ -11,7 +12,7 @@ constexpr const char* PORT_WINDOW_FOOTER = "\xb4" "ESC Aborts" "\xc3";
 
 constexpr int PRINTER_PAGE_COUNT = 6;
 constexpr int MODELS_PER_PAGE = 22;
-constexpr int PORT_ENTRY_COUNT = 10;
+constexpr int PORT_ENTRY_COUNT = 13;
 
 // The arrow cells on a page's bottom frame: bright where there is a page that way.
 constexpr int PAGE_ARROW_LEADS_ATTR = 0xEE;
@@ -22,12 +23,19 @@ constexpr int PAGE_ARROW_ENDS_ATTR = 0x6F;
 // page leaves everything as it was.
 void choosePrinter();
 
-// The port window for a model: "LPT1".."LPT3", "COM1".."COM4" and the file named after
-// the Selection's day (F, month, day, ".DAT"). A choice stores the model and the port.
-// 0 when the user backed out, otherwise 1 + the entry taken.
+// The port window for a model: "LPT1".."LPT3", "COM1".."COM4", the file named after the
+// Selection's day (F, month, day, ".DAT"), then the chart's picture in a file of that day
+// (".PNG") and "CUPS". A choice stores the model and the port. 0 when the user backed out,
+// otherwise 1 + the entry taken.
 int choosePort(int modelIndex);
 
-// The file entry of the port list for a month (1..12) and day: "F0704.DAT" for 4 July.
-void portFileName(int month, int day, char (&name)[10]);
+// The extension of the picture file entry (the data file's is ".DAT").
+constexpr const char* PICTURE_FILE_EXTENSION = ".PNG";
+
+// A file entry of the port list for a month (1..12) and day: "F0704.DAT" for 4 July, or
+// with another extension of four characters, "F0704.PNG".
+void portFileName(int month, int day, char (&name)[10], const char* extension = ".DAT");
+// Whether a name is such a file entry: "F", four digits and the extension.
+bool isPortFileName(std::string_view name, std::string_view extension);
 
 }  // namespace print

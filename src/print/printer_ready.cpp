@@ -1,6 +1,8 @@
 // The readiness check of the chosen parallel printer on its BIOS status byte.
 #include "print/printer_ready.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/pc/printer_port.h"
@@ -9,7 +11,7 @@
 namespace print {
 namespace {
 
-char message[64];
+char message[192];
 
 constexpr uint8_t TIME_OUT = 0x01;
 constexpr uint8_t IO_ERROR = 0x08;
@@ -29,14 +31,28 @@ const char* readinessMessage(uint8_t status) {
   return "I/O ERROR";
 }
 
+const char* portOpenMessage(int error, const char* path, char* out, size_t size) {
+  if (error == EACCES || error == EPERM) {
+    std::snprintf(out, size, "No permission to use %s (is the user in group lp?)", path);
+    return out;
+  }
+  if (error == EBUSY) {
+    std::snprintf(out, size, "%s is busy.", path);
+    return out;
+  }
+  return nullptr;
+}
+
 const char* checkPrinterReady() {
   const char* port = printerChoice().portName;
   if (port[0] != 'L') return nullptr;  // files ("F..."), serial ports and "-" need no check
   int number = std::strlen(port) >= 4 ? port[3] - '1' : -1;
   if (number < 0 || number > 2) return nullptr;
-  const char* text = readinessMessage(pc::biosPrinterStatus(number));
+  const pc::ParallelPortCheck check = pc::checkParallelPort(number);
+  if (portOpenMessage(check.openError, check.path, message, sizeof message)) return message;
+  const char* text = readinessMessage(check.status);
   if (text == nullptr) return nullptr;
-  std::strncpy(message, text, sizeof message - 1);
+  std::snprintf(message, sizeof message, "%s", text);
   return message;
 }
 

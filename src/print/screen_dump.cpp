@@ -2,10 +2,12 @@
 #include "print/screen_dump.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/pc/framebuffer.h"
 #include "print/dump_job.h"
+#include "print/picture_print.h"
 #include "print/print_output.h"
 #include "print/printer_models.h"
 
@@ -95,9 +97,15 @@ int graphicsVideoMode() {
   return 6;
 }
 
-void printChartScreen() {
+void printChartScreen(const char* jobTitle) {
   const PrinterChoice& choice = printerChoice();
   job = DumpJob{};  // a fresh job: no error, template values at their defaults
+  if (isPicturePort(choice.portName)) {
+    PicturePrintOutcome outcome = printChartPicture(choice.portName, jobTitle);
+    job.failed = outcome.failed;
+    job.message = std::move(outcome.message);
+    return;
+  }
   job.definition = definitionForModel(choice.printerIndex);
   if (job.definition == nullptr) job.definition = definitionForModel(DEFAULT_PRINTER_INDEX);
   job.block = job.definition->block;
@@ -115,5 +123,7 @@ void printChartScreen() {
 }
 
 bool lastPrintFailed() { return job.failed; }
+
+const char* lastPrintMessage() { return job.message.empty() ? nullptr : job.message.c_str(); }
 
 }  // namespace print

@@ -11,7 +11,7 @@
 #include "chart_fixture.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/key_codes.h"
-#include "platform/terminal/png_writer.h"
+#include "platform/pc/png_writer.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(ChartPicture, OnePngPerDisplayClass) {
     // file half written.
     const std::string path = std::string(FISHIN_BINARY_DIR) + "/" + c.name;
     const std::string written = path + "." + std::to_string(getpid());
-    ASSERT_EQ(terminal::writeFramebufferPng(pc::framebuffer(), written), 0) << written;
+    ASSERT_EQ(pc::writeFramebufferPng(pc::framebuffer(), written), 0) << written;
     std::FILE* f = std::fopen(written.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     unsigned char signature[8] = {};
@@ -49,8 +49,8 @@ TEST(ChartPicture, OnePngPerDisplayClass) {
     // FISHIN_UPDATE_DOCS=1 refreshes the README's picture from the same drawing.
     const char* update = std::getenv("FISHIN_UPDATE_DOCS");
     if (update && std::string(update) == "1" && c.adapter == pc::VGA) {
-      EXPECT_EQ(terminal::writeFramebufferPng(pc::framebuffer(),
-                                              std::string(FISHIN_SOURCE_DIR) + "/docs/chart.png"),
+      EXPECT_EQ(pc::writeFramebufferPng(pc::framebuffer(),
+                                        std::string(FISHIN_SOURCE_DIR) + "/docs/chart.png"),
                 0);
     }
   }

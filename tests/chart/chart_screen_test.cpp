@@ -2,6 +2,7 @@
 #include "chart/chart_screen.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,8 @@
 #include "chart/species_season.h"
 #include "chart/time_base.h"
 #include "chart_fixture.h"
+#include "harness/png_image.h"
+#include "harness/scoped_variable.h"
 #include "harness/temp_dir.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/framebuffer.h"
@@ -280,6 +283,54 @@ TEST(ChartScreen, PrinterNotReadyBlinksAndOffersARetry) {
     // Each round: five blinks of 200 + 500 ms, then the 2-second request.
     EXPECT_EQ(pc::monotonicMs() - start, c.rounds * 5500) << c.answers;
     EXPECT_FALSE(chart::keepCurve());
+    EXPECT_TRUE(fixture.pc.input().scriptDone());
+  }
+}
+
+TEST(ChartScreen, PrintKeyWritesThePictureFileOfTheDay) {
+  ChartPc fixture(pc::VGA, 11, 24);
+  const harness::TempDir dir("chart_picture_file");
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  print::setPortName("F1224.PNG");
+  openAndDraw();
+  fixture.pc.input().key('P');
+  fixture.pc.input().key(27);
+  EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT);
+  EXPECT_FALSE(print::lastPrintFailed());
+  // The screen as it was printed (the cursor on its first column), black and white swapped.
+  const harness::RgbImage image = harness::decodePng(harness::readFile("F1224.PNG"));
+  ASSERT_EQ(image.width, 2560);
+  ASSERT_EQ(image.height, 1920);
+  int drawn = 0;
+  for (int y = 0; y < 1920; ++y)
+    for (int x = 0; x < 2560; ++x) {
+      const uint8_t c = pc::framebuffer().at(x / 4, y / 4);
+      const uint32_t want = c == 0 ? 0xFFFFFF : c == 15 ? 0 : pc::paletteRgb(c);
+      ASSERT_EQ(image.at(x, y), want) << x << "," << y;
+      drawn += c != 0;
+    }
+  EXPECT_GT(drawn, 10000);
+}
+
+TEST(ChartScreen, CupsWithoutAServerBlinksItsMessageAndOffersARetry) {
+  const harness::TempDir dir("chart_no_cups");
+  const harness::ScopedVariable server("CUPS_SERVER", dir.file("no-server.sock").c_str());
+  struct Case {
+    std::string answers;
+    int64_t rounds;
+  } cases[] = {{"x", 1}, {"pq", 2}};
+  for (const Case& c : cases) {
+    ChartPc fixture;
+    print::setPortName("CUPS");
+    openAndDraw();
+    fixture.pc.input().key('P');
+    fixture.pc.input().text(c.answers);
+    int64_t start = pc::monotonicMs();
+    EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT) << c.answers;
+    // The printer-failure round of a printer that is not ready, for each try.
+    EXPECT_EQ(pc::monotonicMs() - start, c.rounds * 5500) << c.answers;
+    ASSERT_NE(print::lastPrintMessage(), nullptr);
+    EXPECT_STREQ(print::lastPrintMessage(), "No printer is set up for CUPS.");
     EXPECT_TRUE(fixture.pc.input().scriptDone());
   }
 }

@@ -1,5 +1,6 @@
 // The test programs' main: every test starts on a fresh program, in the run's own directory.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <climits>
@@ -34,6 +35,13 @@ class FreshProgramForEachTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // No test may reach the machine's own print server, and so its printers, not even a
+  // program of a test that wanders into "CUPS" and prints: every CUPS client of the run
+  // (the programs it starts too) asks a server that is not there, unless a test points it
+  // at a private server of its own.
+  setenv("CUPS_SERVER", "/nonexistent/fishin-tests-have-no-print-server.sock", 1);
+  unsetenv("PRINTER");
+  unsetenv("LPDEST");
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramForEachTest);
   return RUN_ALL_TESTS();
 }

@@ -80,11 +80,13 @@ TEST_F(PrinterDialog, ModelAndPortAreStoredAndTheScreenRestored) {
   EXPECT_EQ(screenBytes(), before);
 }
 
-TEST_F(PrinterDialog, PortWindowListsTheDatedFile) {
+TEST_F(PrinterDialog, PortWindowListsTheDatedFileThePictureAndCups) {
   keys("C");
   EXPECT_FALSE(run());
-  const char* ports[] = {"LPT1", "LPT2", "LPT3", nullptr, "COM1", "COM2", "COM3", "COM4", nullptr, "F0309.DAT"};
-  for (int i = 0; i < 10; ++i) {
+  const char* ports[] = {"LPT1", "LPT2", "LPT3", nullptr,     "COM1",     "COM2", "COM3",
+                         "COM4", nullptr, "F0309.DAT", nullptr, "F0309.PNG", "CUPS"};
+  ASSERT_EQ(std::size(ports), static_cast<size_t>(print::PORT_ENTRY_COUNT));
+  for (int i = 0; i < print::PORT_ENTRY_COUNT; ++i) {
     if (ports[i] == nullptr) {
       EXPECT_EQ(charAt(5 + i, 23), 0xC3) << i;  // a divider
     } else {
@@ -93,7 +95,24 @@ TEST_F(PrinterDialog, PortWindowListsTheDatedFile) {
     }
   }
   EXPECT_NE(screenText(4, 23, 22).find("\xb4" "Connect to" "\xc3"), std::string::npos);
-  EXPECT_NE(screenText(15, 23, 22).find("\xb4" "ESC Aborts" "\xc3"), std::string::npos);
+  EXPECT_NE(screenText(18, 23, 22).find("\xb4" "ESC Aborts" "\xc3"), std::string::npos);
+}
+
+TEST_F(PrinterDialog, ThePictureEntryFollowsTheDayAndBothNewEntriesAreStored) {
+  struct Case {
+    int month, day;
+    const char* key;
+    const char* port;
+  } cases[] = {{11, 24, "L", "F1224.PNG"}, {2, 9, "L", "F0309.PNG"}, {6, 4, "M", "CUPS"}};
+  for (const Case& c : cases) {
+    selection::current().month = static_cast<int16_t>(c.month);
+    selection::current().day = static_cast<int16_t>(c.day);
+    keys("C");
+    keys(c.key);
+    EXPECT_TRUE(run()) << c.port;
+    EXPECT_EQ(print::printerChoice().printerIndex, 2) << c.port;
+    EXPECT_STREQ(print::printerChoice().portName, c.port);
+  }
 }
 
 TEST_F(PrinterDialog, EscapeInThePortWindowStaysOnThePage) {

@@ -1,8 +1,13 @@
 // Tests of the parallel printer's readiness check and its messages.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
+#include "harness/child_process.h"
+#include "harness/temp_dir.h"
 #include "platform/pc/printer_port.h"
 #include "print/printer_models.h"
 #include "print/printer_ready.h"
@@ -51,6 +56,47 @@ TEST(PrinterReady, OnlyParallelPortsAreChecked) {
     ASSERT_NE(message, nullptr) << port;
     EXPECT_STREQ(message, OFF);
   }
+}
+
+TEST(PrinterReady, ADeviceThatCannotBeOpenedSaysWhy) {
+  struct Case {
+    int error;
+    const char* message;  // nullptr: the status byte speaks instead
+  } cases[] = {
+      {EACCES, "No permission to use /dev/lp0 (is the user in group lp?)"},
+      {EPERM, "No permission to use /dev/lp0 (is the user in group lp?)"},
+      {EBUSY, "/dev/lp0 is busy."},
+      {EIO, nullptr},
+      {0, nullptr},
+  };
+  for (const Case& c : cases) {
+    char out[96];
+    const char* got = print::portOpenMessage(c.error, "/dev/lp0", out, sizeof out);
+    if (c.message == nullptr) {
+      EXPECT_EQ(got, nullptr) << c.error;
+    } else {
+      ASSERT_EQ(got, out) << c.error;
+      EXPECT_STREQ(got, c.message);
+    }
+  }
+}
+
+TEST(PrinterReady, NoPermissionForTheDeviceIsWhatTheCheckSays) {
+  const harness::TempDir dir("printer_ready");
+  const std::string device = dir.file("lp0");
+  harness::writeFile(device, "");
+  ASSERT_EQ(chmod(device.c_str(), 0600), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  pc::setPrinterDevicePath("LPT1", device.c_str());
+  print::setPortName("LPT1");
+  const std::string expected = "No permission to use " + device + " (is the user in group lp?)";
+  // Asked as a user other than the device's owner ("nobody" when the test runs as root).
+  EXPECT_EQ(harness::inChild([&] {
+              if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 2;
+              const char* message = print::checkPrinterReady();
+              return message != nullptr && expected == message ? 0 : 1;
+            }),
+            0);
 }
 
 }  // namespace

@@ -59,4 +59,37 @@ int unicodeToCp437(char32_t c) {
   return -1;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence a lead byte begins, or 0 for a byte that begins none.
+int utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+}  // namespace
+
+std::string utf8ToCp437(const std::string& text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = utf8Length(lead);
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    bool whole = length > 0 && i + length <= text.size();
+    for (int k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      c = c << 6 | (next & 0x3F);
+    }
+    const int byte = whole ? unicodeToCp437(c) : -1;
+    out += byte > 0 ? static_cast<char>(byte) : '?';
+    i += whole ? length : 1;
+  }
+  return out;
+}
+
 }  // namespace pc

@@ -10,5 +10,8 @@ std::string cp437ToUtf8(uint8_t byte);
 std::string cp437ToUtf8(const std::string& text);
 // The byte that shows this character, or -1 when code page 437 has none.
 int unicodeToCp437(char32_t c);
+// UTF-8 text in code page 437: each character that it has not, and each malformed byte,
+// becomes "?".
+std::string utf8ToCp437(const std::string& text);
 
 }  // namespace pc

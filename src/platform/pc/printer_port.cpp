@@ -1,4 +1,4 @@
-// Printer ports on Linux: /dev/lp0..2 with the LPGETSTATUS ioctl, /dev/ttyS0..3 in raw mode, plain files.
+// Printer ports on Linux: /dev/lp0..2 (or /dev/usb/lp0..2) with LPGETSTATUS, /dev/ttyS0..3 in raw mode, plain files.
 #include "platform/pc/printer_port.h"
 
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -20,6 +21,8 @@ namespace pc {
 namespace {
 
 constexpr int WRITE_TIME_OUT_MS = 10000;
+// The lines of a ready parallel printer: not busy, acknowledge and error high, selected.
+constexpr uint8_t READY_PORT_LINES = LP_PBUSY | LP_PACK | LP_PSELECD | LP_PERRORP;
 constexpr int MAX_OUTPUTS = 4;
 
 int writeTimeOutMs = WRITE_TIME_OUT_MS;
@@ -27,15 +30,23 @@ int writeTimeOutMs = WRITE_TIME_OUT_MS;
 struct DeviceName {
   const char* name;
   const char* defaultPath;
+  // The usblp driver's device, for a printer (or a USB-to-parallel cable) on USB, taken
+  // when the default path does not exist.
+  const char* defaultUsbPath;
 };
 constexpr DeviceName DEVICES[] = {
-    {"LPT1", "/dev/lp0"},   {"LPT2", "/dev/lp1"},   {"LPT3", "/dev/lp2"},
-    {"COM1", "/dev/ttyS0"}, {"COM2", "/dev/ttyS1"}, {"COM3", "/dev/ttyS2"},
-    {"COM4", "/dev/ttyS3"},
+    {"LPT1", "/dev/lp0", "/dev/usb/lp0"},
+    {"LPT2", "/dev/lp1", "/dev/usb/lp1"},
+    {"LPT3", "/dev/lp2", "/dev/usb/lp2"},
+    {"COM1", "/dev/ttyS0", nullptr},
+    {"COM2", "/dev/ttyS1", nullptr},
+    {"COM3", "/dev/ttyS2", nullptr},
+    {"COM4", "/dev/ttyS3", nullptr},
 };
 constexpr int DEVICE_COUNT = sizeof DEVICES / sizeof DEVICES[0];
 
 std::string pathOverride[DEVICE_COUNT];
+std::string usbPathOverride[DEVICE_COUNT];
 
 struct Output {
   int fd = -1;
@@ -54,8 +65,25 @@ int deviceIndex(const char* name) {
   return -1;
 }
 
-const char* devicePath(int index) {
-  return pathOverride[index].empty() ? DEVICES[index].defaultPath : pathOverride[index].c_str();
+const char* usbDevicePath(int index) {
+  if (!usbPathOverride[index].empty()) return usbPathOverride[index].c_str();
+  return DEVICES[index].defaultUsbPath;
+}
+
+bool pathExists(const char* path) {
+  struct stat st{};
+  return stat(path, &st) == 0;
+}
+
+// The device file behind a device name: the parallel port's own device, or its USB
+// counterpart where the parallel one does not exist.
+const char* devicePath(int index, bool* usb = nullptr) {
+  const char* path =
+      pathOverride[index].empty() ? DEVICES[index].defaultPath : pathOverride[index].c_str();
+  const char* usbPath = usbDevicePath(index);
+  const bool takeUsb = usbPath != nullptr && !pathExists(path) && pathExists(usbPath);
+  if (usb != nullptr) *usb = takeUsb;
+  return takeUsb ? usbPath : path;
 }
 
 Output* outputOf(int handle) {
@@ -203,19 +231,48 @@ uint8_t biosStatusFromPortLines(uint8_t lines) {
   return static_cast<uint8_t>((lines & 0xF8) ^ 0x48);
 }
 
-uint8_t biosPrinterStatus(int port) {
-  if (port < 0 || port > 2) return PRINTER_STATUS_NO_DEVICE;
-  int fd = open(devicePath(port), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+uint8_t biosStatusFromUsbLines(uint8_t lines) {
+  // The USB printer class reports only paper empty, selected and no error; busy and
+  // acknowledge do not exist there. Paper empty counts as an error too, as it does on a
+  // parallel printer; a selected printer without error reads as not busy, any other as
+  // busy; acknowledge as idle.
+  uint8_t kept = lines & (LP_POUTPA | LP_PSELECD | LP_PERRORP);
+  if (kept & LP_POUTPA) kept &= static_cast<uint8_t>(~LP_PERRORP);
+  const bool ready = kept == (LP_PSELECD | LP_PERRORP);
+  return biosStatusFromPortLines(static_cast<uint8_t>(kept | LP_PACK | (ready ? LP_PBUSY : 0)));
+}
+
+ParallelPortCheck checkParallelPort(int port) {
+  ParallelPortCheck check;
+  if (port < 0 || port > 2) return check;
+  bool usb = false;
+  const char* path = devicePath(port, &usb);
+  std::snprintf(check.path, sizeof check.path, "%s", path);
+  int fd = open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENXIO || errno == ENODEV) return PRINTER_STATUS_NO_DEVICE;
-    return PRINTER_STATUS_TIME_OUT;
+    if (errno == ENOENT || errno == ENXIO || errno == ENODEV) return check;
+    check.openError = errno;
+    check.status = PRINTER_STATUS_TIME_OUT;
+    return check;
   }
   int lines = 0;
   int result = ioctl(fd, LPGETSTATUS, &lines);
+  const int ioctlError = errno;
   close(fd);
-  if (result != 0) return PRINTER_STATUS_TIME_OUT;
-  return biosStatusFromPortLines(static_cast<uint8_t>(lines));
+  if (result != 0) {
+    // A USB printer device that does not offer the status request (a driver without it,
+    // or a stand-in for the device) is taken as ready; the print finds out.
+    const bool noStatusOffered = ioctlError == ENOTTY || ioctlError == EINVAL;
+    check.status = usb && noStatusOffered ? biosStatusFromPortLines(READY_PORT_LINES)
+                                          : PRINTER_STATUS_TIME_OUT;
+    return check;
+  }
+  const uint8_t raw = static_cast<uint8_t>(lines);
+  check.status = usb ? biosStatusFromUsbLines(raw) : biosStatusFromPortLines(raw);
+  return check;
 }
+
+uint8_t biosPrinterStatus(int port) { return checkParallelPort(port).status; }
 
 void setPrinterWriteTimeOut(int milliseconds) {
   writeTimeOutMs = milliseconds > 0 ? milliseconds : WRITE_TIME_OUT_MS;
@@ -227,9 +284,16 @@ void setPrinterDevicePath(const char* deviceName, const char* path) {
   pathOverride[index] = path != nullptr ? path : "";
 }
 
+void setPrinterUsbDevicePath(const char* deviceName, const char* path) {
+  int index = deviceIndex(deviceName);
+  if (index < 0 || DEVICES[index].defaultUsbPath == nullptr) return;
+  usbPathOverride[index] = path != nullptr ? path : "";
+}
+
 void resetPrinterPorts() {
   for (int handle = 0; handle < MAX_OUTPUTS; ++handle) closePrinterOutput(handle);
   for (std::string& path : pathOverride) path.clear();
+  for (std::string& path : usbPathOverride) path.clear();
   writeTimeOutMs = WRITE_TIME_OUT_MS;
 }
 

@@ -14,7 +14,8 @@ constexpr uint8_t PRINTER_STATUS_NO_DEVICE = 0xB0;
 // Bit 0 of the status byte: the port did not answer (it exists but its status cannot be had).
 constexpr uint8_t PRINTER_STATUS_TIME_OUT = 0x01;
 
-// Opens an output by name for writing. "LPT1".."LPT3" (any case) open /dev/lp0..2 and
+// Opens an output by name for writing. "LPT1".."LPT3" (any case) open /dev/lp0..2 (where
+// one does not exist, the USB printer device /dev/usb/lp0..2 instead) and
 // "COM1".."COM4" open /dev/ttyS0..3, never creating them; any other name creates or
 // truncates a regular file of that name in the current directory (a name with a "/" in it,
 // an empty name, "." and "..", and a symbolic link, FIFO, device or directory under the
@@ -35,14 +36,30 @@ int writePrinterOutput(int handle, const uint8_t* bytes, int count);
 
 void closePrinterOutput(int handle);
 
-// The BIOS printer status byte of parallel port 0..2 (LPT1..LPT3): the port's status lines
-// turned into the BIOS form, PRINTER_STATUS_NO_DEVICE without a device,
-// PRINTER_STATUS_TIME_OUT when the device gives no status. A port outside 0..2 has no device.
+// What asking a parallel port for its status found.
+struct ParallelPortCheck {
+  // The BIOS printer status byte: the port's status lines turned into the BIOS form,
+  // PRINTER_STATUS_NO_DEVICE without a device, PRINTER_STATUS_TIME_OUT when the device
+  // exists but gives no status. A USB printer device reports in the parallel form too;
+  // one that offers no status at all reads as ready.
+  uint8_t status = PRINTER_STATUS_NO_DEVICE;
+  // The errno of a device that exists but could not be opened (EACCES, EBUSY, ...), else 0.
+  int openError = 0;
+  // The device file asked ("/dev/lp0", or "/dev/usb/lp0" where there is no /dev/lp0).
+  char path[128] = "";
+};
+
+// The status of parallel port 0..2 (LPT1..LPT3). A port outside 0..2 has no device.
+ParallelPortCheck checkParallelPort(int port);
+// Its status byte alone.
 uint8_t biosPrinterStatus(int port);
 
 // The BIOS status byte for the raw status lines a parallel port reports (bit 7 not busy,
 // bit 6 acknowledge low-active, bit 5 paper out, bit 4 selected, bit 3 error low-active).
 uint8_t biosStatusFromPortLines(uint8_t lines);
+// The same for the status a USB printer reports (bit 5 paper empty, bit 4 selected, bit 3
+// no error; nothing else).
+uint8_t biosStatusFromUsbLines(uint8_t lines);
 
 // For tests: the write time-out in milliseconds (0 or less restores the 10 seconds).
 void setPrinterWriteTimeOut(int milliseconds);
@@ -50,6 +67,10 @@ void setPrinterWriteTimeOut(int milliseconds);
 // For tests: the device file behind a device name such as "LPT1" or "COM2" (nullptr
 // restores the usual /dev path).
 void setPrinterDevicePath(const char* deviceName, const char* path);
+
+// For tests: the USB printer device that "LPT1".."LPT3" fall back to (nullptr restores
+// /dev/usb/lp0..2).
+void setPrinterUsbDevicePath(const char* deviceName, const char* path);
 
 // Back to the start of the program: every output closed, the usual device paths and the
 // 10-second time-out.

@@ -1,6 +1,6 @@
 // The framebuffer in the kitty graphics protocol: one PNG image placed over the cells, edited in place.
 #include "platform/terminal/framebuffer_encoder_parts.h"
-#include "platform/terminal/png_writer.h"
+#include "platform/pc/png_writer.h"
 
 namespace terminal::encoder_detail {
 

@@ -8,11 +8,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "harness/child_process.h"
 #include "harness/temp_dir.h"
 #include "platform/pc/printer_port.h"
 
@@ -176,6 +178,63 @@ TEST_F(PrinterPortTest, DeviceThatStopsTakingBytesHoldsTheProgramOnlyOnce) {
   EXPECT_EQ(pc::writePrinterOutput(h, block.data(), 16), 16);
   pc::closePrinterOutput(h);
   close(master);
+}
+
+TEST_F(PrinterPortTest, ParallelPortFallsBackToTheUsbPrinterDevice) {
+  // No parallel device; a stand-in for /dev/usb/lp0 that, like some usblp drivers, offers
+  // no status: it reads as ready, and the print's bytes arrive there.
+  const std::string parallel = dir_ + "/lp0";
+  const std::string usb = dir_ + "/usb-lp0";
+  pc::setPrinterDevicePath("LPT1", parallel.c_str());
+  pc::setPrinterUsbDevicePath("LPT1", usb.c_str());
+  EXPECT_EQ(pc::biosPrinterStatus(0), pc::PRINTER_STATUS_NO_DEVICE);  // neither exists yet
+  harness::writeFile(usb, "");
+
+  const pc::ParallelPortCheck check = pc::checkParallelPort(0);
+  EXPECT_EQ(check.status, 0x90);
+  EXPECT_EQ(check.openError, 0);
+  EXPECT_EQ(std::string(check.path), usb);
+  int h = pc::openPrinterOutput("LPT1");
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(writeText(h, std::string("\x1b@page\x0c\x1a", 8)), 8);
+  pc::closePrinterOutput(h);
+  EXPECT_EQ(readFile(usb), std::string("\x1b@page\x0c\x1a", 8));
+  EXPECT_EQ(access(parallel.c_str(), F_OK), -1);
+
+  // Where the parallel device exists, it is the one taken.
+  harness::writeFile(parallel, "");
+  EXPECT_EQ(std::string(pc::checkParallelPort(0).path), parallel);
+  EXPECT_EQ(pc::biosPrinterStatus(0), pc::PRINTER_STATUS_TIME_OUT);  // no status: not a printer
+}
+
+TEST_F(PrinterPortTest, UsbPrinterStatusInTheBiosForm) {
+  struct Case {
+    uint8_t usb, bios;
+  } cases[] = {
+      {0x18, 0x90},  // selected, no error: ready
+      {0x38, 0x38},  // paper empty: busy, paper out, error
+      {0x30, 0x38},
+      {0x08, 0x00},  // not selected: busy
+      {0x10, 0x18},  // an error: busy, error
+      {0xD8, 0x90},  // bits the class does not define are ignored
+  };
+  for (const Case& c : cases) EXPECT_EQ(pc::biosStatusFromUsbLines(c.usb), c.bios) << int(c.usb);
+}
+
+TEST_F(PrinterPortTest, DeviceThatCannotBeOpenedSaysWhy) {
+  const std::string device = dir_ + "/lp1";
+  harness::writeFile(device, "");
+  ASSERT_EQ(chmod(device.c_str(), 0600), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  pc::setPrinterDevicePath("LPT2", device.c_str());
+  // Checked as a user other than the file's owner (root reads everything, so a test run
+  // as root asks as "nobody").
+  const int result = harness::inChild([] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 2;
+    const pc::ParallelPortCheck check = pc::checkParallelPort(1);
+    return check.openError == EACCES && check.status == pc::PRINTER_STATUS_TIME_OUT ? 0 : 1;
+  });
+  EXPECT_EQ(result, 0);
 }
 
 }  // namespace

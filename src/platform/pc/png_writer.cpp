@@ -1,12 +1,12 @@
 // PNG images of the framebuffer with libpng: 4-bit indexed pixels and the standard palette.
-#include "platform/terminal/png_writer.h"
+#include "platform/pc/png_writer.h"
 
 #include <png.h>
 
 #include <cstdio>
 #include <vector>
 
-namespace terminal {
+namespace pc {
 namespace {
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -16,8 +16,21 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void noFlush(png_structp) {}
 
+const PngPalette& screenColours() {
+  static PngPalette colours;
+  for (int i = 0; i < 16; ++i) colours[i] = paletteRgb(i);
+  return colours;
+}
+
+struct PngRegion {
+  int x, y, width, height;
+  int scale;
+};
+
 // Encodes into out; false when libpng reports an error.
-bool encode(const pc::Framebuffer& fb, int x, int y, int width, int height, std::string& out) {
+bool encode(const Framebuffer& fb, const PngRegion& r, const PngPalette& colours,
+            std::string& out) {
+  const int width = r.width * r.scale, height = r.height * r.scale;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -35,7 +48,7 @@ bool encode(const pc::Framebuffer& fb, int x, int y, int width, int height, std:
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
-    uint32_t rgb = pc::paletteRgb(i);
+    uint32_t rgb = colours[i];
     palette[i].red = static_cast<png_byte>(rgb >> 16);
     palette[i].green = static_cast<png_byte>(rgb >> 8);
     palette[i].blue = static_cast<png_byte>(rgb);
@@ -43,12 +56,11 @@ bool encode(const pc::Framebuffer& fb, int x, int y, int width, int height, std:
   png_set_PLTE(png, info, palette, 16);
   png_set_compression_level(png, 6);
   png_write_info(png, info);
-  for (int r = 0; r < height; ++r) {
-    const uint8_t* src = &fb.pixels[static_cast<size_t>(y + r) * fb.width + x];
-    for (int c = 0; c < width; c += 2) {
-      uint8_t hi = src[c] & 15, lo = c + 1 < width ? src[c + 1] & 15 : 0;
-      row[c / 2] = static_cast<png_byte>(hi << 4 | lo);
-    }
+  for (int line = 0; line < height; ++line) {
+    const uint8_t* src = &fb.pixels[static_cast<size_t>(r.y + line / r.scale) * fb.width + r.x];
+    auto pixel = [&](int c) { return c < width ? src[c / r.scale] & 15 : 0; };
+    for (int c = 0; c < width; c += 2)
+      row[c / 2] = static_cast<png_byte>(pixel(c) << 4 | pixel(c + 1));
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
@@ -58,7 +70,7 @@ bool encode(const pc::Framebuffer& fb, int x, int y, int width, int height, std:
 
 }  // namespace
 
-std::string framebufferPng(const pc::Framebuffer& fb, int x, int y, int width, int height) {
+std::string framebufferPng(const Framebuffer& fb, int x, int y, int width, int height) {
   if (x < 0) {
     width += x;
     x = 0;
@@ -70,16 +82,26 @@ std::string framebufferPng(const pc::Framebuffer& fb, int x, int y, int width, i
   if (x + width > fb.width) width = fb.width - x;
   if (y + height > fb.height) height = fb.height - y;
   std::string out;
-  if (width <= 0 || height <= 0 || fb.pixels.size() < static_cast<size_t>(fb.width) * fb.height) return out;
-  if (!encode(fb, x, y, width, height, out)) out.clear();
+  if (width <= 0 || height <= 0 || fb.pixels.size() < static_cast<size_t>(fb.width) * fb.height)
+    return out;
+  if (!encode(fb, {x, y, width, height, 1}, screenColours(), out)) out.clear();
   return out;
 }
 
-std::string framebufferPng(const pc::Framebuffer& fb) {
+std::string framebufferPng(const Framebuffer& fb) {
   return framebufferPng(fb, 0, 0, fb.width, fb.height);
 }
 
-int writeFramebufferPng(const pc::Framebuffer& fb, const std::string& path) {
+std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette) {
+  std::string out;
+  if (scale < 1 || fb.width <= 0 || fb.height <= 0 ||
+      fb.pixels.size() < static_cast<size_t>(fb.width) * fb.height)
+    return out;
+  if (!encode(fb, {0, 0, fb.width, fb.height, scale}, palette, out)) out.clear();
+  return out;
+}
+
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
   std::string bytes = framebufferPng(fb);
   if (bytes.empty()) return -1;
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -89,4 +111,4 @@ int writeFramebufferPng(const pc::Framebuffer& fb, const std::string& path) {
   return ok ? 0 : -1;
 }
 
-}  // namespace terminal
+}  // namespace pc

@@ -1,0 +1,65 @@
+// fishin-almanac --chart: the chart drawn by the chart's own code and written as a PNG file.
+#include "almanac/chart_picture.h"
+
+#include <cstdlib>
+
+#include "almanac/site_day_arguments.h"
+#include "chart/day_chart.h"
+#include "places/gazetteer.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/graphics.h"
+#include "platform/pc/png_writer.h"
+
+namespace almanac {
+namespace {
+
+// The chart's pauses (for a person to watch it being drawn) cost nothing here.
+constexpr int32_t ANY_INSTANT = 0;
+
+// Names that stand for headings and dividers in the town lists, not for a town.
+bool isTownName(const char* name) { return name[0] != '\0' && name[0] != '#' && name[0] != '-'; }
+
+}  // namespace
+
+const char* chartPictureUsage() {
+  return "usage: fishin-almanac --chart FILE.png LATITUDE_DDMM LONGITUDE_DDDMM(west) ZONE(5-10) "
+         "MONTH(1-12) DAY";
+}
+
+void chartPlaceName(int latitude, int longitude, int zone, char* out, int size) {
+  for (int16_t r = 0; r < places::regionCount(); ++r)
+    for (int16_t a = 0; a < places::areaCount(r); ++a) {
+      if (places::areaTimeZone(r, a) != zone) continue;
+      for (int16_t t = 0; t < places::townCount(r, a); ++t)
+        if (places::townLatitude(r, a, t) == latitude &&
+            places::townLongitude(r, a, t) == longitude && isTownName(places::townName(r, a, t))) {
+          std::snprintf(out, static_cast<size_t>(size), "%s", places::townName(r, a, t));
+          return;
+        }
+    }
+  std::snprintf(out, static_cast<size_t>(size), "%d\xf8%02d' %c %d\xf8%02d' %c",
+                std::abs(latitude) / 100, std::abs(latitude) % 100, latitude < 0 ? 'S' : 'N',
+                std::abs(longitude) / 100, std::abs(longitude) % 100, longitude < 0 ? 'E' : 'W');
+}
+
+int runChartPicture(int argc, const char* const* argv, std::FILE*, std::FILE* err) {
+  SiteDayArguments site;
+  if (argc != 6 || argv[0][0] == '\0' || !parseSiteDayArguments(argv + 1, site)) {
+    std::fprintf(err, "%s\n", chartPictureUsage());
+    return CHART_PICTURE_BAD_ARGUMENTS;
+  }
+  char name[64];
+  chartPlaceName(site.latitude, site.longitude, site.zone, name, sizeof name);
+  pc::useVirtualClock(ANY_INSTANT);
+  chart::drawDayChart(name, site.latitude, site.longitude, site.zone, site.month - 1, site.day);
+  const int written = pc::writeFramebufferPng(pc::framebuffer(), argv[0]);
+  pc::closeGraphics();
+  if (written != 0) {
+    std::fprintf(err, "fishin-almanac: could not write %s\n", argv[0]);
+    return CHART_PICTURE_WRITE_FAILED;
+  }
+  return 0;
+}
+
+}  // namespace almanac

@@ -1,0 +1,23 @@
+// The chart of a place and day as a 640 x 480 PNG file, in the chart's own colours.
+#pragma once
+#include <cstdio>
+
+namespace almanac {
+
+constexpr int CHART_PICTURE_BAD_ARGUMENTS = 2;
+constexpr int CHART_PICTURE_WRITE_FAILED = 1;
+
+// The name the chart's title gives a place: the first gazetteer town at exactly these
+// coordinates in an area of this zone, otherwise the coordinates themselves
+// ("37\xf8" "02' N 88\xf8" "03' W"). Written into out.
+void chartPlaceName(int latitude, int longitude, int zone, char* out, int size);
+
+// For the arguments FILE LATITUDE_DDMM LONGITUDE_DDDMM ZONE MONTH DAY: draws the chart as
+// the chart screen shows it when it opens (chart::drawDayChart) and writes it to FILE as a
+// PNG. 0; CHART_PICTURE_WRITE_FAILED with a message on err when the file could not be
+// written; bad arguments get a one-line usage on err and CHART_PICTURE_BAD_ARGUMENTS.
+int runChartPicture(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+const char* chartPictureUsage();
+
+}  // namespace almanac

@@ -1,0 +1,61 @@
+// The chart picture: the screen on white at four times its size, as a PNG, written or sent to CUPS.
+#include "print/picture_print.h"
+
+#include <cstring>
+
+#include "platform/pc/cups_printer.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/png_writer.h"
+#include "print/print_output.h"
+#include "print/printer_dialog.h"
+
+namespace print {
+namespace {
+
+constexpr int SCREEN_BLACK = 0;
+constexpr int SCREEN_WHITE = 15;
+constexpr uint32_t PAPER_WHITE = 0xFFFFFF;
+constexpr uint32_t INK_BLACK = 0x000000;
+
+bool writePictureFile(const char* name, const std::string& png) {
+  if (!openPrintOutput(name)) return false;
+  outputBytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+  closePrintOutput();
+  return !printOutputShortWrite();
+}
+
+}  // namespace
+
+bool isPicturePort(const char* port) {
+  return std::strcmp(port, CUPS_PORT_NAME) == 0 || isPortFileName(port, PICTURE_FILE_EXTENSION);
+}
+
+std::string chartPicturePng() {
+  pc::PngPalette paper;
+  for (int c = 0; c < 16; ++c) paper[c] = pc::paletteRgb(c);
+  paper[SCREEN_BLACK] = PAPER_WHITE;
+  paper[SCREEN_WHITE] = INK_BLACK;
+  return pc::framebufferPng(pc::framebuffer(), PICTURE_SCALE, paper);
+}
+
+PicturePrintOutcome printChartPicture(const char* port, const char* title) {
+  PicturePrintOutcome outcome;
+  const std::string png = chartPicturePng();
+  if (png.empty()) {
+    outcome.failed = true;
+    return outcome;
+  }
+  if (std::strcmp(port, CUPS_PORT_NAME) != 0) {
+    outcome.failed = !writePictureFile(port, png);
+    return outcome;
+  }
+  const pc::CupsJobOutcome job = pc::sendCupsJob(png, "image/png", title);
+  if (job.result == pc::CupsJobResult::SENT) return outcome;
+  outcome.failed = true;
+  outcome.message =
+      job.result == pc::CupsJobResult::NO_DESTINATION ? NO_CUPS_PRINTER_MESSAGE : job.error;
+  if (outcome.message.empty()) outcome.message = NO_CUPS_PRINTER_MESSAGE;
+  return outcome;
+}
+
+}  // namespace print

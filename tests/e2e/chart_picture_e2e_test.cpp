@@ -1,0 +1,91 @@
+// End-to-end tests of fishin-almanac --chart: the PNG equals the framebuffer of the chart shown for that day.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/chart_screen.h"
+#include "harness/headless_pc.h"
+#include "harness/png_image.h"
+#include "harness/temp_dir.h"
+#include "harness/tmux_session.h"
+#include "places/gazetteer.h"
+#include "platform/pc/framebuffer.h"
+#include "platform/pc/graphics.h"
+#include "selection/selection.h"
+
+namespace {
+
+struct Town {
+  int16_t region, area, town;
+};
+
+// The framebuffer of the chart screen for the town and day, as it stands when the chart
+// waits for its first key.
+std::vector<uint8_t> chartShown(const Town& t, int month, int day, const char* zone) {
+  harness::HeadlessPc pc(769003200, zone);
+  pc::setDetectedAdapter(pc::VGA);
+  selection::Selection& s = selection::current();
+  s.placeName = places::townName(t.region, t.area, t.town);
+  s.latitude = places::townLatitude(t.region, t.area, t.town);
+  s.longitude = places::townLongitude(t.region, t.area, t.town);
+  s.timeZone = places::areaTimeZone(t.region, t.area);
+  s.month = static_cast<int16_t>(month - 1);
+  s.day = static_cast<int16_t>(day);
+  chart::startChartGraphics();
+  chart::drawChartDisplay();
+  pc.input().key(27);
+  chart::chartKeyLoop();
+  std::vector<uint8_t> pixels = pc::framebuffer().pixels;
+  pc::closeGraphics();
+  return pixels;
+}
+
+int runAlmanac(const char* zone, const std::string& arguments) {
+  int status = -1;
+  harness::runCommand("env TZ=" + harness::shellQuote(zone) + " " +
+                          harness::shellQuote(harness::binaryPath("fishin-almanac")) + " " +
+                          arguments + " 2>/dev/null",
+                      &status);
+  return status;
+}
+
+TEST(ChartPictureE2e, ThePictureIsTheChartShownForThatPlaceAndDay) {
+  struct Case {
+    Town town;
+    int month, day;
+    const char* zone;
+  } cases[] = {{{0, 0, 0}, 9, 10, "EST5EDT"},
+               {{3, 10, 0}, 12, 24, "EST5EDT"},
+               {{8, 13, 1}, 6, 21, "CST6CDT"}};
+  const harness::TempDir dir("chart_picture");
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> shown = chartShown(c.town, c.month, c.day, c.zone);
+    const std::string file = dir.file("chart.png");
+    const Town& t = c.town;
+    const std::string place = std::to_string(places::townLatitude(t.region, t.area, t.town)) + " " +
+                              std::to_string(places::townLongitude(t.region, t.area, t.town)) +
+                              " " + std::to_string(places::areaTimeZone(t.region, t.area));
+    ASSERT_EQ(runAlmanac(c.zone, "--chart " + harness::shellQuote(file) + " " + place + " " +
+                                     std::to_string(c.month) + " " + std::to_string(c.day)),
+              0)
+        << place;
+    const harness::RgbImage image = harness::decodePng(harness::readFile(file));
+    ASSERT_EQ(image.width, 640);
+    ASSERT_EQ(image.height, 480);
+    int differing = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        differing += image.at(x, y) != pc::paletteRgb(shown[static_cast<size_t>(y) * 640 + x]);
+    EXPECT_EQ(differing, 0) << place << " " << c.month << "/" << c.day;
+  }
+}
+
+TEST(ChartPictureE2e, BadArgumentsAndAnUnwritableFileFail) {
+  EXPECT_EQ(runAlmanac("EST5EDT", "--chart 3710 8516 6 9 10"), 2);
+  EXPECT_EQ(runAlmanac("EST5EDT", "--chart x.png 3710 8516 6 9 31"), 2);
+  EXPECT_EQ(runAlmanac("EST5EDT", "--chart /nonexistent-dir/x.png 3710 8516 6 9 10"), 1);
+}
+
+}  // namespace
