@@ -10,11 +10,6 @@
 
 namespace almanac {
 
-const char* activityCurveUsage() {
-  return "usage: fishin-almanac --curve [--json] [--year YYYY] LATITUDE_DDMM "
-         "LONGITUDE_DDDMM(west) ZONE(5-10) MONTH(1-12) DAY";
-}
-
 int printActivityCurve(std::FILE* out, int latitude, int longitude, int zone, int month, int day,
                        int year, bool json) {
   const float* curve = chart::computeDayCurve(latitude, longitude, zone, month - 1, day, year);

@@ -22,6 +22,4 @@ int printActivityCurve(std::FILE* out, int latitude, int longitude, int zone, in
 // CURVE_REPORT_BAD_ARGUMENTS.
 int runActivityCurve(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
-const char* activityCurveUsage();
-
 }  // namespace almanac

@@ -46,7 +46,7 @@ bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
       }
       const char* problem = selection::yearProblem(argv[++i]);
       if (problem) {
-        why = std::string("--year ") + argv[i] + ": the year " + problem;
+        why = std::string("--year ") + (*argv[i] ? argv[i] : "\"\"") + ": the year " + problem;
         return false;
       }
       selection::parseYear(argv[i], options.year);

@@ -98,11 +98,6 @@ bool parseAlmanacRequest(int argc, const char* const* argv, AlmanacRequest& r, s
   return positional == 5 || readNumberArgument("days", a[5], 1, daysOfYear, r.days, why);
 }
 
-const char* almanacTableUsage() {
-  return "usage: fishin-almanac [--hours] [--json] [--year YYYY] LATITUDE_DDMM "
-         "LONGITUDE_DDDMM(west) ZONE(5-10) MONTH(1-12) DAY [DAYS(1-366)]";
-}
-
 int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   AlmanacRequest request;
   std::string why;

@@ -25,9 +25,6 @@ struct AlmanacRequest {
 bool parseAlmanacRequest(int argc, const char* const* argv, AlmanacRequest& request,
                          std::string& why);
 
-// The usage text of the table (one line, without a newline).
-const char* almanacTableUsage();
-
 // Runs the table for the arguments after the program name:
 //   [--hours] [--json] [--year YYYY] LATITUDE_DDMM LONGITUDE_DDDMM ZONE MONTH DAY [DAYS]
 // Prints the header and one line per day to out (or the JSON array) and returns 0; bad

@@ -51,9 +51,10 @@ bool parseSiteDayArguments(const char* const* texts, SiteDayArguments& out, std:
       !readNumberArgument("zone", texts[2], 5, 10, out.zone, why) ||
       !readNumberArgument("month", texts[3], 1, 12, out.month, why))
     return false;
-  if (readNumberArgument("day", texts[4], 1, pc::daysInMonth(year, out.month), out.day, why))
-    return true;
-  why += " of " + std::string(selection::monthNames[out.month - 1]) + " " + std::to_string(year);
+  const int length = pc::daysInMonth(year, out.month);
+  if (readNumberArgument("day", texts[4], 1, length, out.day, why)) return true;
+  if (parseWholeNumber(texts[4], 1, 31, out.day))  // a day that other months have
+    why += " in " + std::string(selection::monthNames[out.month - 1]) + " " + std::to_string(year);
   return false;
 }
 

@@ -17,7 +17,8 @@ int readProgramArguments(int argc, const char* const* argv, std::FILE* err) {
     const char* text = argv[++i];
     int year = 0;
     if (!selection::parseYear(text, year)) {
-      std::fprintf(err, "fishin: --year %s: the year %s\n", text, selection::yearProblem(text));
+      std::fprintf(err, "fishin: --year %s: the year %s\n", *text ? text : "\"\"",
+                   selection::yearProblem(text));
       return ARGUMENTS_BAD;
     }
     selection::current().year = static_cast<int16_t>(year);
