@@ -4,7 +4,7 @@
 
 namespace chart {
 
-// Fills astro::dayEvents() for the Selection's place and day of year;
+// Fills astro::dayEvents() for the Selection's place, day and year;
 // startTime is 16:00 local on the day before (the chart's start).
 void computeSelectedDayEvents(int64_t startTime);
 

@@ -1,4 +1,4 @@
-// The one Selection of place and day, the fixed year and its month tables.
+// The one Selection of place and day, its year and the month tables of that year.
 #pragma once
 #include <cstdint>
 
