@@ -3,12 +3,13 @@
 # "test" (the default) for that and everything the tests, benchmarks and fuzz runs use.
 set -euo pipefail
 set_name="${1:-test}"
-packages=(build-essential cmake pkg-config libncurses-dev libpng-dev libcups2-dev)
+packages=(build-essential cmake pkg-config libncurses-dev libpng-dev libcups2-dev tzdata)
 case "$set_name" in
   run) ;;
   test)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev ncurses-term procps util-linux
-               libnova-dev tmux python3 clang libclang-rt-14-dev cups-daemon cups-client)
+               libnova-dev tmux python3 python3-ephem clang libclang-rt-14-dev cups-daemon
+               cups-client)
     ;;
   *)
     echo "usage: $0 [run|test]" >&2

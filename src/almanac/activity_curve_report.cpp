@@ -1,32 +1,50 @@
 // Prints the smoothed activity curve of a place and day, computed as the 640 x 480 chart does.
 #include "almanac/activity_curve_report.h"
 
+#include <string>
+
+#include "almanac/almanac_options.h"
 #include "almanac/site_day_arguments.h"
 #include "chart/activity_curve.h"
 #include "chart/day_curve.h"
 
 namespace almanac {
 
-const char* activityCurveUsage() {
-  return "usage: fishin-almanac --curve LATITUDE_DDMM LONGITUDE_DDDMM(west) ZONE(5-10) "
-         "MONTH(1-12) DAY";
-}
-
-int printActivityCurve(std::FILE* out, int latitude, int longitude, int zone, int month, int day) {
-  const float* curve = chart::computeDayCurve(latitude, longitude, zone, month - 1, day);
-  for (int x = 0; x < chart::CURVE_COLUMNS; ++x)
-    if (std::fprintf(out, "%d %.6f\n", x, static_cast<double>(curve[x])) < 0)
-      return CURVE_REPORT_OUTPUT_FAILED;
+int printActivityCurve(std::FILE* out, int latitude, int longitude, int zone, int month, int day,
+                       int year, bool json) {
+  const float* curve = chart::computeDayCurve(latitude, longitude, zone, month - 1, day, year);
+  if (json && std::fputs("[\n", out) < 0) return CURVE_REPORT_OUTPUT_FAILED;
+  for (int x = 0; x < chart::CURVE_COLUMNS; ++x) {
+    const double value = static_cast<double>(curve[x]);
+    const bool last = x == chart::CURVE_COLUMNS - 1;
+    const int written = json ? std::fprintf(out, "{\"x\":%d,\"value\":%.6f}%s\n", x, value,
+                                            last ? "" : ",")
+                             : std::fprintf(out, "%d %.6f\n", x, value);
+    if (written < 0) return CURVE_REPORT_OUTPUT_FAILED;
+  }
+  if (json && std::fputs("]\n", out) < 0) return CURVE_REPORT_OUTPUT_FAILED;
   return std::fflush(out) == 0 ? 0 : CURVE_REPORT_OUTPUT_FAILED;
 }
 
 int runActivityCurve(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  AlmanacOptions options;
   SiteDayArguments site;
-  if (argc != 5 || !parseSiteDayArguments(argv, site)) {
-    std::fprintf(err, "%s\n", activityCurveUsage());
+  std::string why;
+  if (!parseAlmanacOptions(argc, argv, OPTION_YEAR | OPTION_JSON, options, why)) {
+    complain(err, why);
     return CURVE_REPORT_BAD_ARGUMENTS;
   }
-  return printActivityCurve(out, site.latitude, site.longitude, site.zone, site.month, site.day);
+  if (options.positional.size() != 5) {
+    complain(err, "--curve takes LATITUDE LONGITUDE ZONE MONTH DAY, not " +
+                      argumentCount(options.positional.size()));
+    return CURVE_REPORT_BAD_ARGUMENTS;
+  }
+  if (!parseSiteDayArguments(options.positional.data(), site, why, options.year)) {
+    complain(err, why);
+    return CURVE_REPORT_BAD_ARGUMENTS;
+  }
+  return printActivityCurve(out, site.latitude, site.longitude, site.zone, site.month, site.day,
+                            options.year, options.json);
 }
 
 }  // namespace almanac

@@ -19,26 +19,29 @@ void fail(const char* what) {
 }
 
 bool validDegreesMinutes(int value, int limit) {
-  return value >= -limit && value <= limit && std::abs(value) % 100 < 60;
+  return value >= 1 && value <= limit && value % 100 < 60;
 }
 
-// A day that 1994 has: the calendar gives it back unchanged.
-bool dayOf1994(int month, int day) {
-  int year = 0, m = 0, d = 0;
-  pc::civilFromDays(pc::daysFromCivil(selection::SELECTION_YEAR, month, day), year, m, d);
-  return year == selection::SELECTION_YEAR && m == month && d == day;
+// A day that the year has: the calendar gives it back unchanged.
+bool dayOfYear(int year, int month, int day) {
+  int y = 0, m = 0, d = 0;
+  pc::civilFromDays(pc::daysFromCivil(year, month, day), y, m, d);
+  return y == year && m == month && d == day;
 }
 
 void checkValid(const almanac::AlmanacRequest& r) {
+  if (r.year < selection::FIRST_YEAR || r.year > selection::LAST_YEAR) fail("year");
   if (!validDegreesMinutes(r.site.latitude, 9000)) fail("latitude");
   if (!validDegreesMinutes(r.site.longitude, 18000)) fail("longitude");
   if (r.site.zone < 5 || r.site.zone > 10) fail("zone");
-  if (r.site.month < 1 || r.site.month > 12 || !dayOf1994(r.site.month, r.site.day)) fail("day");
-  if (r.days < 1 || r.days > almanac::ALMANAC_MAX_DAYS) fail("days");
+  if (r.site.month < 1 || r.site.month > 12 || !dayOfYear(r.year, r.site.month, r.site.day))
+    fail("day");
+  if (r.days < 1 || r.days > (pc::isLeapYear(r.year) ? 366 : 365)) fail("days");
 }
 
 bool same(const almanac::AlmanacRequest& a, const almanac::AlmanacRequest& b) {
-  return a.decimalHours == b.decimalHours && a.site.latitude == b.site.latitude &&
+  return a.decimalHours == b.decimalHours && a.json == b.json && a.year == b.year &&
+         a.site.latitude == b.site.latitude &&
          a.site.longitude == b.site.longitude && a.site.zone == b.site.zone &&
          a.site.month == b.site.month && a.site.day == b.site.day && a.days == b.days;
 }
@@ -60,19 +63,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   argv.push_back(nullptr);
 
   almanac::AlmanacRequest request;
-  if (!almanac::parseAlmanacRequest(static_cast<int>(texts.size()), argv.data(), request)) return 0;
+  std::string why;
+  if (!almanac::parseAlmanacRequest(static_cast<int>(texts.size()), argv.data(), request, why)) {
+    if (why.empty()) fail("a refusal without a reason");
+    return 0;
+  }
   checkValid(request);
 
   // The accepted values, written out as plain numbers, are read back the same.
   std::vector<std::string> again;
   if (request.decimalHours) again.push_back("--hours");
+  if (request.json) again.push_back("--json");
+  again.push_back("--year");
+  again.push_back(std::to_string(request.year));
   for (int v : {request.site.latitude, request.site.longitude, request.site.zone, request.site.month,
                 request.site.day, request.days})
     again.push_back(std::to_string(v));
   std::vector<const char*> againArgv;
   for (const std::string& t : again) againArgv.push_back(t.c_str());
   almanac::AlmanacRequest reread;
-  if (!almanac::parseAlmanacRequest(static_cast<int>(again.size()), againArgv.data(), reread) ||
+  if (!almanac::parseAlmanacRequest(static_cast<int>(again.size()), againArgv.data(), reread,
+                                    why) ||
       !same(request, reread))
     fail("the accepted values read back differently");
   return 0;

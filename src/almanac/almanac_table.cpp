@@ -4,30 +4,46 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
+#include "almanac/almanac_options.h"
 #include "almanac/site_day_arguments.h"
 #include "astro/day_events.h"
 #include "chart/hours_minutes.h"
 #include "chart/time_base.h"
 #include "platform/pc/calendar.h"
-#include "selection/selection.h"
 
 namespace almanac {
 namespace {
 
 constexpr int CHOSEN_DAY = 1;  // each printed day is day 1 of its run
 
-// "hh:mm" rounded as the chart rounds its clock texts, or decimal hours.
-void printTime(std::FILE* out, bool decimalHours, bool missing, double hours) {
-  if (missing) {
+// "hh:mm" rounded as the chart rounds its clock texts.
+std::string clockText(double hours) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%s", chart::formatHoursMinutes(hours));
+  if (text[0] == ' ') text[0] = '0';
+  return text;
+}
+
+// One time field: ",hh:mm" or ",hours", ",--:--" when missing; in JSON a string, a number
+// or null.
+void printTime(std::FILE* out, const AlmanacRequest& r, const char* name, bool missing,
+               double hours) {
+  if (r.json) {
+    std::fprintf(out, ",\"%s\":", name);
+    if (missing)
+      std::fputs("null", out);
+    else if (r.decimalHours)
+      std::fprintf(out, "%.6f", hours);
+    else
+      std::fprintf(out, "\"%s\"", clockText(hours).c_str());
+  } else if (missing) {
     std::fputs(",--:--", out);
-  } else if (decimalHours) {
+  } else if (r.decimalHours) {
     std::fprintf(out, ",%.6f", hours);
   } else {
-    char text[16];
-    std::snprintf(text, sizeof text, "%s", chart::formatHoursMinutes(hours));
-    if (text[0] == ' ') text[0] = '0';
-    std::fprintf(out, ",%s", text);
+    std::fprintf(out, ",%s", clockText(hours).c_str());
   }
 }
 
@@ -38,59 +54,66 @@ bool setMissing(int flags) {
   return (flags & (astro::SET_NOT_FOUND | astro::NEVER_RISES | astro::NO_RISE_SET)) != 0;
 }
 
-void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int day) {
+void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int day, bool first) {
   // The run starts where the chart's window does: 16:00 local standard time of the day before.
-  chart::prepareTimeBase(month - 1, day);
+  chart::prepareTimeBase(month - 1, day, year);
   astro::computeDayEventsFor(r.site.latitude, r.site.longitude, r.site.zone, year, month - 1, day,
                              chart::timeBase().chartStart);
 
   const astro::DayEvents& e = astro::dayEvents();
   const astro::DaySearchFlags& f = astro::daySearchFlags();
   const int k = CHOSEN_DAY;
-  std::fprintf(out, "%04d-%02d-%02d", year, month, day);
-  printTime(out, r.decimalHours, riseMissing(f.sun[k]), e.sunRise[k]);
-  printTime(out, r.decimalHours, setMissing(f.sun[k]), e.sunSet[k]);
-  printTime(out, r.decimalHours, riseMissing(f.moon[k]), e.moonRise[k]);
-  printTime(out, r.decimalHours, setMissing(f.moon[k]), e.moonSet[k]);
-  std::fprintf(out, ",%.2f,%.3f\n", e.moonPhase[k], e.moonNearness[k]);
+  if (r.json)
+    std::fprintf(out, "%s{\"date\":\"%04d-%02d-%02d\"", first ? "" : ",\n", year, month, day);
+  else
+    std::fprintf(out, "%04d-%02d-%02d", year, month, day);
+  printTime(out, r, "sunrise", riseMissing(f.sun[k]), e.sunRise[k]);
+  printTime(out, r, "sunset", setMissing(f.sun[k]), e.sunSet[k]);
+  printTime(out, r, "moonrise", riseMissing(f.moon[k]), e.moonRise[k]);
+  printTime(out, r, "moonset", setMissing(f.moon[k]), e.moonSet[k]);
+  if (r.json)
+    std::fprintf(out, ",\"phase\":%.2f,\"nearness\":%.3f}", e.moonPhase[k], e.moonNearness[k]);
+  else
+    std::fprintf(out, ",%.2f,%.3f\n", e.moonPhase[k], e.moonNearness[k]);
 }
 
 }  // namespace
 
-bool parseAlmanacRequest(int argc, const char* const* argv, AlmanacRequest& r) {
-  int i = 0;
-  if (i < argc && std::strcmp(argv[i], "--hours") == 0) {
-    r.decimalHours = true;
-    ++i;
+bool parseAlmanacRequest(int argc, const char* const* argv, AlmanacRequest& r, std::string& why) {
+  AlmanacOptions options;
+  if (!parseAlmanacOptions(argc, argv, OPTION_YEAR | OPTION_JSON | OPTION_HOURS, options, why))
+    return false;
+  r.decimalHours = options.decimalHours;
+  r.json = options.json;
+  r.year = options.year;
+  const size_t positional = options.positional.size();
+  if (positional != 5 && positional != 6) {
+    why = "the table takes LATITUDE LONGITUDE ZONE MONTH DAY [DAYS], not " +
+          argumentCount(positional);
+    return false;
   }
-  int positional = argc - i;
-  if (positional != 5 && positional != 6) return false;
-  const char* const* a = argv + i;
-  if (!parseSiteDayArguments(a, r.site)) return false;
-  if (positional == 6 && !parseWholeNumber(a[5], 1, ALMANAC_MAX_DAYS, r.days)) return false;
-  return true;
-}
-
-const char* almanacTableUsage() {
-  return "usage: fishin-almanac [--hours] LATITUDE_DDMM LONGITUDE_DDDMM(west) ZONE(5-10) "
-         "MONTH(1-12) DAY [DAYS(1-365)]";
+  const char* const* a = options.positional.data();
+  if (!parseSiteDayArguments(a, r.site, why, r.year)) return false;
+  const int daysOfYear = pc::isLeapYear(r.year) ? 366 : 365;
+  return positional == 5 || readNumberArgument("days", a[5], 1, daysOfYear, r.days, why);
 }
 
 int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   AlmanacRequest request;
-  if (!parseAlmanacRequest(argc, argv, request)) {
-    std::fprintf(err, "%s\n", almanacTableUsage());
+  std::string why;
+  if (!parseAlmanacRequest(argc, argv, request, why)) {
+    complain(err, why);
     return ALMANAC_BAD_ARGUMENTS;
   }
-  std::fputs("date,sunrise,sunset,moonrise,moonset,phase,nearness\n", out);
-  int64_t first =
-      pc::daysFromCivil(selection::SELECTION_YEAR, request.site.month, request.site.day);
+  std::fputs(request.json ? "[\n" : "date,sunrise,sunset,moonrise,moonset,phase,nearness\n", out);
+  int64_t first = pc::daysFromCivil(request.year, request.site.month, request.site.day);
   for (int i = 0; i < request.days; ++i) {
     int year = 0, month = 0, day = 0;
     pc::civilFromDays(first + i, year, month, day);
-    if (year != selection::SELECTION_YEAR) break;  // the table ends with 31 December
-    printDay(out, request, year, month, day);
+    if (year != request.year) break;  // the table ends with 31 December
+    printDay(out, request, year, month, day, i == 0);
   }
+  if (request.json) std::fputs("\n]\n", out);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "fishin-almanac: could not write the table: %s\n", std::strerror(errno));
     return ALMANAC_OUTPUT_FAILED;

@@ -2,7 +2,10 @@
 #include "almanac/chart_picture.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "almanac/almanac_options.h"
 #include "almanac/site_day_arguments.h"
 #include "chart/day_chart.h"
 #include "places/gazetteer.h"
@@ -22,11 +25,6 @@ bool isTownName(const char* name) { return name[0] != '\0' && name[0] != '#' && 
 
 }  // namespace
 
-const char* chartPictureUsage() {
-  return "usage: fishin-almanac --chart FILE.png LATITUDE_DDMM LONGITUDE_DDDMM(west) ZONE(5-10) "
-         "MONTH(1-12) DAY";
-}
-
 void chartPlaceName(int latitude, int longitude, int zone, char* out, int size) {
   for (int16_t r = 0; r < places::regionCount(); ++r)
     for (int16_t a = 0; a < places::areaCount(r); ++a) {
@@ -44,19 +42,37 @@ void chartPlaceName(int latitude, int longitude, int zone, char* out, int size) 
 }
 
 int runChartPicture(int argc, const char* const* argv, std::FILE*, std::FILE* err) {
+  AlmanacOptions options;
   SiteDayArguments site;
-  if (argc != 6 || argv[0][0] == '\0' || !parseSiteDayArguments(argv + 1, site)) {
-    std::fprintf(err, "%s\n", chartPictureUsage());
+  std::string why;
+  if (!parseAlmanacOptions(argc, argv, OPTION_YEAR, options, why)) {
+    complain(err, why);
     return CHART_PICTURE_BAD_ARGUMENTS;
   }
+  const std::vector<const char*>& args = options.positional;
+  if (args.size() != 6) {
+    complain(err, "--chart takes FILE.png LATITUDE LONGITUDE ZONE MONTH DAY, not " +
+                      argumentCount(args.size()));
+    return CHART_PICTURE_BAD_ARGUMENTS;
+  }
+  if (args[0][0] == '\0') {
+    complain(err, "--chart needs a file name");
+    return CHART_PICTURE_BAD_ARGUMENTS;
+  }
+  if (!parseSiteDayArguments(args.data() + 1, site, why, options.year)) {
+    complain(err, why);
+    return CHART_PICTURE_BAD_ARGUMENTS;
+  }
+  const char* file = args[0];
   char name[64];
   chartPlaceName(site.latitude, site.longitude, site.zone, name, sizeof name);
   pc::useVirtualClock(ANY_INSTANT);
-  chart::drawDayChart(name, site.latitude, site.longitude, site.zone, site.month - 1, site.day);
-  const int written = pc::writeFramebufferPng(pc::framebuffer(), argv[0]);
+  chart::drawDayChart(name, site.latitude, site.longitude, site.zone, options.year, site.month - 1,
+                      site.day);
+  const int written = pc::writeFramebufferPng(pc::framebuffer(), file);
   pc::closeGraphics();
   if (written != 0) {
-    std::fprintf(err, "fishin-almanac: could not write %s\n", argv[0]);
+    std::fprintf(err, "fishin-almanac: could not write %s\n", file);
     return CHART_PICTURE_WRITE_FAILED;
   }
   return 0;

@@ -12,12 +12,11 @@ constexpr int CHART_PICTURE_WRITE_FAILED = 1;
 // ("37\xf8" "02' N 88\xf8" "03' W"). Written into out.
 void chartPlaceName(int latitude, int longitude, int zone, char* out, int size);
 
-// For the arguments FILE LATITUDE_DDMM LONGITUDE_DDDMM ZONE MONTH DAY: draws the chart as
+// For the arguments FILE LATITUDE_DDMM LONGITUDE_DDDMM ZONE MONTH DAY (and --year YYYY
+// anywhere among them): draws the chart as
 // the chart screen shows it when it opens (chart::drawDayChart) and writes it to FILE as a
 // PNG. 0; CHART_PICTURE_WRITE_FAILED with a message on err when the file could not be
-// written; bad arguments get a one-line usage on err and CHART_PICTURE_BAD_ARGUMENTS.
+// written; a bad argument gets a one-line reason on err and CHART_PICTURE_BAD_ARGUMENTS.
 int runChartPicture(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
-
-const char* chartPictureUsage();
 
 }  // namespace almanac

@@ -1,8 +1,11 @@
 // fishin-almanac: prints the computed sun and moon days of a place as a table, apart from the main program.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "almanac/activity_curve_report.h"
+#include "almanac/almanac_options.h"
 #include "almanac/almanac_table.h"
 #include "almanac/chart_picture.h"
 #include "almanac/gazetteer_listing.h"
@@ -12,23 +15,58 @@ namespace {
 
 using ModeRunner = int (*)(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
-// Modes chosen by the first argument; without one of these options the table runs.
+// Modes chosen by their option, wherever it stands among the arguments; the runner gets
+// the other arguments in order. Without one of these options the table runs.
 struct AlmanacMode {
   const char* option;
   ModeRunner run;
 };
 
-int printUsage(int, const char* const*, std::FILE* out, std::FILE*) {
-  std::fprintf(out, "%s\n", almanac::almanacTableUsage());
+const char* const HELP_TEXT =
+    "Sun and moon days of a place, as the fishin' chart computes them.\n"
+    "\n"
+    "  fishin-almanac [--hours] [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY [DAYS]\n"
+    "      one line per day: date, sunrise, sunset, moonrise, moonset, phase, nearness\n"
+    "  fishin-almanac --curve [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
+    "      the 640 values 'x value' of that day's smoothed activity curve\n"
+    "  fishin-almanac --chart FILE.png [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
+    "      that day's chart as the program shows it, a 640 x 480 PNG picture\n"
+    "  fishin-almanac --places [--json]\n"
+    "      the built-in gazetteer, one town a line, fields separated by tabs\n"
+    "  fishin-almanac --help\n"
+    "      this text\n"
+    "\n"
+    "  LATITUDE   DDMM north, 1 to 9000 (3702 is 37 degrees 02 minutes north)\n"
+    "  LONGITUDE  DDDMM west, 1 to 18000 (8803 is 88 degrees 03 minutes west)\n"
+    "  ZONE       whole hours west of Greenwich, 5 to 10\n"
+    "  MONTH DAY  the day, MONTH 1 to 12; DAYS how many days (default 1, up to 31 December)\n"
+    "  --year     the year, 1900 to 2099 (default 1994)\n"
+    "  --hours    times as decimal hours instead of hh:mm\n"
+    "  --json     the same rows as a JSON array of objects\n"
+    "\n"
+    "Times are local clock time, in daylight time where the TZ setting has it on that day.\n";
+
+int printHelp(int argc, const char* const*, std::FILE* out, std::FILE* err) {
+  if (argc != 0) {
+    almanac::complain(err, "--help takes no other arguments");
+    return 2;
+  }
+  std::fputs(HELP_TEXT, out);
   return 0;
 }
 
-int printPlaces(int argc, const char* const*, std::FILE* out, std::FILE* err) {
-  if (argc != 0) {
-    std::fprintf(err, "usage: fishin-almanac --places\n");
+int printPlaces(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  almanac::AlmanacOptions options;
+  std::string why;
+  if (!almanac::parseAlmanacOptions(argc, argv, almanac::OPTION_JSON, options, why)) {
+    almanac::complain(err, why);
     return 2;
   }
-  almanac::printGazetteer(out);
+  if (!options.positional.empty()) {
+    almanac::complain(err, "--places takes no other arguments, not " + almanac::argumentCount(options.positional.size()));
+    return 2;
+  }
+  almanac::printGazetteer(out, options.json);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "fishin-almanac: could not write the listing\n");
     return 1;
@@ -37,7 +75,7 @@ int printPlaces(int argc, const char* const*, std::FILE* out, std::FILE* err) {
 }
 
 const AlmanacMode MODES[] = {
-    {"--help", printUsage},
+    {"--help", printHelp},
     {"--places", printPlaces},
     {"--curve", almanac::runActivityCurve},
     {"--chart", almanac::runChartPicture},
@@ -47,10 +85,14 @@ const AlmanacMode MODES[] = {
 
 int main(int argc, char** argv) {
   pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
-  const char* const* args = argv + 1;
-  int count = argc - 1;
-  for (const AlmanacMode& mode : MODES)
-    if (count > 0 && std::strcmp(args[0], mode.option) == 0)
-      return mode.run(count - 1, args + 1, stdout, stderr);
-  return almanac::runAlmanacTable(count, args, stdout, stderr);
+  std::vector<const char*> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    for (const AlmanacMode& mode : MODES) {
+      if (std::strcmp(args[i], mode.option) != 0) continue;
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+      return mode.run(static_cast<int>(args.size()), args.data(), stdout, stderr);
+    }
+    if (std::strcmp(args[i], "--year") == 0) ++i;  // its value is no mode
+  }
+  return almanac::runAlmanacTable(static_cast<int>(args.size()), args.data(), stdout, stderr);
 }

@@ -9,7 +9,7 @@
 namespace astro {
 namespace {
 
-constexpr int32_t SECONDS_PER_DAY = 86400;
+constexpr int64_t SECONDS_PER_DAY = 86400;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ SiteRecord& siteRecord() {
 }
 
 void computeDayEventsFor(int latitude, int longitude, int timeZone, int year, int month, int day,
-                         int32_t startTime) {
+                         int64_t startTime) {
   SiteRecord& site = siteRecord();
   DayEvents& events = dayEvents();
   DaySearchFlags& flags = daySearchFlags();

@@ -40,6 +40,6 @@ SiteRecord& siteRecord();
 // startTime is 16:00 local on day 0; daylight time for day k is asked of the
 // platform's local-time conversion at startTime + 86400 * k.
 void computeDayEventsFor(int latitude, int longitude, int timeZone, int year, int month, int day,
-                         int32_t startTime);
+                         int64_t startTime);
 
 }  // namespace astro

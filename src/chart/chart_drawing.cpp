@@ -13,6 +13,7 @@
 #include "chart/selected_day_events.h"
 #include "chart/species_season.h"
 #include "chart/time_base.h"
+#include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/graphics.h"
 #include "selection/selection.h"
@@ -143,7 +144,7 @@ void formatPrintTitle(char* out, int size) {
   char name[64];
   tidyName(selection::current().placeName, name);
   std::snprintf(out, static_cast<size_t>(size), "Chart of %s Predictions (%d)", name,
-                selection::SELECTION_YEAR);
+                selection::current().year);
 }
 
 void prepareChart() {
@@ -159,8 +160,7 @@ void prepareChart() {
   char name[64];
   tidyName(s.placeName, name);
   char title[128];
-  std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }", name,
-                selection::SELECTION_YEAR);
+  std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }", name, s.year);
   pc::setColor(15);
   pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
   selectTextStyle(STYLE_PLAIN);
@@ -170,7 +170,7 @@ void prepareChart() {
   pc::setLineStyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
   pc::rectangle(0, g.displayClass == 0 ? 8 : 10, g.maxX, g.maxY);
 
-  prepareTimeBase(s.month, s.day);
+  prepareTimeBase(s.month, s.day, s.year);
 
   drawStyledText(STYLE_HEADING, g.maxX / 2, g.displayClass == 0 ? 9 : 16,
                  "Brindlemar's Fishin' Prediction");
@@ -226,8 +226,12 @@ void drawActivityAxis() {
 
 int seasonDay() {
   const ChartGeometry& g = chartGeometry();
-  int32_t lastColumn = timeBase().chartStart + 360 * (g.maxX - 2);
-  return pc::localTime(lastColumn).yearDay + 2;
+  int64_t lastColumn = timeBase().chartStart + 360 * (g.maxX - 2);
+  const pc::LocalTime t = pc::localTime(lastColumn);
+  // The guide's days are those of a common year: in a leap year 29 February counts as
+  // 28 February, and the days after it as their dates.
+  const bool afterFebruary28 = pc::isLeapYear(t.year) && t.yearDay >= 59;
+  return t.yearDay - (afterFebruary28 ? 1 : 0) + 2;
 }
 
 void drawSpeciesGuide() {

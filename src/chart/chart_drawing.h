@@ -26,7 +26,7 @@ extern const SweepDrawing CHART_SWEEP_DRAWING;
 void drawActivityAxis();
 
 // The season day of the chart: the 0-based day of the year of the last swept column's
-// local date, plus 2.
+// local date, counted as in a common year, plus 2.
 int seasonDay();
 
 // The species legend and the light-cyan level lines, best species on top.

@@ -12,7 +12,7 @@
 namespace chart {
 namespace {
 
-constexpr int32_t SECONDS_PER_COLUMN = 360;
+constexpr int64_t SECONDS_PER_COLUMN = 360;
 
 bool moonUp(const astro::DayEvents& events, int k, double clock) {
   double rise = events.moonRise[k];
@@ -38,7 +38,7 @@ float dayBase(const astro::DayEvents& events, int k) {
   return static_cast<float>(phaseTerm + (daylight > 0 ? daylight : 0));
 }
 
-void sweepColumns(const astro::DayEvents& events, int32_t chartStart, int maxX,
+void sweepColumns(const astro::DayEvents& events, int64_t chartStart, int maxX,
                   const SweepDrawing* drawing) {
   static const SweepDrawing NO_DRAWING = {};
   const SweepDrawing& draw = drawing ? *drawing : NO_DRAWING;
@@ -51,7 +51,7 @@ void sweepColumns(const astro::DayEvents& events, int32_t chartStart, int maxX,
   s.lastMoonSetColumn = 0;
   s.sunRiseColumn = 0;
   float base = dayBase(events, 0);
-  int32_t t = chartStart;
+  int64_t t = chartStart;
 
   for (int x = 1; x <= maxX - 1; ++x) {
     pc::keyWaiting();

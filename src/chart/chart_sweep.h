@@ -44,7 +44,7 @@ float dayBase(const astro::DayEvents& events, int k);
 // Walks columns 1..maxX - 1 from chartStart: polls the keyboard, fills the clock texts,
 // follows the day index and the moon and sun runs, and (unless the curve is kept) adds
 // the day base and the event contributions to the activity curve.
-void sweepColumns(const astro::DayEvents& events, int32_t chartStart, int maxX,
+void sweepColumns(const astro::DayEvents& events, int64_t chartStart, int maxX,
                   const SweepDrawing* drawing);
 
 }  // namespace chart

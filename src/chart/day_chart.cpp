@@ -9,13 +9,14 @@
 
 namespace chart {
 
-void drawDayChart(const char* placeName, int latitude, int longitude, int zone, int month,
-                  int day) {
+void drawDayChart(const char* placeName, int latitude, int longitude, int zone, int year,
+                  int month, int day) {
   selection::Selection& s = selection::current();
   s.placeName = placeName;
   s.latitude = static_cast<int16_t>(latitude);
   s.longitude = static_cast<int16_t>(longitude);
   s.timeZone = static_cast<int16_t>(zone);
+  s.year = year;
   s.month = static_cast<int16_t>(month);
   s.day = static_cast<int16_t>(day);
   pc::setDetectedAdapter(pc::VGA);

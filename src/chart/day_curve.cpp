@@ -6,7 +6,6 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_sweep.h"
 #include "chart/time_base.h"
-#include "selection/selection.h"
 
 namespace chart {
 namespace {
@@ -17,13 +16,13 @@ constexpr int CURVE_TEXT_HEIGHT = 8;
 
 }  // namespace
 
-const float* computeDayCurve(int latitude, int longitude, int zone, int month, int day) {
+const float* computeDayCurve(int latitude, int longitude, int zone, int month, int day,
+                             int year) {
   setChartGeometry(CURVE_MAX_X, CURVE_MAX_Y, CURVE_TEXT_HEIGHT);
   keepCurve() = false;
   zeroActivityCurve();
-  prepareTimeBase(month, day);
-  astro::computeDayEventsFor(latitude, longitude, zone, selection::SELECTION_YEAR, month, day,
-                             timeBase().chartStart);
+  prepareTimeBase(month, day, year);
+  astro::computeDayEventsFor(latitude, longitude, zone, year, month, day, timeBase().chartStart);
   sweepColumns(astro::dayEvents(), timeBase().chartStart, CURVE_MAX_X, nullptr);
   smoothCurve(chartGeometry().displayClass, nullptr);
   return activityCurve();

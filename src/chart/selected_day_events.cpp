@@ -6,10 +6,10 @@
 
 namespace chart {
 
-void computeSelectedDayEvents(int32_t startTime) {
+void computeSelectedDayEvents(int64_t startTime) {
   const selection::Selection& s = selection::current();
-  astro::computeDayEventsFor(s.latitude, s.longitude, s.timeZone, selection::SELECTION_YEAR,
-                             s.month, s.day, startTime);
+  astro::computeDayEventsFor(s.latitude, s.longitude, s.timeZone, s.year, s.month, s.day,
+                             startTime);
 }
 
 }  // namespace chart

@@ -4,8 +4,8 @@
 
 namespace chart {
 
-// Fills astro::dayEvents() for the Selection's place and day of SELECTION_YEAR;
+// Fills astro::dayEvents() for the Selection's place, day and year;
 // startTime is 16:00 local on the day before (the chart's start).
-void computeSelectedDayEvents(int32_t startTime);
+void computeSelectedDayEvents(int64_t startTime);
 
 }  // namespace chart

@@ -10,9 +10,9 @@
 namespace chart {
 namespace {
 
-constexpr int32_t SECONDS_PER_DAY = 86400;
+constexpr int64_t SECONDS_PER_DAY = 86400;
 
-void buildDayLabel(int32_t instant, char* out) {
+void buildDayLabel(int64_t instant, char* out) {
   char dateText[32];
   formatDateText(instant, dateText);
   std::snprintf(out, DAY_LABEL_SIZE, "am %10.10s pm", dateText);
@@ -25,7 +25,7 @@ TimeBase& timeBase() {
   return base;
 }
 
-void formatDateText(int32_t instant, char* out) {
+void formatDateText(int64_t instant, char* out) {
   static const char* const WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   pc::LocalTime t = pc::localTime(instant);
   std::snprintf(out, 32, "%.3s %.3s %2d %02d:%02d:%02d %4d", WEEKDAYS[t.weekday % 7],
@@ -33,11 +33,11 @@ void formatDateText(int32_t instant, char* out) {
                 t.minute % 100, t.second % 100, t.year % 10000);
 }
 
-void prepareTimeBase(int month, int day) {
+void prepareTimeBase(int month, int day, int year) {
   TimeBase& base = timeBase();
-  int32_t midnight = static_cast<int32_t>(
-      pc::daysFromCivil(selection::SELECTION_YEAR, month + 1, day) * SECONDS_PER_DAY +
-      pc::zoneOffsetSeconds());
+  // The standard-time offset in force at noon of that day.
+  const int64_t utcMidnight = pc::daysFromCivil(year, month + 1, day) * SECONDS_PER_DAY;
+  const int64_t midnight = utcMidnight + pc::zoneOffsetSeconds(utcMidnight + SECONDS_PER_DAY / 2);
   base.selectedMidnight = midnight;
 
   base.dayLabels[0][0] = '\0';

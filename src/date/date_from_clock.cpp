@@ -1,4 +1,4 @@
-// Today's month and day from the local clock, fitted into the fixed year.
+// Today's month and day from the local clock, fitted into the Selection's year.
 #include "date/date_from_clock.h"
 
 #include "date/month_calendar.h"
@@ -12,8 +12,8 @@ void setDateFromClock() {
   selection::Selection& s = selection::current();
   s.month = static_cast<int16_t>(now.month - 1);
   s.day = static_cast<int16_t>(now.day);
-  // On 29 February of a leap year the fixed year has no such day (the day entry would
-  // refuse it), so the month's last day is taken instead.
+  // On 29 February the Selection's year may have no such day (the day entry would refuse
+  // it), so the month's last day is taken instead.
   if (s.day > selection::monthLength[s.month]) s.day = selection::monthLength[s.month];
   computeFirstWeekday();
 }

@@ -1,6 +1,8 @@
 // Read-only look-ups into the built-in gazetteer and the state bounds test.
 #include "places/gazetteer.h"
 
+#include <cstring>
+
 #include "places/gazetteer_table.h"
 
 namespace places {
@@ -47,6 +49,25 @@ const char* areaName(int16_t region, int16_t area) {
 int16_t areaTimeZone(int16_t region, int16_t area) {
   const Area* a = areaAt(region, area);
   return a != nullptr ? a->timeZone : 0;
+}
+
+int16_t areaTimeZoneOn(int16_t region, int16_t area, int year, int month, int day) {
+  // Counties whose zone changed after the table's year: the county's name as its areas'
+  // names begin, the first day of the new zone (year * 10000 + month * 100 + day), the zone.
+  struct ZoneChange {
+    const char* county;
+    int firstDay;
+    int16_t timeZone;
+  };
+  static const ZoneChange CHANGES[] = {{"Wayne", 20001029, 5}};
+  const char* name = areaName(region, area);
+  const int date = year * 10000 + month * 100 + day;
+  for (const ZoneChange& c : CHANGES) {
+    const size_t n = std::strlen(c.county);
+    const bool ofCounty = std::strncmp(name, c.county, n) == 0 && (name[n] == ' ' || !name[n]);
+    if (ofCounty && date >= c.firstDay) return c.timeZone;
+  }
+  return areaTimeZone(region, area);
 }
 
 int16_t townCount(int16_t region, int16_t area) {

@@ -52,6 +52,9 @@ const char* regionName(int16_t region);
 int16_t areaCount(int16_t region);
 const char* areaName(int16_t region, int16_t area);
 int16_t areaTimeZone(int16_t region, int16_t area);
+// The area's time zone on a day (month 1..12): the table's zone, or the zone a county
+// moved to on or before that day (Wayne County, Central to Eastern on 29 October 2000).
+int16_t areaTimeZoneOn(int16_t region, int16_t area, int year, int month, int day);
 int16_t townCount(int16_t region, int16_t area);
 const char* townName(int16_t region, int16_t area, int16_t town);
 int16_t townLatitude(int16_t region, int16_t area, int16_t town);

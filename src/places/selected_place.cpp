@@ -28,7 +28,7 @@ void deriveSelection() {
   s.placeName = townName(s.regionIndex, s.areaIndex, s.placeIndex);
   s.latitude = townLatitude(s.regionIndex, s.areaIndex, s.placeIndex);
   s.longitude = townLongitude(s.regionIndex, s.areaIndex, s.placeIndex);
-  s.timeZone = areaTimeZone(s.regionIndex, s.areaIndex);
+  s.timeZone = areaTimeZoneOn(s.regionIndex, s.areaIndex, s.year, s.month + 1, s.day);
 }
 
 }  // namespace places

@@ -1,8 +1,14 @@
-// The program's entry point: the terminal presenter around the main program.
+// The program's entry point: the command line, then the terminal presenter around the main program.
+#include <cstdio>
+
 #include "platform/terminal/terminal.h"
 #include "shell/main_program.h"
+#include "shell/program_arguments.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // A bad argument is refused before the terminal is touched.
+  const int arguments = shell::readProgramArguments(argc - 1, argv + 1, stderr);
+  if (arguments != shell::ARGUMENTS_OK) return arguments;
   if (!terminal::startTerminal()) return 1;
   shell::setTerminalRestore(terminal::stopTerminal);
   return shell::runMainProgram();

@@ -7,6 +7,7 @@
 #include "date/date_dialog.h"
 #include "places/name_search.h"
 #include "places/place_menus.h"
+#include "places/selected_place.h"
 #include "places/special_places_editor.h"
 #include "print/printer_dialog.h"
 #include "print/printer_line.h"
@@ -32,6 +33,7 @@ void editSpecialPlaces() {
 
 // The place menus and the date dialog always end with the status lines redrawn.
 void afterDateDialog() {
+  places::deriveSelection();  // a place's zone may differ on the new day
   drawStatusLines();
   redrawPrinterLine();
 }

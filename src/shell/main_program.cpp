@@ -6,6 +6,7 @@
 
 #include "date/date_from_clock.h"
 #include "places/profile.h"
+#include "places/selected_place.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/termination.h"
@@ -92,6 +93,7 @@ void startUp() {
   program.quitState = places::profileCanBeSaved() ? QUIT_RUNNING : QUIT_NO_PROFILE;
 
   date::setDateFromClock();
+  places::deriveSelection();  // a place's zone may depend on the day
   drawStatusLines();
 }
 

@@ -47,7 +47,7 @@ void drawStatusLines() {
   const selection::Selection& s = selection::current();
   char line[160];
   std::snprintf(line, sizeof line, " \x10 Predictions for %s on %s %d, %d \x11 ", s.placeName,
-                selection::monthNames[s.month], s.day, selection::SELECTION_YEAR);
+                selection::monthNames[s.month], s.day, s.year);
   textui::drawStatusBox(line, 2);
   std::snprintf(line, sizeof line, " %s, %s ", s.areaName, places::stateName());
   textui::drawStatusBox(line, 5);

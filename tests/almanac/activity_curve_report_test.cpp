@@ -41,21 +41,46 @@ TEST(ActivityCurveReport, PrintsTheCurveTheChartDraws) {
     EXPECT_NEAR(printed[j], chart::activityCurve()[j], 5e-7 + 1e-6 * printed[j]) << j;
 }
 
-TEST(ActivityCurveReport, BadArgumentsGetTheUsage) {
-  struct Case {
+TEST(ActivityCurveReport, BadArgumentsSayWhichAndWhy) {
+  const struct {
     std::vector<const char*> args;
+    const char* why;
   } cases[] = {
-      {{"3702", "8803", "6", "1"}},           {{"3702", "8803", "6", "13", "1"}},
-      {{"3702", "8803", "6", "2", "29"}},     {{"3760", "8803", "6", "1", "1"}},
-      {{"3702", "8803", "4", "1", "1"}},      {{"3702", "88x3", "6", "1", "1"}},
-      {{"3702", "8803", "6", "1", "1", "2"}},
+      {{"3702", "8803", "6", "1"}, "--curve takes LATITUDE LONGITUDE ZONE MONTH DAY, not 4 arguments"},
+      {{"3702", "8803", "6", "13", "1"}, "month 13 is not 1 to 12"},
+      {{"3702", "8803", "6", "2", "29"}, "day 29 is not 1 to 28 in February 1994"},
+      {{"3760", "8803", "6", "1", "1"}, "latitude 3760: minutes 60 are not 0 to 59"},
+      {{"3702", "8803", "4", "1", "1"}, "zone 4 is not 5 to 10"},
+      {{"3702", "88x3", "6", "1", "1"}, "longitude \"88x3\" is not a whole number"},
+      {{"3702", "8803", "6", "1", "1", "2"}, "--curve takes LATITUDE LONGITUDE ZONE MONTH DAY, not 6 arguments"},
+      {{"--hours", "3702", "8803", "6", "1", "1"}, "option --hours does not go with this mode"},
+      {{"--year", "3000", "3702", "8803", "6", "1", "1"}, "--year 3000: the year is not 1900 to 2099"},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     almanac_test::CapturedRun run = almanac_test::runMode(almanac::runActivityCurve, c.args);
     EXPECT_EQ(run.status, almanac::CURVE_REPORT_BAD_ARGUMENTS);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, std::string(almanac::activityCurveUsage()) + "\n");
+    EXPECT_EQ(run.err, std::string("fishin-almanac: ") + c.why + " (see fishin-almanac --help)\n");
   }
+}
+
+// --year moves the curve to that year's sky, --json writes the same values as objects.
+TEST(ActivityCurveReport, OtherYearsAndJson) {
+  chart_test::ChartPc fixture;
+  const auto curveOf = [](std::vector<const char*> args) {
+    return almanac_test::runMode(almanac::runActivityCurve, args).out;
+  };
+  const std::string of1994 = curveOf({"3702", "8803", "6", "6", "1"});
+  EXPECT_EQ(curveOf({"--year", "1994", "3702", "8803", "6", "6", "1"}), of1994);
+  EXPECT_NE(curveOf({"--year", "2026", "3702", "8803", "6", "6", "1"}), of1994);
+  const std::string json = curveOf({"--json", "3702", "8803", "6", "6", "1"});
+  std::istringstream lines(of1994);
+  std::string expected = "[\n";
+  int x;
+  std::string value;
+  while (lines >> x >> value)
+    expected += "{\"x\":" + std::to_string(x) + ",\"value\":" + value + "}" + (x == 639 ? "\n" : ",\n");
+  EXPECT_EQ(json, expected + "]\n");
 }
 
 }  // namespace

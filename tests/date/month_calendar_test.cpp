@@ -106,4 +106,33 @@ TEST(DateFromClock, TodaysMonthAndDayInTheFixedYear) {
   }
 }
 
+
+// February shows a 29th in a leap year only: 2028 (1 February a Tuesday) and not 2027
+// (a Monday).
+TEST(MonthCalendar, FebruaryOfALeapYearHasItsTwentyNinth) {
+  harness::HeadlessPc pc;
+  const struct {
+    int16_t year;
+    const char* fifthWeek;
+  } cases[] = {{2028, " 27 28 29             "}, {2027, " 28                   "}};
+  for (const auto& c : cases) {
+    selection::current().year = c.year;
+    selection::fixFebruaryLength();
+    selection::current().month = 1;
+    date::drawCalendar();
+    EXPECT_EQ(screenText(18, 49, 22), c.fifthWeek) << c.year;
+  }
+}
+
+// With a leap year chosen, 29 February from the clock stays the 29th.
+TEST(DateFromClock, LeapDayStaysInALeapYear) {
+  harness::HeadlessPc pc(utc(2028, 2, 29, 15, 0), "EST5EDT");
+  selection::current().year = 2028;
+  selection::fixFebruaryLength();
+  date::setDateFromClock();
+  EXPECT_EQ(selection::current().month, 1);
+  EXPECT_EQ(selection::current().day, 29);
+  EXPECT_EQ(selection::current().firstWeekday, 2);
+}
+
 }  // namespace

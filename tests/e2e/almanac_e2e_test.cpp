@@ -50,4 +50,35 @@ TEST(AlmanacE2e, PrintsTheTableInTheZoneOfItsEnvironment) {
   }
 }
 
+// --help lists every mode and option; a bad argument says which, on one line, with status 2.
+TEST(AlmanacE2e, HelpAndRefusals) {
+  AlmanacRun help = almanac("CST6", "--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* word : {"--places", "--curve", "--chart", "--hours", "--year", "--json", "--help"})
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  int status = -1;
+  const std::string binary = harness::shellQuote(harness::binaryPath("fishin-almanac"));
+  EXPECT_EQ(harness::runCommand(binary + " 3702 8803 6 13 1 2>&1 >/dev/null", &status),
+            "fishin-almanac: month 13 is not 1 to 12 (see fishin-almanac --help)\n");
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(harness::runCommand(binary + " --year 1850 3702 8803 6 1 1 2>&1 >/dev/null", &status),
+            "fishin-almanac: --year 1850: the year is not 1900 to 2099 (see fishin-almanac --help)\n");
+  EXPECT_EQ(status, 2);
+}
+
+// Daylight time in 2026 begins on 8 March (the second Sunday) under CST6CDT.
+TEST(AlmanacE2e, DaylightTimeOf2026) {
+  AlmanacRun r = almanac("CST6CDT", "--year 2026 3702 8803 6 3 7 2");
+  ASSERT_EQ(r.status, 0);
+  AlmanacRun standard = almanac("CST6", "--year 2026 3702 8803 6 3 7 2");
+  const auto sunriseOf = [](const std::string& table, int row) {
+    size_t at = 0;
+    for (int i = 0; i <= row; ++i) at = table.find('\n', at) + 1;
+    return table.substr(at + 11, 5);
+  };
+  EXPECT_EQ(sunriseOf(r.out, 0), sunriseOf(standard.out, 0)) << r.out;  // 7 March: standard
+  EXPECT_NE(sunriseOf(r.out, 1), sunriseOf(standard.out, 1)) << r.out;  // 8 March: an hour on
+  EXPECT_EQ(std::stoi(sunriseOf(r.out, 1)), std::stoi(sunriseOf(standard.out, 1)) + 1) << r.out;
+}
+
 }  // namespace

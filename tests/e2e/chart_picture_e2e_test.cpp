@@ -23,7 +23,7 @@ struct Town {
 
 // The framebuffer of the chart screen for the town and day, as it stands when the chart
 // waits for its first key.
-std::vector<uint8_t> chartShown(const Town& t, int month, int day, const char* zone) {
+std::vector<uint8_t> chartShown(const Town& t, int year, int month, int day, const char* zone) {
   harness::HeadlessPc pc(769003200, zone);
   pc::setDetectedAdapter(pc::VGA);
   selection::Selection& s = selection::current();
@@ -31,6 +31,7 @@ std::vector<uint8_t> chartShown(const Town& t, int month, int day, const char* z
   s.latitude = places::townLatitude(t.region, t.area, t.town);
   s.longitude = places::townLongitude(t.region, t.area, t.town);
   s.timeZone = places::areaTimeZone(t.region, t.area);
+  s.year = year;
   s.month = static_cast<int16_t>(month - 1);
   s.day = static_cast<int16_t>(day);
   chart::startChartGraphics();
@@ -54,21 +55,24 @@ int runAlmanac(const char* zone, const std::string& arguments) {
 TEST(ChartPictureE2e, ThePictureIsTheChartShownForThatPlaceAndDay) {
   struct Case {
     Town town;
-    int month, day;
+    int year, month, day;
     const char* zone;
-  } cases[] = {{{0, 0, 0}, 9, 10, "EST5EDT"},
-               {{3, 10, 0}, 12, 24, "EST5EDT"},
-               {{8, 13, 1}, 6, 21, "CST6CDT"}};
+  } cases[] = {{{0, 0, 0}, 1994, 9, 10, "EST5EDT"},
+               {{3, 10, 0}, 1994, 12, 24, "EST5EDT"},
+               {{8, 13, 1}, 1994, 6, 21, "CST6CDT"},
+               {{3, 10, 0}, 2026, 12, 24, "EST5EDT"},
+               {{8, 13, 1}, 2040, 3, 11, "CST6CDT"}};
   const harness::TempDir dir("chart_picture");
   for (const Case& c : cases) {
-    const std::vector<uint8_t> shown = chartShown(c.town, c.month, c.day, c.zone);
+    const std::vector<uint8_t> shown = chartShown(c.town, c.year, c.month, c.day, c.zone);
     const std::string file = dir.file("chart.png");
     const Town& t = c.town;
     const std::string place = std::to_string(places::townLatitude(t.region, t.area, t.town)) + " " +
                               std::to_string(places::townLongitude(t.region, t.area, t.town)) +
                               " " + std::to_string(places::areaTimeZone(t.region, t.area));
     ASSERT_EQ(runAlmanac(c.zone, "--chart " + harness::shellQuote(file) + " " + place + " " +
-                                     std::to_string(c.month) + " " + std::to_string(c.day)),
+                                     std::to_string(c.month) + " " + std::to_string(c.day) +
+                                     " --year " + std::to_string(c.year)),
               0)
         << place;
     const harness::RgbImage image = harness::decodePng(harness::readFile(file));
@@ -78,13 +82,15 @@ TEST(ChartPictureE2e, ThePictureIsTheChartShownForThatPlaceAndDay) {
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x)
         differing += image.at(x, y) != pc::paletteRgb(shown[static_cast<size_t>(y) * 640 + x]);
-    EXPECT_EQ(differing, 0) << place << " " << c.month << "/" << c.day;
+    EXPECT_EQ(differing, 0) << place << " " << c.year << "/" << c.month << "/" << c.day;
   }
 }
 
 TEST(ChartPictureE2e, BadArgumentsAndAnUnwritableFileFail) {
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart 3710 8516 6 9 10"), 2);
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart x.png 3710 8516 6 9 31"), 2);
+  EXPECT_EQ(runAlmanac("EST5EDT", "--chart x.png 3710 8516 6 2 29 --year 2027"), 2);
+  EXPECT_EQ(runAlmanac("EST5EDT", "--chart x.png 3710 8516 6 9 10 --year 2100"), 2);
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart /nonexistent-dir/x.png 3710 8516 6 9 10"), 1);
 }
 

@@ -15,7 +15,7 @@
 
 namespace harness {
 
-HeadlessPc::HeadlessPc(int32_t clockUtc, const char* tz) {
+HeadlessPc::HeadlessPc(int64_t clockUtc, const char* tz) {
   startFreshProgram();
   pc::useVirtualClock(clockUtc);
   pc::setTimeZone(tz);

@@ -14,7 +14,7 @@ namespace harness {
 // On destruction after a failed test it prints the screen.
 class HeadlessPc {
  public:
-  explicit HeadlessPc(int32_t clockUtc = 769003200, const char* tz = "EST5EDT");
+  explicit HeadlessPc(int64_t clockUtc = 769003200, const char* tz = "EST5EDT");
   ~HeadlessPc();
   HeadlessPc(const HeadlessPc&) = delete;
   HeadlessPc& operator=(const HeadlessPc&) = delete;

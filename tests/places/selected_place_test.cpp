@@ -88,4 +88,36 @@ TEST(SelectedPlace, CreatingTheSpecialPlacesEmptiesEverySlot) {
   }
 }
 
+
+// Wayne County moved from Central to Eastern time on 29 October 2000 (a federal zone
+// boundary change); its areas take zone 6 before that day and 5 from it on, and no other
+// area's zone changes.
+TEST(SelectedPlace, WayneCountysZoneFollowsTheDay) {
+  int16_t region = -1, area = -1;
+  for (int16_t r = 0; r < places::regionCount(); ++r)
+    for (int16_t a = 0; a < places::areaCount(r); ++a)
+      if (std::strcmp(places::areaName(r, a), "Wayne L-R") == 0) region = r, area = a;
+  ASSERT_GE(area, 0);
+  ASSERT_GT(places::townCount(region, area), 0);
+  const struct {
+    int16_t year, month, day, zone;  // month 0..11
+  } cases[] = {{1994, 6, 1, 6}, {2000, 9, 28, 6}, {2000, 9, 29, 5}, {2026, 0, 1, 5}, {1900, 0, 1, 6}};
+  for (const auto& c : cases) {
+    current().year = c.year;
+    current().month = c.month;
+    current().day = c.day;
+    choose(region, area, 0);
+    EXPECT_EQ(current().timeZone, c.zone) << c.year << "-" << c.month + 1 << "-" << c.day;
+  }
+  int wayneAreas = 0;
+  for (int16_t r = 0; r < places::regionCount(); ++r)
+    for (int16_t a = 0; a < places::areaCount(r); ++a) {
+      const bool wayne = std::strncmp(places::areaName(r, a), "Wayne ", 6) == 0;
+      wayneAreas += wayne;
+      EXPECT_EQ(places::areaTimeZoneOn(r, a, 2026, 1, 1), wayne ? 5 : places::areaTimeZone(r, a))
+          << places::areaName(r, a);
+    }
+  EXPECT_EQ(wayneAreas, 3);
+}
+
 }  // namespace

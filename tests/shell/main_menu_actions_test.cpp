@@ -126,4 +126,30 @@ TEST(MainMenuActionsColours, TheSearchAndTheEditorGiveTheMainMenuItsColoursBack)
   }
 }
 
+// A new day re-derives the place: Wayne County went from Central to Eastern time on
+// 29 October 2000, and the status lines show the zone of the day chosen.
+TEST(MainMenuActionsZone, TheDateDialogGivesTheZoneOfTheNewDay) {
+  harness::HeadlessPc pc;
+  selection::Selection& s = selection::current();
+  for (int16_t r = 0; r < places::regionCount(); ++r)
+    for (int16_t a = 0; a < places::areaCount(r); ++a)
+      if (std::strcmp(places::areaName(r, a), "Wayne L-R") == 0) s.regionIndex = r, s.areaIndex = a;
+  s.placeIndex = 0;
+  s.year = 2000;
+  s.month = 9;
+  s.day = 28;
+  selection::fixFebruaryLength();
+  s.firstWeekday = selection::weekdayOfFirst(9);
+  places::deriveSelection();
+  EXPECT_EQ(s.timeZone, 6);
+  pc.input().text("29\r");
+  const shell::MainMenuAction& action = shell::mainMenuAction(1);
+  ASSERT_TRUE(harness::endsWithinScript(action.action));
+  action.afterwards();
+  EXPECT_NE(harness::screenRowBytes(2).find(" on October 29, 2000 "), std::string::npos)
+      << harness::screenRowBytes(2);
+  EXPECT_NE(harness::screenRowBytes(22).find("Time Zone 5 "), std::string::npos)
+      << harness::screenRowBytes(22);
+}
+
 }  // namespace

@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <string>
 #include <thread>
 
 #include "platform/pc/calendar.h"
@@ -18,8 +21,13 @@ namespace {
 
 PauseWait pauseWait = nullptr;
 
+// How local time is found: from the time-zone database through the C library, or by a
+// fixed offset with (when named) the federal daylight rule.
+enum class ZoneSource { DATABASE, OFFSET_AND_RULE };
+
 struct Zone {
   bool read = false;
+  ZoneSource source = ZoneSource::OFFSET_AND_RULE;
   int32_t offsetSeconds = 5 * 3600;
   bool daylight = true;
 };
@@ -41,6 +49,20 @@ VirtualClock& virtualClock() {
 
 void ensureZone() {
   if (!zone().read) setTimeZone(nullptr);
+}
+
+// TZ as the program found it, taken before any setting of our own replaced it.
+struct UserZone {
+  bool set = false;
+  std::string text;
+};
+
+const UserZone& userZone() {
+  static const UserZone user = [] {
+    const char* text = std::getenv("TZ");
+    return text ? UserZone{true, text} : UserZone{};
+  }();
+  return user;
 }
 
 // Parses "AAA[+-]H[H][AAA]"; false when the text has any other form.
@@ -74,18 +96,99 @@ bool parseZone(const char* text, int32_t& offset, bool& daylight) {
   return true;
 }
 
-// Is daylight time in force at this local standard-time instant?
+// Whether the time-zone database holds a zone of this name: a file in TZDIR (or the
+// system's zoneinfo folder) that begins like a zone file. A leading ':' is allowed, as
+// the C library allows it.
+bool databaseKnows(const char* text) {
+  if (!text || !*text) return false;
+  if (*text == ':') ++text;
+  if (!*text) return false;
+  std::string path;
+  if (*text == '/') {
+    path = text;
+  } else {
+    const char* dir = std::getenv("TZDIR");
+    path = std::string(dir && *dir ? dir : "/usr/share/zoneinfo") + "/" + text;
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char magic[4] = {};
+  const bool zoneFile = std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, "TZif", 4) == 0;
+  std::fclose(f);
+  return zoneFile;
+}
+
+// Hands the setting to the C library's conversion: TZ as the user had it, or the text given.
+void installLibraryZone(const char* setting) {
+  if (setting) {
+    setenv("TZ", setting, 1);
+  } else if (userZone().set) {
+    setenv("TZ", userZone().text.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
+int64_t floorDiv(int64_t value, int64_t by) {
+  return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
+// The day (from 1970-01-01) of the n-th (1-based) Sunday of a month, or with n = 0 its last.
+int64_t sundayOf(int year, int month, int n) {
+  if (n == 0) {
+    const int64_t last = daysFromCivil(year, month, daysInMonth(year, month));
+    return last - weekdayFromDays(last);
+  }
+  const int64_t first = daysFromCivil(year, month, 1);
+  return first + (7 - weekdayFromDays(first)) % 7 + 7 * (n - 1);
+}
+
+// Is daylight time in force at this local standard-time instant, by the federal rule?
 bool inDaylight(int64_t standardSeconds) {
-  int64_t days = standardSeconds >= 0 ? standardSeconds / 86400 : -((-standardSeconds + 86399) / 86400);
   int year, month, day;
-  civilFromDays(days, year, month, day);
-  int64_t april1 = daysFromCivil(year, 4, 1);
-  int64_t firstSundayApril = april1 + (7 - weekdayFromDays(april1)) % 7;
-  int64_t october31 = daysFromCivil(year, 10, 31);
-  int64_t lastSundayOctober = october31 - weekdayFromDays(october31);
-  int64_t start = firstSundayApril * 86400 + 2 * 3600;  // 2:00 standard time
-  int64_t end = lastSundayOctober * 86400 + 1 * 3600;   // 2:00 daylight time = 1:00 standard
+  civilFromDays(floorDiv(standardSeconds, 86400), year, month, day);
+  int64_t startDay, endDay;
+  if (!usDaylightTime(year, startDay, endDay)) return false;
+  int64_t start = startDay * 86400 + 2 * 3600;  // 2:00 standard time
+  int64_t end = endDay * 86400 + 1 * 3600;      // 2:00 daylight time = 1:00 standard
   return standardSeconds >= start && standardSeconds < end;
+}
+
+LocalTime fromLocalSeconds(int64_t local, int dst) {
+  int64_t days = floorDiv(local, 86400);
+  int64_t secondsOfDay = local - days * 86400;
+  LocalTime t{};
+  civilFromDays(days, t.year, t.month, t.day);
+  t.hour = static_cast<int>(secondsOfDay / 3600);
+  t.minute = static_cast<int>(secondsOfDay / 60 % 60);
+  t.second = static_cast<int>(secondsOfDay % 60);
+  t.weekday = weekdayFromDays(days);
+  t.yearDay = static_cast<int>(days - daysFromCivil(t.year, 1, 1));
+  t.isDst = dst;
+  return t;
+}
+
+// The C library's conversion, with the offset east of Greenwich it used.
+LocalTime libraryLocalTime(int64_t utcSeconds, int64_t& offsetEast) {
+  const time_t instant = static_cast<time_t>(utcSeconds);
+  struct tm tm {};
+  if (!localtime_r(&instant, &tm)) {
+    offsetEast = 0;
+    return fromLocalSeconds(utcSeconds, 0);
+  }
+  offsetEast = tm.tm_gmtoff;
+  LocalTime t{};
+  t.year = tm.tm_year + 1900;
+  t.month = tm.tm_mon + 1;
+  t.day = tm.tm_mday;
+  t.hour = tm.tm_hour;
+  t.minute = tm.tm_min;
+  t.second = tm.tm_sec;
+  t.weekday = tm.tm_wday;
+  t.yearDay = tm.tm_yday;
+  t.isDst = tm.tm_isdst > 0 ? 1 : 0;
+  return t;
 }
 
 // Reads "YYYY-MM-DD" of a real calendar day; false for any other text.
@@ -101,6 +204,7 @@ bool parseDate(const char* text, int& year, int& month, int& day) {
   year = fields[0];
   month = fields[1];
   day = fields[2];
+  if (year < DAY_SHIFT_FIRST_YEAR || year > DAY_SHIFT_LAST_YEAR) return false;
   return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
@@ -114,73 +218,89 @@ int64_t systemSeconds() {
 // The shift of the system clock to the day FISHIN_TODAY names, taken once on first use.
 int64_t systemDayShift() {
   static const int64_t shift =
-      dayShift(std::getenv("FISHIN_TODAY"), static_cast<int32_t>(systemSeconds()));
+      dayShift(std::getenv("FISHIN_TODAY"), systemSeconds());
   return shift;
 }
 
 }  // namespace
 
-int64_t dayShift(const char* date, int32_t utcSeconds) {
+int64_t dayShift(const char* date, int64_t utcSeconds) {
   int year, month, day;
   if (!parseDate(date, year, month, day)) return 0;
   const LocalTime now = localTime(utcSeconds);
   int64_t shift =
       (daysFromCivil(year, month, day) - daysFromCivil(now.year, now.month, now.day)) * 86400;
-  const int64_t shifted = static_cast<int64_t>(utcSeconds) + shift;
-  if (shifted < INT32_MIN + 2 * 3600 || shifted > INT32_MAX - 2 * 3600) return 0;
+  const int64_t shifted = utcSeconds + shift;
   // The same clock time on that day, whether or not daylight time is in force there.
-  const int64_t daylightChange = now.isDst - localTime(static_cast<int32_t>(shifted)).isDst;
-  const LocalTime then = localTime(static_cast<int32_t>(shifted + daylightChange * 3600));
+  const int64_t daylightChange = now.isDst - localTime(shifted).isDst;
+  const LocalTime then = localTime(shifted + daylightChange * 3600);
   if (then.year == year && then.month == month && then.day == day) shift += daylightChange * 3600;
   return shift;
 }
 
+bool usDaylightTime(int year, int64_t& startDay, int64_t& endDay) {
+  if (year < 1967) return false;
+  if (year >= 2007) {
+    startDay = sundayOf(year, 3, 2);
+    endDay = sundayOf(year, 11, 1);
+    return true;
+  }
+  endDay = sundayOf(year, 10, 0);
+  if (year == 1974) {
+    startDay = daysFromCivil(1974, 1, 6);
+  } else if (year == 1975) {
+    startDay = daysFromCivil(1975, 2, 23);
+  } else {
+    startDay = sundayOf(year, 4, year >= 1987 ? 1 : 0);
+  }
+  return true;
+}
+
 void setTimeZone(const char* setting) {
   Zone& z = zone();
-  const char* text = setting ? setting : std::getenv("TZ");
+  const char* text = setting ? setting : (userZone().set ? userZone().text.c_str() : nullptr);
   int32_t offset;
   bool daylight;
-  if (parseZone(text, offset, daylight)) {
+  if (databaseKnows(text)) {
+    z.source = ZoneSource::DATABASE;
+    installLibraryZone(setting);
+  } else if (parseZone(text, offset, daylight)) {
+    z.source = ZoneSource::OFFSET_AND_RULE;
     z.offsetSeconds = offset;
     z.daylight = daylight;
   } else {
+    z.source = ZoneSource::OFFSET_AND_RULE;
     z.offsetSeconds = 5 * 3600;
     z.daylight = true;
   }
   z.read = true;
 }
 
-int32_t zoneOffsetSeconds() {
+int32_t zoneOffsetSeconds(int64_t utcSeconds) {
   ensureZone();
-  return zone().offsetSeconds;
+  if (zone().source == ZoneSource::OFFSET_AND_RULE) return zone().offsetSeconds;
+  int64_t offsetEast = 0;
+  const LocalTime t = libraryLocalTime(utcSeconds, offsetEast);
+  return static_cast<int32_t>(-offsetEast + (t.isDst ? 3600 : 0));
 }
 
-bool zoneHasDaylight() {
-  ensureZone();
-  return zone().daylight;
-}
+int32_t zoneOffsetSeconds() { return zoneOffsetSeconds(currentTime()); }
 
-LocalTime localTime(int32_t utcSeconds) {
+LocalTime localTime(int64_t utcSeconds) {
   ensureZone();
-  int64_t local = static_cast<int64_t>(utcSeconds) - zone().offsetSeconds;
+  if (zone().source == ZoneSource::DATABASE) {
+    int64_t offsetEast = 0;
+    return libraryLocalTime(utcSeconds, offsetEast);
+  }
+  int64_t local = utcSeconds - zone().offsetSeconds;
   int dst = (zone().daylight && inDaylight(local)) ? 1 : 0;
   if (dst) local += 3600;
-  int64_t days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
-  int64_t secondsOfDay = local - days * 86400;
-  LocalTime t{};
-  civilFromDays(days, t.year, t.month, t.day);
-  t.hour = static_cast<int>(secondsOfDay / 3600);
-  t.minute = static_cast<int>(secondsOfDay / 60 % 60);
-  t.second = static_cast<int>(secondsOfDay % 60);
-  t.weekday = weekdayFromDays(days);
-  t.yearDay = static_cast<int>(days - daysFromCivil(t.year, 1, 1));
-  t.isDst = dst;
-  return t;
+  return fromLocalSeconds(local, dst);
 }
 
-int32_t currentTime() {
-  if (virtualClock().inUse) return static_cast<int32_t>(virtualClock().milliseconds / 1000);
-  return static_cast<int32_t>(systemSeconds() + systemDayShift());
+int64_t currentTime() {
+  if (virtualClock().inUse) return floorDiv(virtualClock().milliseconds, 1000);
+  return systemSeconds() + systemDayShift();
 }
 
 int64_t monotonicMs() {
@@ -210,9 +330,9 @@ void pauseMs(int milliseconds) {
   }
 }
 
-void useVirtualClock(int32_t utcSeconds) {
+void useVirtualClock(int64_t utcSeconds) {
   virtualClock().inUse = true;
-  virtualClock().milliseconds = static_cast<int64_t>(utcSeconds) * 1000;
+  virtualClock().milliseconds = utcSeconds * 1000;
 }
 
 void advanceVirtualClock(int64_t milliseconds) { virtualClock().milliseconds += milliseconds; }

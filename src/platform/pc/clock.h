@@ -4,15 +4,19 @@
 
 namespace pc {
 
-// Seconds since 1970-01-01 00:00 UTC, as a 32-bit signed count. The system clock is moved
+// Seconds since 1970-01-01 00:00 UTC, as a 64-bit signed count. The system clock is moved
 // by whole days (see dayShift) when FISHIN_TODAY names a day; the variable is read once,
 // on the first reading of the system clock.
-int32_t currentTime();
+int64_t currentTime();
+
+// The years a day shift may land in.
+constexpr int DAY_SHIFT_FIRST_YEAR = 1900;
+constexpr int DAY_SHIFT_LAST_YEAR = 2099;
 
 // The seconds to add to an instant so that its local date becomes the date "YYYY-MM-DD"
-// while its clock time stays (daylight time allowed for). 0 when the text is missing or is
-// no real calendar day, or when the moved instant would leave the 32-bit clock.
-int64_t dayShift(const char* date, int32_t utcSeconds);
+// while its clock time stays (daylight time allowed for). 0 when the text is missing, is
+// no real calendar day, or lies outside DAY_SHIFT_FIRST_YEAR to DAY_SHIFT_LAST_YEAR.
+int64_t dayShift(const char* date, int64_t utcSeconds);
 
 struct LocalTime {
   int year;     // e.g. 1994
@@ -27,19 +31,29 @@ struct LocalTime {
 };
 
 // The local clock time of an instant, by the zone setting (see setTimeZone).
-LocalTime localTime(int32_t utcSeconds);
+LocalTime localTime(int64_t utcSeconds);
 
-// Standard time's offset west of Greenwich in seconds (18000 for EST5EDT).
+// Standard time's offset west of Greenwich in seconds at an instant (18000 for EST5EDT),
+// and at the clock's present instant.
+int32_t zoneOffsetSeconds(int64_t utcSeconds);
 int32_t zoneOffsetSeconds();
-// Whether the zone setting names a daylight zone.
-bool zoneHasDaylight();
 
-// Reads the zone setting: a DOS-style text such as "EST5EDT" or "CST6" (three letters,
-// hours west of Greenwich, optional three letters of the daylight zone). nullptr reads
-// the TZ environment variable. Anything else falls back to EST5EDT. Daylight time runs
-// from 2:00 standard time on the first Sunday of April to 2:00 daylight time on the last
-// Sunday of October; the instant of a change belongs to the new time.
+// Reads the zone setting; nullptr takes the TZ environment variable as the program found
+// it. A zone the system's time-zone database knows (such as "CST6CDT", "EST5EDT" or
+// "America/Chicago") is converted by the C library from that database, with the law of
+// whatever year is asked. A DOS-style text the database does not know ("CST6", "XYZ5ABC":
+// three letters, hours west of Greenwich, optional three letters of the daylight zone)
+// keeps that offset, with daylight time by the US federal rule of the year (see
+// usDaylightTime) when a daylight zone is named. Anything else falls back to 5 hours west
+// with the federal rule. The instant of a change belongs to the new time.
 void setTimeZone(const char* setting);
+
+// The US federal daylight-time rule of a year, as local days counted from 1970-01-01 of
+// its start (at 2:00 standard time) and end (at 2:00 daylight time): none before 1967;
+// last Sunday of April to last Sunday of October until 1986 (6 January in 1974, 23 February
+// in 1975); first Sunday of April to last Sunday of October 1987-2006; second Sunday of
+// March to first Sunday of November since 2007. False for a year without daylight time.
+bool usDaylightTime(int year, int64_t& startDay, int64_t& endDay);
 
 // How a pause on the system clock waits: a sleep, unless the terminal host's signal
 // handling has put in a wait that a signal ends early, so that a termination request ends
@@ -55,7 +69,7 @@ void pauseMs(int milliseconds);
 int64_t monotonicMs();
 
 // The virtual clock: time stands still at the given instant and only pauses move it.
-void useVirtualClock(int32_t utcSeconds);
+void useVirtualClock(int64_t utcSeconds);
 void advanceVirtualClock(int64_t milliseconds);
 void useSystemClock();
 bool virtualClockInUse();

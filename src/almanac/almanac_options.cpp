@@ -1,0 +1,79 @@
+// The almanac's shared options, its complaint line and JSON strings.
+#include "almanac/almanac_options.h"
+
+#include <cstring>
+
+namespace almanac {
+namespace {
+
+struct OptionName {
+  const char* name;
+  unsigned flag;
+};
+const OptionName OPTIONS[] = {{"--year", OPTION_YEAR}, {"--json", OPTION_JSON}, {"--hours", OPTION_HOURS}};
+
+// Whether the text is written as an option ("--" and a letter): numbers, even negative
+// ones, are positional arguments.
+bool looksLikeOption(const char* text) {
+  return text[0] == '-' && text[1] == '-' && text[2] != '\0';
+}
+
+}  // namespace
+
+bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
+                         AlmanacOptions& options, std::string& why) {
+  for (int i = 0; i < argc; ++i) {
+    const char* a = argv[i];
+    if (!looksLikeOption(a)) {
+      options.positional.push_back(a);
+      continue;
+    }
+    unsigned flag = 0;
+    for (const OptionName& o : OPTIONS)
+      if (std::strcmp(a, o.name) == 0) flag = o.flag;
+    if ((flag & accepted) == 0) {
+      why = std::string("option ") + a + (flag ? " does not go with this mode" : " is unknown");
+      return false;
+    }
+    if (flag == OPTION_JSON) {
+      options.json = true;
+    } else if (flag == OPTION_HOURS) {
+      options.decimalHours = true;
+    } else {
+      if (i + 1 >= argc) {
+        why = "--year needs a year after it";
+        return false;
+      }
+      const char* problem = selection::yearProblem(argv[++i]);
+      if (problem) {
+        why = std::string("--year ") + (*argv[i] ? argv[i] : "\"\"") + ": the year " + problem;
+        return false;
+      }
+      selection::parseYear(argv[i], options.year);
+    }
+  }
+  return true;
+}
+
+std::string argumentCount(size_t count) {
+  return std::to_string(count) + (count == 1 ? " argument" : " arguments");
+}
+
+void complain(std::FILE* err, const std::string& why) {
+  std::fprintf(err, "fishin-almanac: %s (see fishin-almanac --help)\n", why.c_str());
+}
+
+void printJsonString(std::FILE* out, const char* text) {
+  std::fputc('"', out);
+  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
+    if (*c == '"' || *c == '\\')
+      std::fprintf(out, "\\%c", *c);
+    else if (*c < 0x20)
+      std::fprintf(out, "\\u%04x", *c);
+    else
+      std::fputc(*c, out);
+  }
+  std::fputc('"', out);
+}
+
+}  // namespace almanac

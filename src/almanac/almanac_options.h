@@ -1,0 +1,37 @@
+// The options the almanac's modes share (--year, --json, --hours) and the one-line complaint about a bad argument.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "selection/selection.h"
+
+namespace almanac {
+
+// Which of the shared options a mode takes.
+constexpr unsigned OPTION_YEAR = 1;
+constexpr unsigned OPTION_JSON = 2;
+constexpr unsigned OPTION_HOURS = 4;
+
+struct AlmanacOptions {
+  int year = selection::SELECTION_YEAR;  // --year YYYY
+  bool json = false;                     // --json: the rows as JSON objects
+  bool decimalHours = false;             // --hours: times as decimal hours
+  std::vector<const char*> positional;   // the other arguments, in order
+};
+
+// Splits the arguments into the options a mode takes (anywhere among them) and the rest;
+// false with why set for an option the mode does not take or a bad year.
+bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
+                         AlmanacOptions& options, std::string& why);
+
+// "1 argument", "5 arguments".
+std::string argumentCount(size_t count);
+
+// Writes "fishin-almanac: WHY (see fishin-almanac --help)" as one line on err.
+void complain(std::FILE* err, const std::string& why);
+
+// Writes text as a JSON string, quotes included.
+void printJsonString(std::FILE* out, const char* text);
+
+}  // namespace almanac
