@@ -5,20 +5,14 @@
 #include <vector>
 
 #include "harness/tmux_session.h"
+#include "program_screens.h"
 
 namespace {
 
 using harness::TmuxSession;
 
-bool menuShown(const TmuxSession& session) {
-  return session.screen().find("Pick a location for predictions") != std::string::npos;
-}
-
-// The chart is drawn with block symbols in place of the text screen.
-bool chartShown(const TmuxSession& session) {
-  std::string s = session.screen();
-  return s.find("Pick a location") == std::string::npos && s.find("\u2580") != std::string::npos;
-}
+using e2e::chartShown;
+using e2e::menuShown;
 
 TEST(ChartE2e, OpenReadRedrawLeaveAndBreak) {
   REQUIRE_TMUX();

@@ -8,21 +8,16 @@
 #include "harness/png_image.h"
 #include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
+#include "program_screens.h"
 #include "places/gazetteer.h"
 
 namespace {
 
 using harness::TmuxSession;
 
-bool shows(const TmuxSession& session, const std::string& text) {
-  return session.screen().find(text) != std::string::npos;
-}
-bool menuShown(const TmuxSession& session) {
-  return shows(session, "Pick a location for predictions");
-}
-bool chartShown(const TmuxSession& session) {
-  return !shows(session, "Pick a location") && shows(session, "\u2580");
-}
+using e2e::chartShown;
+using e2e::menuShown;
+using e2e::shows;
 
 // The program on 10 September at the first town of the gazetteer (no profile), with CUPS
 // at the given server and no destination of the machine's user in the way.
@@ -33,14 +28,7 @@ std::string program(const std::string& cupsServer) {
 
 // "Assign a printer and output port": the HP LaserJet (page 2, item M), then "CUPS" (M).
 void chooseCups(const TmuxSession& session) {
-  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
-  session.settledScreen();
-  session.keys("F");
-  ASSERT_TRUE(session.waitForScreen("AMT Office Printer")) << session.screen();
-  session.keys("Right Right");
-  ASSERT_TRUE(session.waitForScreen("HP LaserJet")) << session.screen();
-  session.keys("m");
-  ASSERT_TRUE(session.waitForScreen("Connect to")) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(e2e::openLaserJetPortWindow(session));
   EXPECT_TRUE(shows(session, "L. F0910.PNG")) << session.screen();
   session.keys("M");
   ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet \u00bb CUPS \u25c4"))
@@ -81,8 +69,8 @@ TEST(CupsE2e, TheChartsPictureArrivesAtTheDefaultQueue) {
   ASSERT_TRUE(server.ready()) << server.unavailable();
 
   TmuxSession session(program(server.socket()));
-  chooseCups(session);
-  openChart(session);
+  ASSERT_NO_FATAL_FAILURE(chooseCups(session));
+  ASSERT_NO_FATAL_FAILURE(openChart(session));
   session.keys("P");
   const std::string job = server.waitForJob(1, 15000);
   session.settledScreen();
@@ -116,8 +104,8 @@ TEST(CupsE2e, TheChartsPictureArrivesAtTheDefaultQueue) {
 TEST(CupsE2e, WithoutAServerTheMessageComesWithinFiveSecondsAndTheChartAnswers) {
   REQUIRE_TMUX();
   TmuxSession session(program("/nonexistent/cups.sock"));
-  chooseCups(session);
-  openChart(session);
+  ASSERT_NO_FATAL_FAILURE(chooseCups(session));
+  ASSERT_NO_FATAL_FAILURE(openChart(session));
   for (int attempt = 0; attempt < 2; ++attempt) {
     // 'P', and after the first round 'P' again to retry: the status band shows the message.
     const std::string before = session.screen();

@@ -12,19 +12,16 @@
 
 #include "chart/chart_layout.h"
 #include "harness/tmux_session.h"
+#include "program_screens.h"
 #include "places/gazetteer.h"
 
 namespace {
 
 using harness::TmuxSession;
 
-bool shows(const TmuxSession& session, const std::string& text) {
-  return session.screen().find(text) != std::string::npos;
-}
-bool menuShown(const TmuxSession& session) { return shows(session, "Pick a location for predictions"); }
-bool chartShown(const TmuxSession& session) {
-  return !shows(session, "Pick a location") && shows(session, "\u2580");
-}
+using e2e::chartShown;
+using e2e::menuShown;
+using e2e::shows;
 
 // The raster lines of a PCL stream: the data of every ESC * b n W.
 std::vector<std::vector<uint8_t>> rasterLines(const std::vector<uint8_t>& stream) {
@@ -71,16 +68,8 @@ TEST(PrintE2e, LaserJetPrintOfTheChartGoesToTheDatedFile) {
   REQUIRE_TMUX();
   ASSERT_STREQ(places::townName(0, 0, 0), "Absher");
   TmuxSession session("env TZ=EST5EDT FISHIN_TODAY=" + PRINT_TODAY + " " + harness::fishinBinary());
-  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
-  session.settledScreen();
-
-  // "Assign a printer and output port", page 2, HP LaserJet (item M), the dated file (J).
-  session.keys("F");
-  ASSERT_TRUE(session.waitForScreen("AMT Office Printer")) << session.screen();
-  session.keys("Right Right");
-  ASSERT_TRUE(session.waitForScreen("HP LaserJet")) << session.screen();
-  session.keys("m");
-  ASSERT_TRUE(session.waitForScreen("Connect to")) << session.screen();
+  // The HP LaserJet on the dated file (J).
+  ASSERT_NO_FATAL_FAILURE(e2e::openLaserJetPortWindow(session));
   session.keys("J");
   ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet")) << session.screen();
   EXPECT_TRUE(shows(session, PRINT_FILE + " \u25c4")) << session.screen();

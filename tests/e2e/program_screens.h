@@ -1,0 +1,37 @@
+// What the e2e tests look for on the program's tmux screen, and the walk to the HP LaserJet's port window.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness/tmux_session.h"
+
+namespace e2e {
+
+inline bool shows(const harness::TmuxSession& session, const std::string& text) {
+  return session.screen().find(text) != std::string::npos;
+}
+
+inline bool menuShown(const harness::TmuxSession& session) {
+  return shows(session, "Pick a location for predictions");
+}
+
+// The chart is drawn with block symbols in place of the text screen.
+inline bool chartShown(const harness::TmuxSession& session) {
+  return !shows(session, "Pick a location") && shows(session, "\u2580");
+}
+
+// From the main menu: "Assign a printer and output port", page 2, the HP LaserJet (item M),
+// leaving the port window ("Connect to") open. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void openLaserJetPortWindow(const harness::TmuxSession& session) {
+  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
+  session.settledScreen();
+  session.keys("F");
+  ASSERT_TRUE(session.waitForScreen("AMT Office Printer")) << session.screen();
+  session.keys("Right Right");
+  ASSERT_TRUE(session.waitForScreen("HP LaserJet")) << session.screen();
+  session.keys("m");
+  ASSERT_TRUE(session.waitForScreen("Connect to")) << session.screen();
+}
+
+}  // namespace e2e
