@@ -266,25 +266,35 @@ TEST(ChartScreen, TitleLeavesTheStoredPlaceNameAlone) {
   EXPECT_STREQ(selection::current().placeName, ".Barkley Camp");
 }
 
-TEST(ChartScreen, PrinterNotReadyBlinksAndOffersARetry) {
-  // No parallel printer here: LPT1 reads as a printer that is off.
+// P on a port that cannot print: each try blinks the failure five times (200 + 500 ms),
+// then asks 2 seconds for a retry; a key other than P ends the chart. The message, if
+// given, is what the chart showed.
+void expectPrintFailureRounds(const char* port, const char* message) {
   struct Case {
     std::string answers;
     int64_t rounds;
   } cases[] = {{"x", 1}, {"pq", 2}, {"PPq", 3}};
   for (const Case& c : cases) {
     ChartPc fixture;
-    std::snprintf(print::printerChoice().portName, sizeof print::printerChoice().portName, "LPT1");
+    print::setPortName(port);
     openAndDraw();
     fixture.pc.input().key('P');
     fixture.pc.input().text(c.answers);
     int64_t start = pc::monotonicMs();
-    EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT) << c.answers;
-    // Each round: five blinks of 200 + 500 ms, then the 2-second request.
-    EXPECT_EQ(pc::monotonicMs() - start, c.rounds * 5500) << c.answers;
+    EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT) << port << " " << c.answers;
+    EXPECT_EQ(pc::monotonicMs() - start, c.rounds * 5500) << port << " " << c.answers;
     EXPECT_FALSE(chart::keepCurve());
+    if (message != nullptr) {
+      ASSERT_NE(print::lastPrintMessage(), nullptr);
+      EXPECT_STREQ(print::lastPrintMessage(), message);
+    }
     EXPECT_TRUE(fixture.pc.input().scriptDone());
   }
+}
+
+TEST(ChartScreen, PrinterNotReadyBlinksAndOffersARetry) {
+  // No parallel printer here: LPT1 reads as a printer that is off.
+  expectPrintFailureRounds("LPT1", nullptr);
 }
 
 TEST(ChartScreen, PrintKeyWritesThePictureFileOfTheDay) {
@@ -315,24 +325,7 @@ TEST(ChartScreen, PrintKeyWritesThePictureFileOfTheDay) {
 TEST(ChartScreen, CupsWithoutAServerBlinksItsMessageAndOffersARetry) {
   const harness::TempDir dir("chart_no_cups");
   const harness::ScopedVariable server("CUPS_SERVER", dir.file("no-server.sock").c_str());
-  struct Case {
-    std::string answers;
-    int64_t rounds;
-  } cases[] = {{"x", 1}, {"pq", 2}};
-  for (const Case& c : cases) {
-    ChartPc fixture;
-    print::setPortName("CUPS");
-    openAndDraw();
-    fixture.pc.input().key('P');
-    fixture.pc.input().text(c.answers);
-    int64_t start = pc::monotonicMs();
-    EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT) << c.answers;
-    // The printer-failure round of a printer that is not ready, for each try.
-    EXPECT_EQ(pc::monotonicMs() - start, c.rounds * 5500) << c.answers;
-    ASSERT_NE(print::lastPrintMessage(), nullptr);
-    EXPECT_STREQ(print::lastPrintMessage(), "No printer is set up for CUPS.");
-    EXPECT_TRUE(fixture.pc.input().scriptDone());
-  }
+  expectPrintFailureRounds("CUPS", "No printer is set up for CUPS.");
 }
 
 TEST(ChartScreen, MouseMotionMovesTheCursorAndAButtonEndsTheChart) {
