@@ -7,7 +7,11 @@ bool shown = false;
 }
 
 Framebuffer& framebuffer() {
-  static Framebuffer fb{640, 480, std::vector<uint8_t>(640 * 480, 0)};
+  static Framebuffer fb = [] {
+    Framebuffer start;
+    start.pixels.assign(static_cast<size_t>(start.width) * start.height, 0);
+    return start;
+  }();
   return fb;
 }
 
@@ -16,6 +20,16 @@ void resizeFramebuffer(int width, int height) {
   fb.width = width;
   fb.height = height;
   fb.pixels.assign(static_cast<size_t>(width) * height, 0);
+  fb.markAllChanged();
+}
+
+void Framebuffer::takeChanges() {
+  allChanged = false;
+  changedTop.assign(static_cast<size_t>(width), static_cast<int16_t>(height));
+  changedBottom.assign(static_cast<size_t>(width), -1);
+  changedLeft = width;
+  changedRight = -1;
+  ++takes;
 }
 
 void setGraphicsShown(bool on) { shown = on; }

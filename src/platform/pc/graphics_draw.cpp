@@ -63,6 +63,7 @@ void clearDevice() {
   if (!drawable()) return;
   Framebuffer& fb = framebuffer();
   fb.pixels.assign(fb.pixels.size(), 0);
+  fb.markAllChanged();
   state().cpX = 0;
   state().cpY = 0;
 }

@@ -38,6 +38,7 @@ struct FrameEncoder {
   std::vector<uint8_t> shown;      // the framebuffer as last sent
   std::vector<uint32_t> cells;     // symbols: the last cell contents (glyph, colours)
   uint64_t bytesSent = 0;          // everything the encoder has handed out
+  uint64_t takes = 0;              // the framebuffer's takes after this encoder's last one
 };
 
 // The placement the target gives a picture of the framebuffer's size.
@@ -45,15 +46,15 @@ EncoderPlacement placementFor(const EncoderTarget& target, int width, int height
 
 // Bytes that show the whole framebuffer from the terminal's top left cell. The cursor and
 // the text attributes are saved and restored around them.
-std::string encodeFullFrame(FrameEncoder& encoder, const pc::Framebuffer& fb,
-                            const EncoderTarget& target);
+// The framebuffer's change marks become the encoder's (they are taken).
+std::string encodeFullFrame(FrameEncoder& encoder, pc::Framebuffer& fb, const EncoderTarget& target);
 
 // Bytes that bring the terminal from what it shows to the framebuffer: "" when nothing
 // changed, the changed column bands for a small change (a cursor move sends a band one
 // cell wide and the clock box), the whole frame when the target or the size changed or
 // when much changed.
-std::string encodeChanges(FrameEncoder& encoder, const pc::Framebuffer& fb,
-                          const EncoderTarget& target);
+// Only the pixels marked as written are compared while the encoder holds the marks.
+std::string encodeChanges(FrameEncoder& encoder, pc::Framebuffer& fb, const EncoderTarget& target);
 
 // Forgets what the terminal shows (after it was cleared): the next change is a full frame.
 void invalidateEncoder(FrameEncoder& encoder);

@@ -13,9 +13,10 @@ struct PixelRect {
 };
 
 // The changed parts of the framebuffer as column bands: columns with a change that lie
-// closer than gap to each other form one band, spanning the rows of their changes.
+// closer than gap to each other form one band, spanning the rows of their changes. With
+// marked, only the pixels the framebuffer marks as written are compared.
 std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc::Framebuffer& fb,
-                                    int gap);
+                                    int gap, bool marked);
 
 // Sixel: the whole picture, or the given bands (cell-aligned) at their cells.
 std::string sixelFrame(const pc::Framebuffer& fb, const EncoderTarget& target,

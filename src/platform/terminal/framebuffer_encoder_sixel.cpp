@@ -1,4 +1,4 @@
-// The framebuffer as sixel images: 16 colour registers, run-length coded, drawn over what is there.
+// The framebuffer as sixel images: 16 colour registers, each band filled in its commonest colour, run-length coded.
 #include <algorithm>
 #include <vector>
 
@@ -58,24 +58,29 @@ std::string sixelImage(const pc::Framebuffer& fb, int pixelWidth, int pixelHeigh
     out.append(1, '#').append(std::to_string(c)).append(";2;").append(pct(rgb >> 16));
     out.append(1, ';').append(pct(rgb >> 8)).append(1, ';').append(pct(rgb));
   }
+  // Each six-row band is painted first in its most common colour, as one run over the whole
+  // width; the other colours are then drawn over it, each only where it lies. A pixel thus
+  // ends in its own colour, and the common colour costs a few bytes instead of its holes.
   std::vector<uint8_t> bits(static_cast<size_t>(16) * width);
   for (int band = 0; band < height; band += 6) {
     std::fill(bits.begin(), bits.end(), 0);
-    bool present[16] = {};
-    for (int r = 0; r < 6 && band + r < height; ++r) {
+    int count[16] = {};
+    const int rows = std::min(6, height - band);
+    for (int r = 0; r < rows; ++r) {
       int sy = sourceOf(y + band + r, pixelHeight, fb.height);
       const uint8_t* row = &fb.pixels[static_cast<size_t>(sy) * fb.width];
       for (int i = 0; i < width; ++i) {
         int c = row[srcX[i]] & 15;
         bits[static_cast<size_t>(c) * width + i] |= static_cast<uint8_t>(1 << r);
-        present[c] = true;
+        ++count[c];
       }
     }
-    bool first = true;
+    const int common = static_cast<int>(std::max_element(count, count + 16) - count);
+    out += '#' + std::to_string(common);
+    appendRun(out, static_cast<char>('?' + (1 << rows) - 1), width);
     for (int c = 0; c < 16; ++c) {
-      if (!present[c]) continue;
-      if (!first) out += '$';
-      first = false;
+      if (count[c] == 0 || c == common) continue;
+      out += '$';
       out += '#' + std::to_string(c);
       const uint8_t* line = &bits[static_cast<size_t>(c) * width];
       int end = width;
