@@ -7,7 +7,7 @@ packages=(build-essential cmake pkg-config libncurses-dev libpng-dev)
 case "$set_name" in
   run) ;;
   test)
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev ncurses-term procps util-linux
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev ncurses-term procps util-linux libsixel-bin
                libnova-dev tmux python3 clang libclang-rt-14-dev)
     ;;
   *)

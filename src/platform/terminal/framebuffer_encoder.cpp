@@ -58,6 +58,8 @@ EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
         p.pixelHeight = std::max(1, static_cast<int>(height * scale));
         p.imageColumns = (p.pixelWidth + t.cellWidthPx - 1) / t.cellWidthPx;
         p.imageRows = (p.pixelHeight + t.cellHeightPx - 1) / t.cellHeightPx;
+        p.column = std::max(0, (cols - p.imageColumns) / 2);
+        p.row = std::max(0, ((rows > 1 ? rows - 1 : 1) - p.imageRows) / 2);
       }
       break;
     }
@@ -71,6 +73,8 @@ EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
       if (t.protocol == GraphicsProtocol::Kitty) {
         p.pixelWidth = width;
         p.pixelHeight = height;
+        p.column = (cols - p.imageColumns) / 2;
+        p.row = (rows - p.imageRows) / 2;
       } else {
         p.pixelWidth = 2 * p.imageColumns;
         p.pixelHeight = 2 * p.imageRows;
@@ -177,6 +181,11 @@ std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc
     }
   }
   return bands;
+}
+
+std::string cursorTo(int row, int column) {
+  if (row == 0 && column == 0) return "\x1b[H";
+  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
 }
 
 std::string base64(const std::string& bytes) {

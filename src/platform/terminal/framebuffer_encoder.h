@@ -19,11 +19,13 @@ struct EncoderTarget {
   bool operator==(const EncoderTarget&) const = default;
 };
 
-// How the picture sits on the terminal: from the top left cell, imageColumns x imageRows
+// How the picture sits on the terminal: from the cell (row, column), imageColumns x imageRows
 // cells; for sixel and symbols the picture's own pixel size after fitting.
 struct EncoderPlacement {
   int imageColumns = 0;
   int imageRows = 0;
+  int column = 0;  // the top left cell, 0-based: a terminal larger than the picture centres it
+  int row = 0;
   int pixelWidth = 0;   // sixel: pixels sent; symbols: two per cell
   int pixelHeight = 0;
 };

@@ -35,6 +35,9 @@ std::vector<uint32_t> symbolCells(const pc::Framebuffer& fb, const EncoderPlacem
 std::string symbolBytes(const std::vector<uint32_t>& cells, std::vector<uint32_t>& shown,
                         const EncoderPlacement& placement);
 
+// Moves the cursor to the cell (row, column), 0-based.
+std::string cursorTo(int row, int column);
+
 std::string base64(const std::string& bytes);
 
 }  // namespace terminal::encoder_detail

@@ -103,7 +103,7 @@ std::string sixelImage(const pc::Framebuffer& fb, int pixelWidth, int pixelHeigh
 namespace encoder_detail {
 
 std::string sixelFrame(const pc::Framebuffer& fb, const EncoderTarget&, const EncoderPlacement& p) {
-  return "\x1b" "7\x1b[H" + sixelImage(fb, p.pixelWidth, p.pixelHeight, 0, 0, p.pixelWidth, p.pixelHeight) +
+  return "\x1b" "7" + cursorTo(p.row, p.column) + sixelImage(fb, p.pixelWidth, p.pixelHeight, 0, 0, p.pixelWidth, p.pixelHeight) +
          "\x1b" "8";
 }
 
@@ -122,7 +122,7 @@ std::string sixelBands(const pc::Framebuffer& fb, const EncoderTarget& t, const 
     int px = col0 * cw, py = row0 * ch;
     int pw = std::min((col1 + 1) * cw, p.pixelWidth) - px;
     int ph = std::min((row1 + 1) * ch, p.pixelHeight) - py;
-    out += "\x1b[" + std::to_string(row0 + 1) + ";" + std::to_string(col0 + 1) + "H";
+    out += cursorTo(p.row + row0, p.column + col0);
     out += sixelImage(fb, p.pixelWidth, p.pixelHeight, px, py, pw, ph);
   }
   out += "\x1b" "8";
