@@ -44,14 +44,24 @@ bool mouseInstalled();
 // still to come.
 void resetMouseDriver();
 
-// Queues a pointer position in text cells; the motion becomes mickeys through the ratio.
-void mouseFeedCellPosition(int column, int row);
+// Queues the pointer's position as the terminal reports it, in driver units (8 per text
+// cell in text mode, the framebuffer's pixels while graphics is shown). The pointer goes
+// there, whatever the ranges say (nothing holds a terminal's pointer back), and the
+// motion counts as mickeys through the ratio; a jump of more than a cell is reported as
+// one event per cell, so each cell can become one arrow. The first report only places
+// the pointer.
+void mouseFeedPosition(int x, int y);
 // Queues a raw motion of the given mickeys (the position follows through the ratio).
 void mouseFeedMickeys(int horizontal, int vertical);
 // Queues a press or release: button 0 left, 1 right, 2 middle.
 void mouseFeedButton(int button, bool pressed);
 // Queues an event with any conditions at once (for tests of combined events).
 void mouseFeedEvent(int16_t conditions, int horizontalMickeys, int verticalMickeys);
+
+// Whether the last motion delivered came with the pointer's position (from
+// mouseFeedPosition) rather than as mickeys alone: readers that follow the pointer take
+// mouseEvent's x and y then, and the motion counters otherwise.
+bool mousePositionReported();
 
 // Delivers one queued event: counts its mickeys, moves the pointer and calls the callback
 // when the conditions meet the mask. Called once per input pump.

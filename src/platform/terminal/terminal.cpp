@@ -31,9 +31,11 @@
 namespace terminal {
 namespace {
 
-// Mouse reporting: button presses and releases, any motion, in the SGR encoding.
+// Mouse reporting: button presses and releases, any motion, in the SGR encoding; in pixels
+// where the terminal knows how (mode 1016, turned on once it said so).
 const char MOUSE_ON[] = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
-const char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+const char PIXEL_MOUSE_ON[] = "\x1b[?1016h";
+const char MOUSE_OFF[] = "\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 
 class TerminalPresenter : public pc::Presenter {
  public:
@@ -54,6 +56,7 @@ struct Terminal {
   bool programModesValid = false;
   bool brightColours = false;
   bool mouse = false;
+  bool pixelMouse = false;
   TerminalPresenter presenter;
   pc::Presenter* previousPresenter = nullptr;
 
@@ -256,6 +259,7 @@ void TerminalPresenter::present() {
     // A resize, or a continue after a stop (when the shell may have reset the modes).
     reset_prog_mode();
     if (term.mouse) writeRaw(MOUSE_ON);
+    if (term.pixelMouse) writeRaw(PIXEL_MOUSE_ON);
     readTerminalSize();
     term.needFull = true;
     term.cursorVisibility = -1;
@@ -381,6 +385,14 @@ bool startTerminal(const TerminalOptions& options) {
     pc::mouseSetInstalled(true);
   }
   detectTerminalGraphics(term.out, options.queryGraphics);
+  // Pixel-exact pointer positions need the cell's size to become cells again.
+  const TerminalCapabilities& caps = terminalInputCapabilities();
+  term.pixelMouse = term.mouse && caps.pixelMouse && caps.cellWidthPx > 0 && caps.cellHeightPx > 0;
+  if (term.pixelMouse) {
+    writeRaw(PIXEL_MOUSE_ON);
+    appendBytes(term.retakeBytes, term.retakeLength, PIXEL_MOUSE_ON);
+  }
+  setPixelMouseReports(term.pixelMouse);
   // A picture is taken away first; only then the screen and modes go back.
   std::string restore = std::string(graphicsRestoreBytes(terminalInputCapabilities())) + term.restoreBytes;
   if (restore.size() < sizeof term.restoreBytes) {

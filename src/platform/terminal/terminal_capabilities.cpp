@@ -16,7 +16,10 @@ EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termPro
   EnvironmentVerdict verdict;
   // Inside tmux or screen the outer terminal's variables are inherited but do not hold:
   // the multiplexer answers the queries itself.
-  if (present(tmux) || startsWith(term, "tmux") || startsWith(term, "screen")) return verdict;
+  if (present(tmux) || startsWith(term, "tmux") || startsWith(term, "screen")) {
+    verdict.multiplexer = true;
+    return verdict;
+  }
   if (present(kittyWindowId) || startsWith(term, "xterm-kitty")) {
     verdict.decided = true;
     verdict.protocol = GraphicsProtocol::Kitty;
@@ -35,12 +38,10 @@ EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termPro
   return verdict;  // every other terminal is asked
 }
 
-const std::string& capabilityQuery() {
-  static const std::string query =
-      "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
-      "\x1b[14t\x1b[16t"
-      "\x1b[c";
-  return query;
+const std::string& capabilityQuery(bool multiplexer) {
+  static const std::string sizesAndAttributes = "\x1b[14t\x1b[16t\x1b[?1016$p\x1b[c";
+  static const std::string withKitty = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\" + sizesAndAttributes;
+  return multiplexer ? sizesAndAttributes : withKitty;
 }
 
 bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bool& done) {
@@ -60,6 +61,9 @@ bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bo
     case InputEvent::Kind::CellPixels:
       caps.cellWidthPx = event.width;
       caps.cellHeightPx = event.height;
+      return true;
+    case InputEvent::Kind::PixelMouseMode:
+      caps.pixelMouse = caps.pixelMouse || event.ok;
       return true;
     default:
       return false;

@@ -17,20 +17,24 @@ struct TerminalCapabilities {
   int textAreaHeightPx = 0;
   int cellWidthPx = 0;
   int cellHeightPx = 0;
+  bool pixelMouse = false;  // it knows the SGR pixel mouse mode (1016)
 };
 
 // The environment's word, taken before any query. decided: no query is needed.
 struct EnvironmentVerdict {
   bool decided = false;
   GraphicsProtocol protocol = GraphicsProtocol::Symbols;
+  // Inside tmux or screen, which take the kitty graphics query for a title of their own.
+  bool multiplexer = false;
 };
 // Arguments are the values of TERM, TERM_PROGRAM, KITTY_WINDOW_ID and TMUX (nullptr when unset).
 EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termProgram,
                                            const char* kittyWindowId, const char* tmux);
 
 // The queries, ended by the primary device attributes request that every terminal answers:
-// the kitty graphics query, the text area and cell sizes in pixels, then ESC [ c.
-const std::string& capabilityQuery();
+// the kitty graphics query (unless inside a multiplexer), the text area and cell sizes in
+// pixels, whether the pixel mouse mode is known, then ESC [ c.
+const std::string& capabilityQuery(bool multiplexer);
 
 // Milliseconds the queries may take at most; a terminal that does not answer in time is
 // taken to have no graphics.

@@ -22,4 +22,11 @@ void detectTerminalGraphics(FILE* out, bool query);
 
 const TerminalCapabilities& terminalInputCapabilities();
 
+// Whether SGR mouse reports give pixels (the presenter has turned mode 1016 on).
+void setPixelMouseReports(bool pixels);
+
+// The driver units of a pointer at a terminal position in cells, the fraction of the cell
+// included: the framebuffer pixel under it while a picture is shown, else 8 units per cell.
+void pointerUnits(double column, double row, int& x, int& y);
+
 }  // namespace terminal

@@ -17,6 +17,7 @@
 
 #include "platform/pc/clock.h"
 #include "platform/pc/framebuffer.h"
+#include "platform/pc/graphics.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/presenter.h"
@@ -190,6 +191,51 @@ TEST_F(TerminalTest, RepliesSettleTheGraphicsAndTypedKeysAreKept) {
       EXPECT_EQ(pc::readKeyByte(), 'q');
     }
   }
+}
+
+// Where the driver puts a pointer the terminal reports while the chart's picture is shown:
+// under the cell (or pixel) the report names, in the framebuffer's pixels.
+TEST_F(TerminalTest, APointerOverThePictureIsAtItsFramebufferPixel) {
+  struct Case {
+    const char* answer;
+    const char* report;  // a motion
+    int minX, maxX;      // the framebuffer columns under it
+    bool pixelMode;      // 1016 was turned on
+  };
+  const char* sizes = "\x1b[4;500;800t\x1b[6;20;10t";
+  const Case cases[] = {
+      // Cells: column 39 (1-based) is picture pixels 300-309 of a sixel picture from column 9.
+      {"\x1b[?1016;0$y\x1b[?63;1;2;4c", "\x1b[<35;39;5M", 300, 309, false},
+      // Pixels (mode 1016): terminal pixel 381 (1-based) is picture pixel 300.
+      {"\x1b[?1016;2$y\x1b[?63;1;2;4c", "\x1b[<35;381;90M", 300, 300, true},
+      // Kitty, cells: 80 columns of 10 pixels; the picture over 66 columns from column 8 (0-based 7).
+      {"\x1b_Gi=31;OK\x1b\\\x1b[?1016;2$y\x1b[?62;c", "\x1b[<35;8;5M", 0, 9, true},
+  };
+  for (const Case& c : cases) {
+    pc::resetMouseDriver();
+    FakeTerminal terminal(std::string(sizes) + c.answer);
+    ASSERT_TRUE(terminal.start(true));
+    EXPECT_EQ(terminal.output().find("\x1b[?1016h") != std::string::npos, c.pixelMode);
+    int driver = pc::VGA, mode = pc::VGAHI;
+    pc::initGraphics(driver, mode);
+    terminal.presentAndCapture();
+    terminal.type(c.report);
+    for (int i = 0; i < 50 && !pc::mousePositionReported(); ++i) pc::pumpInput(20);
+    for (int i = 0; i < 20 && pc::mouseEventsPending(); ++i) pc::pumpInput(0);
+    EXPECT_GE(pc::mouseDriverState().x, c.minX) << c.report + 1;
+    EXPECT_LE(pc::mouseDriverState().x, c.maxX) << c.report + 1;
+    pc::closeGraphics();
+  }
+}
+
+TEST_F(TerminalTest, InsideTmuxTheKittyQueryIsNotSent) {
+  setenv("TMUX", "/tmp/tmux-0/default,1,0", 1);
+  FakeTerminal terminal("\x1b[?1;2c");
+  ASSERT_TRUE(terminal.start(true));
+  std::string sent = terminal.output();
+  EXPECT_EQ(sent.find("\x1b_G"), std::string::npos);
+  EXPECT_NE(sent.find("\x1b[c"), std::string::npos);
+  unsetenv("TMUX");
 }
 
 TEST_F(TerminalTest, NoColorGivesMonochrome) {
