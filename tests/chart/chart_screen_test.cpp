@@ -301,8 +301,7 @@ TEST(ChartScreen, MouseMotionMovesTheCursorAndAButtonEndsTheChart) {
 }
 
 TEST(ChartScreen, TheCursorGoesUnderAPointerWhosePositionIsReported) {
-  // The driver gives a reported pointer in the chart's pixels; a jump comes cell by cell;
-  // a motion reported without a position moves the cursor by its mickeys again.
+  // The driver gives a reported pointer in the chart's pixels; a motion reported without a position moves the cursor by its mickeys again.
   struct Case {
     std::vector<int> xs;  // pointer positions, one after the other
     int mickeys;          // then a motion without a position
@@ -314,6 +313,7 @@ TEST(ChartScreen, TheCursorGoesUnderAPointerWhosePositionIsReported) {
     fixture.pc.setMouse(true);
     textui::mouseSetup(textui::MOUSE_EVENT_MASK);
     fixture.pad(4000);
+    fixture.pc.input().mousePosition(320, 240);  // the first report only places the pointer
     for (int x : c.xs) {
       fixture.pc.input().mousePosition(x, 240);
       fixture.pad(200);

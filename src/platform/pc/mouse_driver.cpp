@@ -146,21 +146,17 @@ void mouseFeedPosition(int x, int y) {
   if (!d.installed) return;
   if (!d.placed) {
     d.placed = true;
-    d.reportedX = x;
-    d.reportedY = y;
-    d.events.push_back({MOUSE_MOVED, 0, 0, true, x, y});
+    d.reportedX = d.state.x = x;
+    d.reportedY = d.state.y = y;
+    d.positionReported = true;
     return;
   }
-  // One event per cell of the way, each at its own point.
-  while (d.reportedX != x || d.reportedY != y) {
-    int stepX = std::clamp(x - d.reportedX, -8, 8);
-    int stepY = std::clamp(y - d.reportedY, -8, 8);
-    d.reportedX += stepX;
-    d.reportedY += stepY;
-    d.events.push_back({MOUSE_MOVED, unitsToMickeys(stepX, d.state.ratioX, d.feedRemainderX),
-                        unitsToMickeys(stepY, d.state.ratioY, d.feedRemainderY), true, d.reportedX,
-                        d.reportedY});
-  }
+  if (x == d.reportedX && y == d.reportedY) return;
+  int mickeysX = unitsToMickeys(x - d.reportedX, d.state.ratioX, d.feedRemainderX);
+  int mickeysY = unitsToMickeys(y - d.reportedY, d.state.ratioY, d.feedRemainderY);
+  d.reportedX = x;
+  d.reportedY = y;
+  d.events.push_back({MOUSE_MOVED, mickeysX, mickeysY, true, x, y});
 }
 
 void mouseFeedMickeys(int horizontal, int vertical) {

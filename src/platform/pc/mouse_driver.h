@@ -46,10 +46,9 @@ void resetMouseDriver();
 
 // Queues the pointer's position as the terminal reports it, in driver units (8 per text
 // cell in text mode, the framebuffer's pixels while graphics is shown). The pointer goes
-// there, whatever the ranges say (nothing holds a terminal's pointer back), and the
-// motion counts as mickeys through the ratio; a jump of more than a cell is reported as
-// one event per cell, so each cell can become one arrow. The first report only places
-// the pointer.
+// there, whatever the ranges say (nothing holds a terminal's pointer back), in one event,
+// and the motion counts as mickeys through the ratio. The first report only places the
+// pointer, without an event.
 void mouseFeedPosition(int x, int y);
 // Queues a raw motion of the given mickeys (the position follows through the ratio).
 void mouseFeedMickeys(int horizontal, int vertical);
@@ -58,8 +57,8 @@ void mouseFeedButton(int button, bool pressed);
 // Queues an event with any conditions at once (for tests of combined events).
 void mouseFeedEvent(int16_t conditions, int horizontalMickeys, int verticalMickeys);
 
-// Whether the last motion delivered came with the pointer's position (from
-// mouseFeedPosition) rather than as mickeys alone: readers that follow the pointer take
+// Whether the pointer's position comes from reports (mouseFeedPosition), not from mickeys
+// alone (the last motion delivered had no position): readers that follow the pointer take
 // mouseEvent's x and y then, and the motion counters otherwise.
 bool mousePositionReported();
 

@@ -1,4 +1,4 @@
-// The mouse driver's reported positions: where the pointer goes, the mickeys it counts, the events it makes.
+// The mouse driver's reported positions: where the pointer goes, the mickeys and events it makes.
 #include "platform/pc/mouse_driver.h"
 
 #include <gtest/gtest.h>
@@ -25,22 +25,21 @@ TEST(MouseDriver, ReportedPositionsMoveThePointerCellByCellAndCountMickeys) {
   pc::mouseSetMotionRatio(48, 48);
   pc::mouseSetHorizontalRange(80, 160);  // a range cannot hold a terminal's pointer back
   seen.clear();
-  pc::mouseFeedPosition(300, 100);  // the first report places the pointer without motion
+  pc::mouseFeedPosition(300, 100);  // the first report places the pointer without an event
   deliverAll();
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].x, 300);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(pc::mouseDriverState().x, 300);
   EXPECT_TRUE(pc::mousePositionReported());
   int16_t h = 0, v = 0;
   pc::mouseReadMotion(h, v);
   EXPECT_EQ(h, 0);
 
   seen.clear();
-  pc::mouseFeedPosition(320, 97);  // 20 units right, 3 up: three events, 8 + 8 + 4 units
+  pc::mouseFeedPosition(320, 97);  // 20 units right, 3 up
   deliverAll();
-  ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[0].x, 308);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].x, 320);
   EXPECT_EQ(seen[0].y, 97);
-  EXPECT_EQ(seen[2].x, 320);
   pc::mouseReadMotion(h, v);
   EXPECT_EQ(h, 20 * 48 / 8);
   EXPECT_EQ(v, -3 * 48 / 8);
