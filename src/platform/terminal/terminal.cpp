@@ -189,6 +189,25 @@ void readTerminalSize() {
     resize_term(size.ws_row, size.ws_col);
 }
 
+// How long a terminal asked to grow may take to do it.
+constexpr int GROW_WAIT_MS = 500;
+
+bool sizeAtLeast(int rows, int columns) {
+  winsize size{};
+  return ioctl(term.options.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row >= rows && size.ws_col >= columns;
+}
+
+// A terminal smaller than the screen is asked to grow to it (xterm's window operation,
+// which many terminals honour), keeping a dimension that is already large enough; the
+// answer is a new size within a short wait, or nothing.
+void askToGrow() {
+  const int rows = std::max(LINES, pc::TEXT_ROWS), columns = std::max(COLS, pc::TEXT_COLUMNS);
+  writeRaw(("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t").c_str());
+  for (int waited = 0; waited < GROW_WAIT_MS && !sizeAtLeast(pc::TEXT_ROWS, pc::TEXT_COLUMNS); waited += 10)
+    usleep(10 * 1000);
+  readTerminalSize();
+}
+
 void showTooSmall() {
   erase();
   clearok(curscr, TRUE);  // whatever the terminal shows (a picture too) goes
@@ -352,6 +371,7 @@ bool startTerminal(const TerminalOptions& options) {
   scrollok(stdscr, FALSE);
   term.programModesValid = tcgetattr(options.inputFd, &term.programModes) == 0;
   readTerminalSize();
+  if (LINES < pc::TEXT_ROWS || COLS < pc::TEXT_COLUMNS) askToGrow();
 
   pc::setVideoMode(wantsMonochrome() ? 7 : 3);
   if (pc::videoMode() == 3) setUpColours();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -31,9 +32,11 @@ namespace {
 // when asked, answers the capability queries like a terminal would.
 class FakeTerminal {
  public:
-  explicit FakeTerminal(const std::string& answer = "") : answer_(answer) {
+  // rows: the height it starts with; grows: it honours a request to grow to 80 x 25.
+  explicit FakeTerminal(const std::string& answer = "", int rows = 25, bool grows = false)
+      : answer_(answer), grows_(grows) {
     winsize size{};
-    size.ws_row = 25;
+    size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = 80;
     EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
     reader_ = std::thread([this] { drain(); });
@@ -84,6 +87,13 @@ class FakeTerminal {
       if (got <= 0) continue;
       std::lock_guard<std::mutex> lock(mutex_);
       written_.append(buffer, static_cast<size_t>(got));
+      if (grows_ && written_.find("\x1b[8;25;80t") != std::string::npos) {
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        ioctl(master_, TIOCSWINSZ, &size);
+        grows_ = false;
+      }
       if (!answer_.empty() && written_.find("\x1b[c") != std::string::npos) {
         ssize_t sent = write(master_, answer_.data(), answer_.size());
         (void)sent;
@@ -94,6 +104,7 @@ class FakeTerminal {
   int master_ = -1;
   int slave_ = -1;
   std::string answer_;
+  bool grows_;
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::string written_;
@@ -236,6 +247,21 @@ TEST_F(TerminalTest, InsideTmuxTheKittyQueryIsNotSent) {
   EXPECT_EQ(sent.find("\x1b_G"), std::string::npos);
   EXPECT_NE(sent.find("\x1b[c"), std::string::npos);
   unsetenv("TMUX");
+}
+
+TEST_F(TerminalTest, ATerminalOfTwentyFourRowsIsAskedToGrowFirst) {
+  for (bool grows : {true, false}) {
+    FakeTerminal terminal("", 24, grows);
+    ASSERT_TRUE(terminal.start());
+    std::string sent = terminal.output();
+    EXPECT_NE(sent.find("\x1b[8;25;80t"), std::string::npos);
+    std::string shown = terminal.presentAndCapture();
+    EXPECT_EQ(shown.find("needs a terminal of at least 80 x 25") == std::string::npos, grows) << shown;
+    terminal::stopTerminal();
+  }
+  FakeTerminal large;
+  ASSERT_TRUE(large.start());
+  EXPECT_EQ(large.output().find("\x1b[8;"), std::string::npos) << "80 x 25 is not asked";
 }
 
 TEST_F(TerminalTest, NoColorGivesMonochrome) {
