@@ -192,20 +192,28 @@ void readTerminalSize() {
 // How long a terminal asked to grow may take to do it.
 constexpr int GROW_WAIT_MS = 500;
 
-bool sizeAtLeast(int rows, int columns) {
+bool terminalSize(int fd, int& rows, int& columns) {
   winsize size{};
-  return ioctl(term.options.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row >= rows && size.ws_col >= columns;
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  rows = size.ws_row;
+  columns = size.ws_col;
+  return true;
 }
 
 // A terminal smaller than the screen is asked to grow to it (xterm's window operation,
 // which many terminals honour), keeping a dimension that is already large enough; the
-// answer is a new size within a short wait, or nothing.
-void askToGrow() {
-  const int rows = std::max(LINES, pc::TEXT_ROWS), columns = std::max(COLS, pc::TEXT_COLUMNS);
-  writeRaw(("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t").c_str());
-  for (int waited = 0; waited < GROW_WAIT_MS && !sizeAtLeast(pc::TEXT_ROWS, pc::TEXT_COLUMNS); waited += 10)
+// answer is a new size within a short wait, or nothing. Asked before the screen is set up,
+// so that its scrolling region is the grown terminal's.
+void askToGrow(FILE* out, int fd) {
+  int rows = 0, columns = 0;
+  if (!out || !terminalSize(fd, rows, columns)) return;
+  if (rows >= pc::TEXT_ROWS && columns >= pc::TEXT_COLUMNS) return;
+  std::fprintf(out, "\x1b[8;%d;%dt", std::max(rows, pc::TEXT_ROWS), std::max(columns, pc::TEXT_COLUMNS));
+  std::fflush(out);
+  for (int waited = 0; waited < GROW_WAIT_MS; waited += 10) {
+    if (terminalSize(fd, rows, columns) && rows >= pc::TEXT_ROWS && columns >= pc::TEXT_COLUMNS) return;
     usleep(10 * 1000);
-  readTerminalSize();
+  }
 }
 
 void showTooSmall() {
@@ -352,6 +360,7 @@ bool startTerminal(const TerminalOptions& options) {
   term.out = outFd >= 0 ? fdopen(outFd, "w") : nullptr;
   term.in = inFd >= 0 ? fdopen(inFd, "r") : nullptr;
   if (term.out) setvbuf(term.out, nullptr, _IOFBF, 1 << 16);
+  askToGrow(term.out, options.outputFd);
   term.screen = term.out && term.in ? newterm(nullptr, term.out, term.in) : nullptr;
   if (!term.screen) {
     if (term.out) std::fclose(term.out);
@@ -371,7 +380,6 @@ bool startTerminal(const TerminalOptions& options) {
   scrollok(stdscr, FALSE);
   term.programModesValid = tcgetattr(options.inputFd, &term.programModes) == 0;
   readTerminalSize();
-  if (LINES < pc::TEXT_ROWS || COLS < pc::TEXT_COLUMNS) askToGrow();
 
   pc::setVideoMode(wantsMonochrome() ? 7 : 3);
   if (pc::videoMode() == 3) setUpColours();
