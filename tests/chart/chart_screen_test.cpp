@@ -313,7 +313,6 @@ TEST(ChartScreen, TheCursorGoesUnderAPointerWhosePositionIsReported) {
     fixture.pc.setMouse(true);
     textui::mouseSetup(textui::MOUSE_EVENT_MASK);
     fixture.pad(4000);
-    fixture.pc.input().mousePosition(320, 240);  // the first report only places the pointer
     for (int x : c.xs) {
       fixture.pc.input().mousePosition(x, 240);
       fixture.pad(200);

@@ -219,7 +219,6 @@ TEST(Menus, ThePointerHighlightsTheItemUnderItAndAClickTakesThatItem) {
   mouseSetup(MOUSE_EVENT_MASK);
   const char* items[] = {"One", "-", "Two", "Three"};
   int slot = createMenu(1, 1, "", 4, items, 1);  // items on rows 2-5, columns 2-21
-  pointAt(pc, 20, 70);  // the first report only places the pointer
   // Over "Three": Enter takes the item the pointer highlighted.
   pointAt(pc, 5, 6);
   pc.input().mouseEvent(0, 0, 0);

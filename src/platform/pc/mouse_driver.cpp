@@ -144,11 +144,12 @@ void resetMouseDriver() { driver() = Driver{}; }
 void mouseFeedPosition(int x, int y) {
   Driver& d = driver();
   if (!d.installed) return;
+  // The first report is a motion to where the pointer appears, without mickeys.
   if (!d.placed) {
     d.placed = true;
-    d.reportedX = d.state.x = x;
-    d.reportedY = d.state.y = y;
-    d.positionReported = true;
+    d.reportedX = x;
+    d.reportedY = y;
+    d.events.push_back({MOUSE_MOVED, 0, 0, true, x, y});
     return;
   }
   if (x == d.reportedX && y == d.reportedY) return;

@@ -47,8 +47,8 @@ void resetMouseDriver();
 // Queues the pointer's position as the terminal reports it, in driver units (8 per text
 // cell in text mode, the framebuffer's pixels while graphics is shown). The pointer goes
 // there, whatever the ranges say (nothing holds a terminal's pointer back), in one event,
-// and the motion counts as mickeys through the ratio. The first report only places the
-// pointer, without an event.
+// and the motion counts as mickeys through the ratio (none for the first report, which
+// tells where the pointer appears).
 void mouseFeedPosition(int x, int y);
 // Queues a raw motion of the given mickeys (the position follows through the ratio).
 void mouseFeedMickeys(int horizontal, int vertical);

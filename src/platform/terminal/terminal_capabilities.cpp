@@ -38,10 +38,10 @@ EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termPro
   return verdict;  // every other terminal is asked
 }
 
-const std::string& capabilityQuery(bool multiplexer) {
+const std::string& capabilityQuery(bool withoutKitty) {
   static const std::string sizesAndAttributes = "\x1b[14t\x1b[16t\x1b[?1016$p\x1b[c";
   static const std::string withKitty = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\" + sizesAndAttributes;
-  return multiplexer ? sizesAndAttributes : withKitty;
+  return withoutKitty ? sizesAndAttributes : withKitty;
 }
 
 bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bool& done) {

@@ -32,9 +32,10 @@ EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termPro
                                            const char* kittyWindowId, const char* tmux);
 
 // The queries, ended by the primary device attributes request that every terminal answers:
-// the kitty graphics query (unless inside a multiplexer), the text area and cell sizes in
-// pixels, whether the pixel mouse mode is known, then ESC [ c.
-const std::string& capabilityQuery(bool multiplexer);
+// the kitty graphics query (unless withoutKitty: inside a multiplexer, or where the answer
+// is known), the text area and cell sizes in pixels, whether the pixel mouse mode is
+// known, then ESC [ c.
+const std::string& capabilityQuery(bool withoutKitty);
 
 // Milliseconds the queries may take at most; a terminal that does not answer in time is
 // taken to have no graphics.

@@ -109,13 +109,14 @@ const TerminalCapabilities& terminalInputCapabilities() { return input.caps; }
 void detectTerminalGraphics(FILE* out, bool query) {
   EnvironmentVerdict verdict = graphicsFromEnvironment(
       std::getenv("TERM"), std::getenv("TERM_PROGRAM"), std::getenv("KITTY_WINDOW_ID"), std::getenv("TMUX"));
-  if (verdict.decided || !query) {
+  input.caps.kitty = verdict.protocol == GraphicsProtocol::Kitty;
+  input.caps.sixel = verdict.protocol == GraphicsProtocol::Sixel;
+  // A terminal known for the kitty protocol is still asked its sizes and the pixel mouse.
+  if ((verdict.decided && !input.caps.kitty) || !query) {
     input.caps.protocol = verdict.protocol;
-    input.caps.kitty = verdict.protocol == GraphicsProtocol::Kitty;
-    input.caps.sixel = verdict.protocol == GraphicsProtocol::Sixel;
     return;
   }
-  std::fputs(capabilityQuery(verdict.multiplexer).c_str(), out);
+  std::fputs(capabilityQuery(verdict.decided || verdict.multiplexer).c_str(), out);
   std::fflush(out);
   int64_t deadline = pc::monotonicMs() + CAPABILITY_QUERY_BUDGET_MS;
   bool done = false;

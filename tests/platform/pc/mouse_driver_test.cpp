@@ -25,10 +25,11 @@ TEST(MouseDriver, ReportedPositionsMoveThePointerCellByCellAndCountMickeys) {
   pc::mouseSetMotionRatio(48, 48);
   pc::mouseSetHorizontalRange(80, 160);  // a range cannot hold a terminal's pointer back
   seen.clear();
-  pc::mouseFeedPosition(300, 100);  // the first report places the pointer without an event
+  pc::mouseFeedPosition(300, 100);  // the first report: where the pointer appears, no mickeys
   deliverAll();
-  EXPECT_TRUE(seen.empty());
-  EXPECT_EQ(pc::mouseDriverState().x, 300);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].conditions, pc::MOUSE_MOVED);
+  EXPECT_EQ(seen[0].x, 300);
   EXPECT_TRUE(pc::mousePositionReported());
   int16_t h = 0, v = 0;
   pc::mouseReadMotion(h, v);

@@ -239,14 +239,27 @@ TEST_F(TerminalTest, APointerOverThePictureIsAtItsFramebufferPixel) {
   }
 }
 
-TEST_F(TerminalTest, InsideTmuxTheKittyQueryIsNotSent) {
-  setenv("TMUX", "/tmp/tmux-0/default,1,0", 1);
-  FakeTerminal terminal("\x1b[?1;2c");
-  ASSERT_TRUE(terminal.start(true));
-  std::string sent = terminal.output();
-  EXPECT_EQ(sent.find("\x1b_G"), std::string::npos);
-  EXPECT_NE(sent.find("\x1b[c"), std::string::npos);
-  unsetenv("TMUX");
+// tmux takes the kitty query for a pane title; kitty itself is known from its environment
+// and asked only its sizes.
+TEST_F(TerminalTest, TheKittyQueryIsNotSentInsideTmuxNorToAKnownKitty) {
+  struct Case {
+    const char* variable;
+    const char* value;
+    terminal::GraphicsProtocol protocol;
+  };
+  const Case cases[] = {{"TMUX", "/tmp/tmux-0/default,1,0", terminal::GraphicsProtocol::Symbols},
+                        {"KITTY_WINDOW_ID", "1", terminal::GraphicsProtocol::Kitty}};
+  for (const Case& c : cases) {
+    setenv(c.variable, c.value, 1);
+    FakeTerminal terminal("\x1b[6;18;9t\x1b[?1;2c");
+    ASSERT_TRUE(terminal.start(true));
+    std::string sent = terminal.output();
+    EXPECT_EQ(sent.find("\x1b_G"), std::string::npos) << c.variable;
+    EXPECT_NE(sent.find("\x1b[16t"), std::string::npos) << c.variable;
+    EXPECT_EQ(terminal::terminalCapabilities().protocol, c.protocol) << c.variable;
+    EXPECT_EQ(terminal::terminalCapabilities().cellWidthPx, 9) << c.variable;
+    unsetenv(c.variable);
+  }
 }
 
 TEST_F(TerminalTest, ATerminalOfTwentyFourRowsIsAskedToGrowFirst) {
