@@ -240,18 +240,21 @@ TEST_F(TerminalTest, APointerOverThePictureIsAtItsFramebufferPixel) {
 }
 
 // tmux takes the kitty query for a pane title; kitty itself is known from its environment
-// and asked only its sizes.
+// and asked only its sizes. A tmux that passes sixel on says so in its attributes.
 TEST_F(TerminalTest, TheKittyQueryIsNotSentInsideTmuxNorToAKnownKitty) {
   struct Case {
     const char* variable;
     const char* value;
+    const char* attributes;
     terminal::GraphicsProtocol protocol;
   };
-  const Case cases[] = {{"TMUX", "/tmp/tmux-0/default,1,0", terminal::GraphicsProtocol::Symbols},
-                        {"KITTY_WINDOW_ID", "1", terminal::GraphicsProtocol::Kitty}};
+  const Case cases[] = {
+      {"TMUX", "/tmp/tmux-0/default,1,0", "\x1b[?1;2c", terminal::GraphicsProtocol::Symbols},
+      {"TMUX", "/tmp/tmux-0/default,1,0", "\x1b[?1;2;4c", terminal::GraphicsProtocol::Sixel},
+      {"KITTY_WINDOW_ID", "1", "\x1b[?1;2c", terminal::GraphicsProtocol::Kitty}};
   for (const Case& c : cases) {
     setenv(c.variable, c.value, 1);
-    FakeTerminal terminal("\x1b[6;18;9t\x1b[?1;2c");
+    FakeTerminal terminal(std::string("\x1b[6;18;9t") + c.attributes);
     ASSERT_TRUE(terminal.start(true));
     std::string sent = terminal.output();
     EXPECT_EQ(sent.find("\x1b_G"), std::string::npos) << c.variable;
