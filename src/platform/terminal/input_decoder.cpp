@@ -213,6 +213,9 @@ void csiSequence(const InputDecoder& decoder, Output& out, const Csi& csi) {
         if (csi.params[i] == 4) sixel = true;
       out.events.push_back({.kind = InputEvent::Kind::DeviceAttributes, .sixel = sixel});
     }
+    // XTSMGRAPHICS' reply for the sixel area (xterm's text area): 2; status 0; width; height.
+    if (csi.final == 'S' && csi.count >= 4 && csi.params[0] == 2 && csi.params[1] == 0)
+      out.size(InputEvent::Kind::SixelAreaPixels, csi.params[2], csi.params[3]);
     // DECRQM's reply for the pixel mouse mode: 0 not known, 1-4 known (set, reset, ...).
     if (csi.final == 'y' && csi.count >= 2 && csi.params[0] == 1016)
       out.events.push_back({.kind = InputEvent::Kind::PixelMouseMode, .ok = csi.params[1] >= 1 && csi.params[1] <= 4});

@@ -412,7 +412,7 @@ bool startTerminal(const TerminalOptions& options) {
     writeRaw(MOUSE_ON);
     pc::mouseSetInstalled(true);
   }
-  detectTerminalGraphics(term.out, options.queryGraphics);
+  detectTerminalGraphics(term.out, options.queryGraphics, COLS, LINES);
   // Pixel-exact pointer positions need the cell's size to become cells again.
   const TerminalCapabilities& caps = terminalInputCapabilities();
   term.pixelMouse = term.mouse && caps.pixelMouse && caps.cellWidthPx > 0 && caps.cellHeightPx > 0;

@@ -38,10 +38,29 @@ EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termPro
   return verdict;  // every other terminal is asked
 }
 
-const std::string& capabilityQuery(bool withoutKitty) {
-  static const std::string sizesAndAttributes = "\x1b[14t\x1b[16t\x1b[?1016$p\x1b[c";
+const std::string& capabilityQuery(bool multiplexer, bool kittyKnown) {
+  // xterm answers the window reports only with its window operations allowed; its sixel
+  // area, asked outside a multiplexer, is the text area all the same.
+  static const std::string inMultiplexer = "\x1b[14t\x1b[16t\x1b[?1016$p\x1b[c";
+  static const std::string sizesAndAttributes = "\x1b[14t\x1b[16t\x1b[?2;1;0S\x1b[?1016$p\x1b[c";
   static const std::string withKitty = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\" + sizesAndAttributes;
-  return withoutKitty ? sizesAndAttributes : withKitty;
+  if (multiplexer) return inMultiplexer;
+  return kittyKnown ? sizesAndAttributes : withKitty;
+}
+
+void settleCellSize(TerminalCapabilities& caps, int columns, int rows) {
+  if ((caps.cellWidthPx > 0 && caps.cellHeightPx > 0) || columns <= 0 || rows <= 0) return;
+  if (caps.textAreaWidthPx > 0 && caps.textAreaHeightPx > 0) {
+    caps.cellWidthPx = caps.textAreaWidthPx / columns;
+    caps.cellHeightPx = caps.textAreaHeightPx / rows;
+    return;
+  }
+  // Other terminals give a limit of their own there: only a cell of a usual shape is taken.
+  const int width = caps.sixelAreaWidthPx / columns, height = caps.sixelAreaHeightPx / rows;
+  if (width >= 4 && width <= 64 && height >= width && height <= 3 * width) {
+    caps.cellWidthPx = width;
+    caps.cellHeightPx = height;
+  }
 }
 
 bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bool& done) {
@@ -61,6 +80,10 @@ bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bo
     case InputEvent::Kind::CellPixels:
       caps.cellWidthPx = event.width;
       caps.cellHeightPx = event.height;
+      return true;
+    case InputEvent::Kind::SixelAreaPixels:
+      caps.sixelAreaWidthPx = event.width;
+      caps.sixelAreaHeightPx = event.height;
       return true;
     case InputEvent::Kind::PixelMouseMode:
       caps.pixelMouse = caps.pixelMouse || event.ok;

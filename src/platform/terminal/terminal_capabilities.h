@@ -18,6 +18,8 @@ struct TerminalCapabilities {
   int cellWidthPx = 0;
   int cellHeightPx = 0;
   bool pixelMouse = false;  // it knows the SGR pixel mouse mode (1016)
+  int sixelAreaWidthPx = 0;  // the largest sixel picture it shows, 0 when unknown
+  int sixelAreaHeightPx = 0;
 };
 
 // The environment's word, taken before any query. decided: no query is needed.
@@ -32,10 +34,15 @@ EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termPro
                                            const char* kittyWindowId, const char* tmux);
 
 // The queries, ended by the primary device attributes request that every terminal answers:
-// the kitty graphics query (unless withoutKitty: inside a multiplexer, or where the answer
-// is known), the text area and cell sizes in pixels, whether the pixel mouse mode is
-// known, then ESC [ c.
-const std::string& capabilityQuery(bool withoutKitty);
+// the kitty graphics query (unless kitty is known), the text area and cell sizes in pixels,
+// the sixel area, whether the pixel mouse mode is known, then ESC [ c. Inside tmux or
+// screen only what they do not take for something else: the sizes, the mode and ESC [ c.
+const std::string& capabilityQuery(bool multiplexer, bool kittyKnown);
+
+// The cell's size from the text area's where the terminal did not tell it, for a terminal
+// of columns x rows cells; else from the sixel area's where that gives a likely cell (xterm
+// gives its text area there even with its window reports off).
+void settleCellSize(TerminalCapabilities& caps, int columns, int rows);
 
 // Milliseconds the queries may take at most; a terminal that does not answer in time is
 // taken to have no graphics.

@@ -26,10 +26,6 @@ EncoderTarget targetFor(const TerminalCapabilities& caps, int columns, int rows)
   target.rows = rows;
   target.cellWidthPx = caps.cellWidthPx;
   target.cellHeightPx = caps.cellHeightPx;
-  if (target.cellWidthPx <= 0 && caps.textAreaWidthPx > 0 && columns > 0)
-    target.cellWidthPx = caps.textAreaWidthPx / columns;
-  if (target.cellHeightPx <= 0 && caps.textAreaHeightPx > 0 && rows > 0)
-    target.cellHeightPx = caps.textAreaHeightPx / rows;
   return target;
 }
 

@@ -106,7 +106,7 @@ const TerminalCapabilities& terminalInputCapabilities() { return input.caps; }
 
 // Sends the capability queries and reads the replies until DA1 or the time budget ends;
 // keys typed meanwhile are kept.
-void detectTerminalGraphics(FILE* out, bool query) {
+void detectTerminalGraphics(FILE* out, bool query, int columns, int rows) {
   EnvironmentVerdict verdict = graphicsFromEnvironment(
       std::getenv("TERM"), std::getenv("TERM_PROGRAM"), std::getenv("KITTY_WINDOW_ID"), std::getenv("TMUX"));
   input.caps.kitty = verdict.protocol == GraphicsProtocol::Kitty;
@@ -116,7 +116,7 @@ void detectTerminalGraphics(FILE* out, bool query) {
     input.caps.protocol = verdict.protocol;
     return;
   }
-  std::fputs(capabilityQuery(verdict.decided || verdict.multiplexer).c_str(), out);
+  std::fputs(capabilityQuery(verdict.multiplexer, verdict.decided).c_str(), out);
   std::fflush(out);
   int64_t deadline = pc::monotonicMs() + CAPABILITY_QUERY_BUDGET_MS;
   bool done = false;
@@ -131,6 +131,7 @@ void detectTerminalGraphics(FILE* out, bool query) {
     deliver(typed);
   }
   settleProtocol(input.caps);
+  settleCellSize(input.caps, columns, rows);
 }
 
 void setPixelMouseReports(bool pixels) { input.decoder.pixelMouse = pixels; }

@@ -17,8 +17,9 @@ void openTerminalInput(int fd);
 void pollTerminalInput(int timeoutMs);
 
 // Sends the capability queries to out and reads the replies until the DA1 reply or the time
-// budget; keys typed meanwhile are kept. Without query only the environment is asked.
-void detectTerminalGraphics(FILE* out, bool query);
+// budget; keys typed meanwhile are kept. Without query only the environment is asked. The
+// terminal is columns x rows cells (for the cell's size where only the text area's is told).
+void detectTerminalGraphics(FILE* out, bool query, int columns, int rows);
 
 const TerminalCapabilities& terminalInputCapabilities();
 

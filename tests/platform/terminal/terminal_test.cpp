@@ -316,6 +316,32 @@ TEST(TerminalEnvironment, DecidesWhereItKnowsAndAsksElsewhere) {
   }
 }
 
+TEST(TerminalCapabilities, TheCellSizeFromTheTextAreaOrALikelySixelArea) {
+  struct Case {
+    int cellW, cellH, textW, textH, sixelW, sixelH;
+    int expectW, expectH;
+  };
+  const Case cases[] = {
+      {9, 18, 800, 500, 0, 0, 9, 18},       // told
+      {0, 0, 800, 500, 0, 0, 10, 20},       // from the text area
+      {0, 0, 0, 0, 800, 500, 10, 20},       // from xterm's sixel area
+      {0, 0, 0, 0, 4096, 4096, 0, 0},       // a limit, not a window
+      {0, 0, 0, 0, 0, 0, 0, 0},             // nothing known
+  };
+  for (const Case& c : cases) {
+    terminal::TerminalCapabilities caps;
+    caps.cellWidthPx = c.cellW;
+    caps.cellHeightPx = c.cellH;
+    caps.textAreaWidthPx = c.textW;
+    caps.textAreaHeightPx = c.textH;
+    caps.sixelAreaWidthPx = c.sixelW;
+    caps.sixelAreaHeightPx = c.sixelH;
+    terminal::settleCellSize(caps, 80, 25);
+    EXPECT_EQ(caps.cellWidthPx, c.expectW) << c.sixelW;
+    EXPECT_EQ(caps.cellHeightPx, c.expectH) << c.sixelW;
+  }
+}
+
 TEST(TerminalStyle, ColoursIntensityBlinkAndMonochromeLooks) {
   struct Case {
     uint8_t attribute;
