@@ -2,20 +2,13 @@
 // and writes): what it writes for changes, how input and replies arrive, how attributes look.
 #include "platform/terminal/terminal.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <mutex>
 #include <string>
-#include <thread>
 
+#include "harness/fake_terminal.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
@@ -28,88 +21,7 @@
 
 namespace {
 
-// The far side of a pseudo-terminal of 80 x 25: collects what the presenter writes and,
-// when asked, answers the capability queries like a terminal would.
-class FakeTerminal {
- public:
-  // rows: the height it starts with; grows: it honours a request to grow to 80 x 25.
-  explicit FakeTerminal(const std::string& answer = "", int rows = 25, bool grows = false)
-      : answer_(answer), grows_(grows) {
-    winsize size{};
-    size.ws_row = static_cast<unsigned short>(rows);
-    size.ws_col = 80;
-    EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
-    reader_ = std::thread([this] { drain(); });
-  }
-  ~FakeTerminal() {
-    terminal::stopTerminal();
-    stop_ = true;
-    reader_.join();
-    close(master_);
-    close(slave_);
-  }
-  int slave() const { return slave_; }
-
-  bool start(bool queryGraphics = false) {
-    terminal::TerminalOptions options;
-    options.inputFd = slave_;
-    options.outputFd = slave_;
-    options.queryGraphics = queryGraphics;
-    options.handleSignals = false;
-    return terminal::startTerminal(options);
-  }
-
-  // Everything written so far, once the output has been quiet for a moment.
-  std::string output() {
-    size_t last = SIZE_MAX;
-    for (;;) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (written_.size() == last) return written_;
-      last = written_.size();
-    }
-  }
-  // What present() writes.
-  std::string presentAndCapture() {
-    size_t before = output().size();
-    pc::currentPresenter()->present();
-    return output().substr(before);
-  }
-  void type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-
- private:
-  void drain() {
-    while (!stop_) {
-      pollfd p{master_, POLLIN, 0};
-      if (poll(&p, 1, 10) <= 0) continue;
-      char buffer[4096];
-      ssize_t got = read(master_, buffer, sizeof buffer);
-      if (got <= 0) continue;
-      std::lock_guard<std::mutex> lock(mutex_);
-      written_.append(buffer, static_cast<size_t>(got));
-      if (grows_ && written_.find("\x1b[8;25;80t") != std::string::npos) {
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        ioctl(master_, TIOCSWINSZ, &size);
-        grows_ = false;
-      }
-      if (!answer_.empty() && written_.find("\x1b[c") != std::string::npos) {
-        ssize_t sent = write(master_, answer_.data(), answer_.size());
-        (void)sent;
-        answer_.clear();
-      }
-    }
-  }
-  int master_ = -1;
-  int slave_ = -1;
-  std::string answer_;
-  bool grows_;
-  std::atomic<bool> stop_{false};
-  std::mutex mutex_;
-  std::string written_;
-  std::thread reader_;
-};
+using harness::FakeTerminal;
 
 void setCell(int row, int column, uint8_t character, uint8_t attribute) {
   pc::textMemory()[row * 160 + column * 2] = character;
