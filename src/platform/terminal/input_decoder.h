@@ -16,7 +16,7 @@ struct InputEvent {
     DeviceAttributes,  // the reply to ESC [ c; sixel when a 4 is among the attributes
     KittyGraphics,     // a reply of the kitty graphics protocol; ok when it said OK
     TextAreaPixels,    // the reply to ESC [ 14 t: width, height in pixels
-    SixelAreaPixels,   // the reply to ESC [ ? 2 ; 1 ; 0 S: width, height in pixels
+    SixelAreaPixels,   // a reply to ESC [ ? 2 ; 1 ; 0 S or ESC [ ? 2 ; 4 ; 0 S: width, height
     CellPixels,        // the reply to ESC [ 16 t: width, height in pixels
     PixelMouseMode,    // the reply to ESC [ ? 1016 $ p: ok when the terminal knows the mode
   };

@@ -42,7 +42,7 @@ const std::string& capabilityQuery(bool multiplexer, bool kittyKnown) {
   // xterm answers the window reports only with its window operations allowed; its sixel
   // area, asked outside a multiplexer, is the text area all the same.
   static const std::string inMultiplexer = "\x1b[14t\x1b[16t\x1b[?1016$p\x1b[c";
-  static const std::string sizesAndAttributes = "\x1b[14t\x1b[16t\x1b[?2;1;0S\x1b[?1016$p\x1b[c";
+  static const std::string sizesAndAttributes = "\x1b[14t\x1b[16t\x1b[?2;1;0S\x1b[?2;4;0S\x1b[?1016$p\x1b[c";
   static const std::string withKitty = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\" + sizesAndAttributes;
   if (multiplexer) return inMultiplexer;
   return kittyKnown ? sizesAndAttributes : withKitty;
@@ -55,7 +55,9 @@ void settleCellSize(TerminalCapabilities& caps, int columns, int rows) {
     caps.cellHeightPx = caps.textAreaHeightPx / rows;
     return;
   }
-  // Other terminals give a limit of their own there: only a cell of a usual shape is taken.
+  // An area cut to the limit, or a limit given as the area, is no text area.
+  if (caps.sixelAreaWidthPx >= caps.sixelLimitWidthPx || caps.sixelAreaHeightPx >= caps.sixelLimitHeightPx)
+    return;
   const int width = caps.sixelAreaWidthPx / columns, height = caps.sixelAreaHeightPx / rows;
   if (width >= 4 && width <= 64 && height >= width && height <= 3 * width) {
     caps.cellWidthPx = width;
@@ -82,8 +84,14 @@ bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bo
       caps.cellHeightPx = event.height;
       return true;
     case InputEvent::Kind::SixelAreaPixels:
-      caps.sixelAreaWidthPx = event.width;
-      caps.sixelAreaHeightPx = event.height;
+      // The replies come in the order asked: the area now, then the limit.
+      if (caps.sixelAreaWidthPx == 0) {
+        caps.sixelAreaWidthPx = event.width;
+        caps.sixelAreaHeightPx = event.height;
+      } else {
+        caps.sixelLimitWidthPx = event.width;
+        caps.sixelLimitHeightPx = event.height;
+      }
       return true;
     case InputEvent::Kind::PixelMouseMode:
       caps.pixelMouse = caps.pixelMouse || event.ok;

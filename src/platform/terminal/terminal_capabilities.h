@@ -18,8 +18,10 @@ struct TerminalCapabilities {
   int cellWidthPx = 0;
   int cellHeightPx = 0;
   bool pixelMouse = false;  // it knows the SGR pixel mouse mode (1016)
-  int sixelAreaWidthPx = 0;  // the largest sixel picture it shows, 0 when unknown
+  int sixelAreaWidthPx = 0;  // the largest sixel picture it shows now, 0 when unknown
   int sixelAreaHeightPx = 0;
+  int sixelLimitWidthPx = 0;  // the largest it ever shows (its limit), 0 when unknown
+  int sixelLimitHeightPx = 0;
 };
 
 // The environment's word, taken before any query. decided: no query is needed.
@@ -40,8 +42,9 @@ EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termPro
 const std::string& capabilityQuery(bool multiplexer, bool kittyKnown);
 
 // The cell's size from the text area's where the terminal did not tell it, for a terminal
-// of columns x rows cells; else from the sixel area's where that gives a likely cell (xterm
-// gives its text area there even with its window reports off).
+// of columns x rows cells; else from the sixel area's where that is below the sixel limit
+// (xterm gives its text area there even with its window reports off) and gives a cell of
+// a usual shape.
 void settleCellSize(TerminalCapabilities& caps, int columns, int rows);
 
 // Milliseconds the queries may take at most; a terminal that does not answer in time is

@@ -230,15 +230,17 @@ TEST(TerminalEnvironment, DecidesWhereItKnowsAndAsksElsewhere) {
 
 TEST(TerminalCapabilities, TheCellSizeFromTheTextAreaOrALikelySixelArea) {
   struct Case {
-    int cellW, cellH, textW, textH, sixelW, sixelH;
+    int cellW, cellH, textW, textH, sixelW, sixelH, limitW, limitH;
     int expectW, expectH;
   };
   const Case cases[] = {
-      {9, 18, 800, 500, 0, 0, 9, 18},       // told
-      {0, 0, 800, 500, 0, 0, 10, 20},       // from the text area
-      {0, 0, 0, 0, 800, 500, 10, 20},       // from xterm's sixel area
-      {0, 0, 0, 0, 4096, 4096, 0, 0},       // a limit, not a window
-      {0, 0, 0, 0, 0, 0, 0, 0},             // nothing known
+      {9, 18, 800, 500, 0, 0, 0, 0, 9, 18},              // told
+      {0, 0, 800, 500, 0, 0, 0, 0, 10, 20},              // from the text area
+      {0, 0, 0, 0, 800, 500, 1000, 1000, 10, 20},        // from xterm's sixel area
+      {0, 0, 0, 0, 800, 1000, 1000, 1000, 0, 0},         // cut to the limit
+      {0, 0, 0, 0, 800, 500, 0, 0, 0, 0},                // no limit told
+      {0, 0, 0, 0, 4096, 4096, 8192, 8192, 0, 0},        // no cell of that shape
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},                    // nothing known
   };
   for (const Case& c : cases) {
     terminal::TerminalCapabilities caps;
@@ -248,9 +250,11 @@ TEST(TerminalCapabilities, TheCellSizeFromTheTextAreaOrALikelySixelArea) {
     caps.textAreaHeightPx = c.textH;
     caps.sixelAreaWidthPx = c.sixelW;
     caps.sixelAreaHeightPx = c.sixelH;
+    caps.sixelLimitWidthPx = c.limitW;
+    caps.sixelLimitHeightPx = c.limitH;
     terminal::settleCellSize(caps, 80, 25);
-    EXPECT_EQ(caps.cellWidthPx, c.expectW) << c.sixelW;
-    EXPECT_EQ(caps.cellHeightPx, c.expectH) << c.sixelW;
+    EXPECT_EQ(caps.cellWidthPx, c.expectW) << c.sixelW << "x" << c.sixelH;
+    EXPECT_EQ(caps.cellHeightPx, c.expectH) << c.sixelW << "x" << c.sixelH;
   }
 }
 
