@@ -24,7 +24,7 @@ sleep 1
 run="cd $work && exec env TZ=CST6CDT FISHIN_TODAY=1994-01-01 $bin"
 
 shot() { import -window root "$out/$1.png"; echo "$out/$1.png"; }
-window() { for _ in $(seq 50); do w=$(xdotool search --pid "$1" 2>/dev/null | head -1); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.2; done; }
+window() { for _ in $(seq 50); do w=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.2; done; }
 
 # xterm 80 x 24 with sixel; it honours the request to grow only with allowWindowOps.
 xterm -ti vt340 -fn 10x20 -xrm 'XTerm*allowWindowOps: true' -geometry 80x24+0+0 -e sh -c "$run" &
