@@ -6,25 +6,12 @@
 #include "almanac/activity_curve_report.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_screen.h"
-#include "platform/pc/clock.h"
+#include "chart_place.h"
 #include "platform/pc/graphics.h"
-#include "platform/pc/presenter.h"
-#include "selection/selection.h"
 
 namespace {
 
-void setUpPlace() {
-  pc::setPresenter(nullptr);
-  pc::useVirtualClock(769003200);  // the chart's fixed pauses cost nothing
-  pc::setTimeZone("CST6CDT");
-  selection::Selection& s = selection::current();
-  s.placeName = "Barkley Camp";
-  s.latitude = 3702;
-  s.longitude = 8803;
-  s.timeZone = 6;
-  s.month = 0;
-  s.day = 1;
-}
+using bench_chart::setUpPlace;
 
 // Time base, astronomy, sweep with its drawing, axis, species guide, smoothing and curve.
 void BM_ChartDisplay(benchmark::State& state) {

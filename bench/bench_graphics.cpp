@@ -1,9 +1,12 @@
-// Benchmarks of the graphics layer: encoding a full chart frame for sixel, and what a cursor move sends.
+// Benchmarks of the graphics layer: full sixel frames and cursor steps, beside the encoder they replaced.
 #include <benchmark/benchmark.h>
 
+#include "chart/chart_screen.h"
+#include "chart_place.h"
 #include "platform/pc/framebuffer.h"
-#include "platform/terminal/framebuffer_encoder.h"
 #include "platform/pc/graphics.h"
+#include "platform/terminal/framebuffer_encoder.h"
+#include "sixel_encoder_before.h"
 
 namespace {
 
@@ -32,10 +35,24 @@ void drawChartLikePicture() {
   pc::outTextXY(319, 470, "Moon is 45% illuminated   \xb3   Moon is FULL and 99% illuminated");
 }
 
+// The chart of 1 January 1994 at 37 02' N, 88 03' W, as the chart screen draws it, with its
+// cursor in the XOR mode of the key loop.
+void drawChartPicture() {
+  bench_chart::setUpPlace();
+  pc::setDetectedAdapter(pc::VGA);
+  chart::resetChartScreen();
+  chart::startChartGraphics();
+  chart::drawChartDisplay();
+  pc::setWriteMode(pc::XOR_PUT);
+  pc::setColor(15);
+  chart::moveCursor(-270);
+}
+
 const terminal::EncoderTarget XTERM{terminal::GraphicsProtocol::Sixel, 80, 25, 10, 20};
 
+template <void (*Draw)()>
 void BM_SixelFullFrame(benchmark::State& state) {
-  drawChartLikePicture();
+  Draw();
   terminal::FrameEncoder encoder;
   size_t bytes = 0;
   for (auto _ : state) {
@@ -45,7 +62,60 @@ void BM_SixelFullFrame(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_SixelFullFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixelFullFrame<drawChartPicture>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixelFullFrame<drawChartLikePicture>)->Unit(benchmark::kMillisecond);
+
+template <void (*Draw)()>
+void BM_SixelFullFrameBefore(benchmark::State& state) {
+  Draw();
+  sixel_before::Encoder encoder;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string out = encoder.full(pc::framebuffer());
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SixelFullFrameBefore<drawChartPicture>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixelFullFrameBefore<drawChartLikePicture>)->Unit(benchmark::kMillisecond);
+
+// One step of the chart's cursor (its line and clock text) and the sixel bytes it sends.
+void BM_ChartCursorStep(benchmark::State& state) {
+  drawChartPicture();
+  terminal::FrameEncoder encoder;
+  terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+  size_t bytes = 0;
+  int step = 1;
+  for (auto _ : state) {
+    chart::moveCursor(step);
+    step = -step;
+    std::string out = terminal::encodeChanges(encoder, pc::framebuffer(), XTERM);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  pc::closeGraphics();
+}
+BENCHMARK(BM_ChartCursorStep)->Unit(benchmark::kMicrosecond);
+
+void BM_ChartCursorStepBefore(benchmark::State& state) {
+  drawChartPicture();
+  sixel_before::Encoder encoder;
+  encoder.full(pc::framebuffer());
+  size_t bytes = 0;
+  int step = 1;
+  for (auto _ : state) {
+    chart::moveCursor(step);
+    step = -step;
+    std::string out = encoder.changes(pc::framebuffer(), XTERM.cellWidthPx, XTERM.cellHeightPx);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  pc::closeGraphics();
+}
+BENCHMARK(BM_ChartCursorStepBefore)->Unit(benchmark::kMicrosecond);
 
 // One cursor step of the chart: the XOR line moves a column and the clock box is rewritten.
 template <terminal::GraphicsProtocol P>

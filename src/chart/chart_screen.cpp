@@ -1,6 +1,7 @@
 // The chart screen: graphics start, the display block, status band, Working mark, cursor and keys.
 #include "chart/chart_screen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -180,7 +181,13 @@ ChartLoopEnd chartKeyLoop() {
   for (;;) {
     if (textui::mouseEvent.conditions == pc::MOUSE_MOVED) {
       textui::readMotion(horizontal, vertical);
-      moveCursor(horizontal);
+      if (pc::mousePositionReported()) {
+        // The cursor goes under the pointer, which the driver gives in the chart's pixels.
+        int column = std::clamp(static_cast<int>(textui::mouseEvent.x), 1, LAST_COLUMN);
+        if (column != cursorX) moveCursor(column - cursorX);
+      } else {
+        moveCursor(horizontal);
+      }
       textui::mouseEvent.conditions = 0;
       continue;
     }

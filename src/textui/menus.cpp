@@ -40,6 +40,15 @@ void freeTexts(Menu& m) {
   }
 }
 
+// The item at a screen cell, or -1 when the cell is not on one of the menu's item rows.
+int itemAt(const Menu& m, int row, int column) {
+  const Window& w = windowRecord(m.window);
+  const int item = row - w.top - w.framed;
+  if (item < 0 || item >= m.itemCount) return -1;
+  if (column < w.left + w.framed || column > w.right - w.framed) return -1;
+  return item;
+}
+
 bool anyTakeable(const Menu& m) {
   for (int i = 0; i < m.itemCount; ++i)
     if (m.hotKeys[i] != NO_HOT_KEY) return true;
@@ -152,9 +161,22 @@ int runMenu(int slot, int start) {
       extended = false;
     } else {
       KeyEvent key;
-      readKey(key, 1);
+      PointerEvent pointer;
+      readKeyOrPointer(key, pointer);
       code = key.code;
       extended = key.extendedKey != 0;
+      if (code == 0) {
+        // The pointer highlights the item it is over, and a click there takes that item; a
+        // click elsewhere takes the highlighted one, as Enter does.
+        int item = itemAt(m, pointer.row, pointer.column);
+        if (item >= 0 && m.hotKeys[item] != NO_HOT_KEY) {
+          if (item != m.highlighted) moveHighlight(slot, item, 1);
+          if (pointer.released) break;
+        } else if (pointer.released && item < 0) {
+          break;
+        }
+        continue;
+      }
     }
     if (!preset && code == pc::KEY_ESCAPE) {
       drawItem(m, m.selected, colours.item);

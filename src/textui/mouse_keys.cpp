@@ -51,10 +51,24 @@ int mouseMotionKey(int& horizontal, int& vertical) {
   return key;
 }
 
-int readKey(KeyEvent& key, int withMouse) {
+namespace {
+
+// The reader of both: with pointer, events of a positioned pointer go there.
+int readKeyFollowing(KeyEvent& key, int withMouse, PointerEvent* pointer) {
   int horizontal = 0, vertical = 0;
   int code = 0;
-  while (code == 0) {
+  bool pointed = false;
+  while (code == 0 && !pointed) {
+    if (pointer && pc::mousePositionReported() &&
+        (mouseEvent.conditions == pc::MOUSE_MOVED || mouseEvent.conditions == pc::MOUSE_LEFT_RELEASED)) {
+      int16_t dx, dy;
+      readMotion(dx, dy);  // where the pointer is counts, not how far it went
+      pointer->row = mouseEvent.y / 8;
+      pointer->column = mouseEvent.x / 8;
+      pointer->released = mouseEvent.conditions == pc::MOUSE_LEFT_RELEASED;
+      mouseEvent.conditions = 0;
+      pointed = true;
+    }
     if (withMouse) code = mouseMotionKey(horizontal, vertical);
     if (mouseEvent.conditions == pc::MOUSE_LEFT_RELEASED) {
       code = pc::KEY_ENTER;
@@ -64,7 +78,8 @@ int readKey(KeyEvent& key, int withMouse) {
       extendedKey = 0;
     }
     mouseEvent.conditions = 0;
-    if (pc::keyWaiting()) {
+    // Where the pointer went is given first; a key waits for the next call.
+    if (!pointed && pc::keyWaiting()) {
       int byte = pc::readKeyByte();
       if (byte == 0) {
         code = pc::readKeyByte();
@@ -74,11 +89,20 @@ int readKey(KeyEvent& key, int withMouse) {
         extendedKey = 0;
       }
     }
-    if (code == 0) pc::waitForInput(10);
+    if (code == 0 && !pointed) pc::waitForInput(10);
   }
   key.code = static_cast<int16_t>(code);
   key.extendedKey = extendedKey;
   return code;
+}
+
+}  // namespace
+
+int readKey(KeyEvent& key, int withMouse) { return readKeyFollowing(key, withMouse, nullptr); }
+
+int readKeyOrPointer(KeyEvent& key, PointerEvent& pointer) {
+  pointer = PointerEvent{};
+  return readKeyFollowing(key, 1, &pointer);
 }
 
 }  // namespace textui

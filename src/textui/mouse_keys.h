@@ -47,4 +47,16 @@ int mouseMotionKey(int& horizontal, int& vertical);
 // mouse in the same look. Fills key, sets extendedKey and gives the code.
 int readKey(KeyEvent& key, int withMouse);
 
+// Where the pointer went, for a reader that follows it: the text cell under it, and whether
+// the left button was released there.
+struct PointerEvent {
+  int row = 0;
+  int column = 0;
+  bool released = false;
+};
+// readKey with the mouse, except where the driver reports the pointer's position: there a
+// motion gives no arrow, and a motion or a left-button release ends the wait with the code
+// 0 and the pointer in pointer (a key typed meanwhile is read by the next call).
+int readKeyOrPointer(KeyEvent& key, PointerEvent& pointer);
+
 }  // namespace textui

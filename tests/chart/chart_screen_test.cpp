@@ -344,6 +344,32 @@ TEST(ChartScreen, MouseMotionMovesTheCursorAndAButtonEndsTheChart) {
   EXPECT_EQ(textui::mouseEvent.conditions, 0);  // the click is not left for the menu
 }
 
+TEST(ChartScreen, TheCursorGoesUnderAPointerWhosePositionIsReported) {
+  // The driver gives a reported pointer in the chart's pixels; a motion reported without a position moves the cursor by its mickeys again.
+  struct Case {
+    std::vector<int> xs;  // pointer positions, one after the other
+    int mickeys;          // then a motion without a position
+    int column;           // the cursor at the end
+  } cases[] = {{{300}, 0, 300}, {{300, 303}, 0, 303},      {{0}, 0, 1},
+               {{639}, 0, 638}, {{500, 20, 200}, -7, 193}};
+  for (const Case& c : cases) {
+    ChartPc fixture;
+    fixture.pc.setMouse(true);
+    textui::mouseSetup(textui::MOUSE_EVENT_MASK);
+    fixture.pad(4000);
+    for (int x : c.xs) {
+      fixture.pc.input().mousePosition(x, 240);
+      fixture.pad(200);
+    }
+    if (c.mickeys != 0) fixture.pc.input().mouseMickeys(c.mickeys, 0);
+    fixture.pad(10);
+    fixture.pc.input().mouseButton(0, false);
+    chart::runChart();
+    EXPECT_EQ(chart::cursorColumn(), c.column) << c.xs.back();
+    EXPECT_EQ(textui::mouseEvent.conditions, 0);
+  }
+}
+
 TEST(ChartScreen, RunChartLeavesGraphicsClosedAndTheBreakHookRemoved) {
   ChartPc fixture;
   fixture.pc.input().key('T');

@@ -107,11 +107,11 @@ TEST(TerminalE2e, MouseReportsReachTheDriver) {
   EXPECT_NE(session.log()[0].find("mouse 1"), std::string::npos) << session.log()[0];
   // The pointer appears at column 10 row 5, moves one cell right, then left-clicks and right-clicks.
   session.literal("\x1b[<35;10;5M\x1b[<35;11;5M\x1b[<0;11;5M\x1b[<0;11;5m\x1b[<2;11;5M\x1b[<2;11;5m");
-  ASSERT_TRUE(session.waitForLogLines(6));
+  ASSERT_TRUE(session.waitForLogLines(7));
   std::vector<std::string> log = session.log();
   std::vector<std::string> conditions;
   for (size_t i = 1; i < log.size(); ++i) conditions.push_back(log[i].substr(0, log[i].find(' ', 6)));
-  std::vector<std::string> expected = {"mouse 1", "mouse 2", "mouse 4", "mouse 8", "mouse 16"};
+  std::vector<std::string> expected = {"mouse 1", "mouse 1", "mouse 2", "mouse 4", "mouse 8", "mouse 16"};
   EXPECT_EQ(conditions, expected);
 }
 

@@ -30,6 +30,9 @@ void HeadlessPresenter::pollInput(int timeoutMs) {
     case Step::Mouse:
       pc::mouseFeedEvent(step.conditions, step.dx, step.dy);
       break;
+    case Step::Position:
+      pc::mouseFeedPosition(step.dx, step.dy);
+      break;
     case Step::Break:
       pc::requestBreak();
       break;
@@ -67,6 +70,13 @@ void HeadlessPresenter::mouseEvent(int16_t conditions, int horizontalMickeys, in
   s.conditions = conditions;
   s.dx = horizontalMickeys;
   s.dy = verticalMickeys;
+  steps_.push_back(s);
+}
+
+void HeadlessPresenter::mousePosition(int x, int y) {
+  Step s{Step::Position};
+  s.dx = x;
+  s.dy = y;
   steps_.push_back(s);
 }
 

@@ -28,6 +28,8 @@ class HeadlessPresenter : public pc::Presenter {
   void mouseMickeys(int horizontal, int vertical);
   void mouseButton(int button, bool pressed);
   void mouseEvent(int16_t conditions, int horizontalMickeys, int verticalMickeys);
+  // The pointer's position as a terminal reports it, in driver units.
+  void mousePosition(int x, int y);
   void breakRequest();
 
   bool scriptDone() const { return steps_.empty(); }
@@ -36,7 +38,7 @@ class HeadlessPresenter : public pc::Presenter {
 
  private:
   struct Step {
-    enum Kind { Key, Mouse, Break } kind;
+    enum Kind { Key, Mouse, Position, Break } kind;
     uint8_t character = 0;
     uint8_t scan = 0;
     int16_t conditions = 0;

@@ -210,6 +210,39 @@ TEST(Menus, MouseMovesTheHighlightAndItsButtonsTakeOrCancel) {
   EXPECT_EQ(runMenu(slot, 0), MENU_ESCAPE);
 }
 
+// A pointer whose position the terminal reports, in driver units at a cell's centre.
+void pointAt(harness::HeadlessPc& pc, int row, int column) { pc.input().mousePosition(column * 8 + 4, row * 8 + 4); }
+
+TEST(Menus, ThePointerHighlightsTheItemUnderItAndAClickTakesThatItem) {
+  harness::HeadlessPc pc;
+  pc.setMouse(true);
+  mouseSetup(MOUSE_EVENT_MASK);
+  const char* items[] = {"One", "-", "Two", "Three"};
+  int slot = createMenu(1, 1, "", 4, items, 1);  // items on rows 2-5, columns 2-21
+  // Over "Three": Enter takes the item the pointer highlighted.
+  pointAt(pc, 5, 6);
+  pc.input().mouseEvent(0, 0, 0);
+  pc.input().key(pc::KEY_ENTER);
+  EXPECT_EQ(runMenu(slot, 0), 3);
+  // Over the separator the highlight stays; a click on "Two" takes it, wherever the
+  // highlight was.
+  pointAt(pc, 3, 20);
+  pc.input().mouseEvent(0, 0, 0);
+  pointAt(pc, 4, 2);
+  pc.input().mouseButton(0, false);
+  EXPECT_EQ(runMenu(slot, 0), 2);
+  EXPECT_EQ(menuRecord(slot).highlighted, 2);
+  // A click off the items takes the highlighted item, as Enter does; the right button is Escape.
+  pointAt(pc, 12, 40);
+  pc.input().mouseButton(0, false);
+  pc.input().mouseEvent(0, 0, 0);
+  EXPECT_EQ(runMenu(slot, 3), 3);
+  pointAt(pc, 2, 5);
+  pc.input().mouseButton(1, false);
+  pc.input().mouseEvent(0, 0, 0);
+  EXPECT_EQ(runMenu(slot, 3), MENU_ESCAPE);
+}
+
 TEST(Menus, ConfineMouseToTheItems) {
   harness::HeadlessPc pc;
   pc.setMouse(true);

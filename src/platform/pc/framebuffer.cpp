@@ -9,8 +9,12 @@ bool shown = false;
 }
 
 Framebuffer& framebuffer() {
-  static Framebuffer fb{640, 480, std::vector<uint8_t>(640 * 480, 0), {},
-                        std::vector<uint8_t>(640 * 480, 0)};
+  static Framebuffer fb = [] {
+    Framebuffer start;
+    start.pixels.assign(static_cast<size_t>(start.width) * start.height, 0);
+    start.textInk.assign(start.pixels.size(), 0);
+    return start;
+  }();
   return fb;
 }
 
@@ -20,6 +24,7 @@ void resizeFramebuffer(int width, int height) {
   fb.height = height;
   fb.pixels.assign(static_cast<size_t>(width) * height, 0);
   forgetAllTexts();
+  fb.markAllChanged();
 }
 
 namespace {
@@ -58,6 +63,15 @@ void forgetAllTexts() {
   Framebuffer& fb = framebuffer();
   fb.texts.clear();
   fb.textInk.assign(fb.pixels.size(), 0);
+}
+
+void Framebuffer::takeChanges() {
+  allChanged = false;
+  changedTop.assign(static_cast<size_t>(width), static_cast<int16_t>(height));
+  changedBottom.assign(static_cast<size_t>(width), -1);
+  changedLeft = width;
+  changedRight = -1;
+  ++takes;
 }
 
 void setGraphicsShown(bool on) { shown = on; }

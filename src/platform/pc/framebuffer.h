@@ -31,7 +31,34 @@ struct Framebuffer {
   std::vector<TextRun> texts;   // in the order drawn
   std::vector<uint8_t> textInk; // 1 where a pixel belongs to one of the texts, row by row
   uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  uint8_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  // Writing through at() marks the pixel as changed; a write to `pixels` itself must call
+  // markAllChanged().
+  uint8_t& at(int x, int y) {
+    markChanged(x, y);
+    return pixels[static_cast<size_t>(y) * width + x];
+  }
+
+  // What was written since the last takeChanges(), for a reader that keeps a copy of the
+  // pixels (the terminal's encoder): per column the first and last row written (top above
+  // bottom where none was), the columns between changedLeft and changedRight, or all.
+  bool allChanged = true;
+  int changedLeft = 0;
+  int changedRight = -1;
+  std::vector<int16_t> changedTop, changedBottom;
+  // Counts the takes, so that a reader can tell whether another one took the changes.
+  uint64_t takes = 0;
+
+  void markChanged(int x, int y) {
+    if (allChanged) return;
+    int16_t row = static_cast<int16_t>(y);
+    if (row < changedTop[x]) changedTop[x] = row;
+    if (row > changedBottom[x]) changedBottom[x] = row;
+    if (x < changedLeft) changedLeft = x;
+    if (x > changedRight) changedRight = x;
+  }
+  void markAllChanged() { allChanged = true; }
+  // Forgets the changes: from now on only new writes count.
+  void takeChanges();
 };
 
 Framebuffer& framebuffer();

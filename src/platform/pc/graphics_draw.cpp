@@ -64,6 +64,7 @@ void clearDevice() {
   Framebuffer& fb = framebuffer();
   fb.pixels.assign(fb.pixels.size(), 0);
   forgetAllTexts();
+  fb.markAllChanged();
   state().cpX = 0;
   state().cpY = 0;
 }

@@ -11,6 +11,9 @@ struct QueuedEvent {
   int16_t conditions;
   int mickeysX;
   int mickeysY;
+  bool positioned = false;  // the pointer goes to (x, y)
+  int x = 0;
+  int y = 0;
 };
 
 struct Driver {
@@ -22,8 +25,12 @@ struct Driver {
   int buttons = 0;
   int remainderX = 0;  // mickeys not yet turned into pixels
   int remainderY = 0;
-  int cellColumn = -1;
-  int cellRow = -1;
+  bool placed = false;     // a position has been reported
+  int reportedX = 0;       // the last position reported, in driver units
+  int reportedY = 0;
+  int feedRemainderX = 0;  // units of reported motion not yet turned into mickeys
+  int feedRemainderY = 0;
+  bool positionReported = false;  // of the last motion delivered
   std::deque<QueuedEvent> events;
 };
 
@@ -48,6 +55,15 @@ void movePointer(Driver& d, int mickeysX, int mickeysY) {
                          static_cast<int>(std::max(d.state.minX, d.state.maxX)));
   d.state.y = std::clamp(d.state.y + pixelsY, static_cast<int>(d.state.minY),
                          static_cast<int>(std::max(d.state.minY, d.state.maxY)));
+}
+
+// Units of motion as mickeys through the ratio (8 units are `ratio` mickeys); the remainder
+// carries over to the next report.
+int unitsToMickeys(int units, int ratio, int& remainder) {
+  remainder += units * (ratio > 0 ? ratio : 8);
+  int mickeys = remainder / 8;
+  remainder -= mickeys * 8;
+  return mickeys;
 }
 
 }  // namespace
@@ -125,31 +141,23 @@ bool mouseInstalled() { return driver().installed; }
 
 void resetMouseDriver() { driver() = Driver{}; }
 
-void mouseFeedCellPosition(int column, int row) {
+void mouseFeedPosition(int x, int y) {
   Driver& d = driver();
   if (!d.installed) return;
-  if (d.cellColumn < 0) {
-    // The first report only tells where the pointer is.
-    d.cellColumn = column;
-    d.cellRow = row;
+  // The first report is a motion to where the pointer appears, without mickeys.
+  if (!d.placed) {
+    d.placed = true;
+    d.reportedX = x;
+    d.reportedY = y;
+    d.events.push_back({MOUSE_MOVED, 0, 0, true, x, y});
     return;
   }
-  int cellsX = column - d.cellColumn;
-  int cellsY = row - d.cellRow;
-  d.cellColumn = column;
-  d.cellRow = row;
-  if (cellsX == 0 && cellsY == 0) return;
-  // One cell is 8 driver units, which is `ratio` mickeys.
-  int ratioX = d.state.ratioX > 0 ? d.state.ratioX : 8;
-  int ratioY = d.state.ratioY > 0 ? d.state.ratioY : 16;
-  // Report a multi-cell jump as one event per cell, so each cell can become one arrow.
-  while (cellsX != 0 || cellsY != 0) {
-    int stepX = cellsX > 0 ? 1 : (cellsX < 0 ? -1 : 0);
-    int stepY = cellsY > 0 ? 1 : (cellsY < 0 ? -1 : 0);
-    d.events.push_back({MOUSE_MOVED, stepX * ratioX, stepY * ratioY});
-    cellsX -= stepX;
-    cellsY -= stepY;
-  }
+  if (x == d.reportedX && y == d.reportedY) return;
+  int mickeysX = unitsToMickeys(x - d.reportedX, d.state.ratioX, d.feedRemainderX);
+  int mickeysY = unitsToMickeys(y - d.reportedY, d.state.ratioY, d.feedRemainderY);
+  d.reportedX = x;
+  d.reportedY = y;
+  d.events.push_back({MOUSE_MOVED, mickeysX, mickeysY, true, x, y});
 }
 
 void mouseFeedMickeys(int horizontal, int vertical) {
@@ -180,7 +188,13 @@ void mouseDeliverNextEvent() {
   d.events.pop_front();
   d.counterX += event.mickeysX;
   d.counterY += event.mickeysY;
-  movePointer(d, event.mickeysX, event.mickeysY);
+  if (event.positioned) {
+    d.state.x = event.x;
+    d.state.y = event.y;
+  } else {
+    movePointer(d, event.mickeysX, event.mickeysY);
+  }
+  if (event.conditions & MOUSE_MOVED) d.positionReported = event.positioned;
   static const int16_t bits[3][2] = {{MOUSE_LEFT_PRESSED, MOUSE_LEFT_RELEASED},
                                      {MOUSE_RIGHT_PRESSED, MOUSE_RIGHT_RELEASED},
                                      {MOUSE_MIDDLE_PRESSED, MOUSE_MIDDLE_RELEASED}};
@@ -195,6 +209,8 @@ void mouseDeliverNextEvent() {
 }
 
 bool mouseEventsPending() { return !driver().events.empty(); }
+
+bool mousePositionReported() { return driver().positionReported; }
 
 MouseDriverState mouseDriverState() { return driver().state; }
 

@@ -44,14 +44,23 @@ bool mouseInstalled();
 // still to come.
 void resetMouseDriver();
 
-// Queues a pointer position in text cells; the motion becomes mickeys through the ratio.
-void mouseFeedCellPosition(int column, int row);
+// Queues the pointer's position as the terminal reports it, in driver units (8 per text
+// cell in text mode, the framebuffer's pixels while graphics is shown). The pointer goes
+// there, whatever the ranges say (nothing holds a terminal's pointer back), in one event,
+// and the motion counts as mickeys through the ratio (none for the first report, which
+// tells where the pointer appears).
+void mouseFeedPosition(int x, int y);
 // Queues a raw motion of the given mickeys (the position follows through the ratio).
 void mouseFeedMickeys(int horizontal, int vertical);
 // Queues a press or release: button 0 left, 1 right, 2 middle.
 void mouseFeedButton(int button, bool pressed);
 // Queues an event with any conditions at once (for tests of combined events).
 void mouseFeedEvent(int16_t conditions, int horizontalMickeys, int verticalMickeys);
+
+// Whether the pointer's position comes from reports (mouseFeedPosition), not from mickeys
+// alone (the last motion delivered had no position): readers that follow the pointer take
+// mouseEvent's x and y then, and the motion counters otherwise.
+bool mousePositionReported();
 
 // Delivers one queued event: counts its mickeys, moves the pointer and calls the callback
 // when the conditions meet the mask. Called once per input pump.

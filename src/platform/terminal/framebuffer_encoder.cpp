@@ -22,6 +22,22 @@ void remember(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& t
   e.shown = fb.pixels;
 }
 
+// From here on the framebuffer's change marks are this encoder's.
+void takeChanges(FrameEncoder& e, pc::Framebuffer& fb) {
+  fb.takeChanges();
+  e.takes = fb.takes;
+}
+
+// The copy follows the framebuffer inside the bands, where all its changes lie.
+void rememberBands(FrameEncoder& e, const pc::Framebuffer& fb, const std::vector<PixelRect>& bands) {
+  for (const PixelRect& b : bands)
+    for (int y = b.y0; y <= b.y1; ++y) {
+      const size_t at = static_cast<size_t>(y) * fb.width + b.x0;
+      std::copy_n(fb.pixels.begin() + static_cast<long>(at), b.x1 - b.x0 + 1,
+                  e.shown.begin() + static_cast<long>(at));
+    }
+}
+
 }  // namespace
 
 EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
@@ -42,6 +58,8 @@ EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
         p.pixelHeight = std::max(1, static_cast<int>(height * scale));
         p.imageColumns = (p.pixelWidth + t.cellWidthPx - 1) / t.cellWidthPx;
         p.imageRows = (p.pixelHeight + t.cellHeightPx - 1) / t.cellHeightPx;
+        p.column = std::max(0, (cols - p.imageColumns) / 2);
+        p.row = std::max(0, ((rows > 1 ? rows - 1 : 1) - p.imageRows) / 2);
       }
       break;
     }
@@ -55,9 +73,19 @@ EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
       if (t.protocol == GraphicsProtocol::Kitty) {
         p.pixelWidth = width;
         p.pixelHeight = height;
+        p.column = (cols - p.imageColumns) / 2;
+        p.row = (rows - p.imageRows) / 2;
       } else {
         p.pixelWidth = 2 * p.imageColumns;
         p.pixelHeight = 2 * p.imageRows;
+        // Centred; where the free columns are too few for a text panel on each side, the
+        // picture goes to the left and one panel takes them all.
+        const int free = cols - p.imageColumns;
+        p.column = free >= 2 * encoder_detail::PANEL_MIN_WIDTH ||
+                           free <= encoder_detail::PANEL_MIN_WIDTH
+                       ? free / 2
+                       : 0;
+        p.row = (rows - p.imageRows) / 2;
       }
       break;
     }
@@ -65,8 +93,7 @@ EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
   return p;
 }
 
-std::string encodeFullFrame(FrameEncoder& e, const pc::Framebuffer& fb,
-                            const EncoderTarget& target) {
+std::string encodeFullFrame(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTarget& target) {
   e.placement = placementFor(target, fb.width, fb.height);
   std::string out;
   switch (target.protocol) {
@@ -81,33 +108,39 @@ std::string encodeFullFrame(FrameEncoder& e, const pc::Framebuffer& fb,
       break;
   }
   remember(e, fb, target);
+  takeChanges(e, fb);
   e.bytesSent += out.size();
   return out;
 }
 
-std::string encodeChanges(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
+std::string encodeChanges(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTarget& target) {
   if (!e.valid || e.target != target || e.width != fb.width || e.height != fb.height ||
       e.shown.size() != fb.pixels.size())
     return encodeFullFrame(e, fb, target);
   std::string out;
   if (target.protocol == GraphicsProtocol::Symbols) {
     out = encoder_detail::symbolChanges(e, fb);  // the texts can change where the pixels did not
+    remember(e, fb, target);
   } else {
-    if (e.shown == fb.pixels) return "";
+    // The change marks tell where to look, unless another reader took them meanwhile.
+    const bool marked = !fb.allChanged && fb.takes == e.takes;
+    if (marked && fb.changedRight < 0) return "";
     if (target.protocol == GraphicsProtocol::Sixel && e.placement.imageColumns == 0)
       return encodeFullFrame(e, fb, target);  // cells of unknown size: no way to place a band
     // Bands closer than a cell (in framebuffer pixels) would share cells: one band then.
     int gap = 8;
     if (target.protocol == GraphicsProtocol::Sixel)
       gap = std::max(1, target.cellWidthPx * fb.width / std::max(1, e.placement.pixelWidth));
-    std::vector<PixelRect> bands = encoder_detail::changedBands(e.shown, fb, gap);
+    std::vector<PixelRect> bands = encoder_detail::changedBands(e.shown, fb, gap, marked);
     double area = 0;
     for (const PixelRect& b : bands) area += static_cast<double>(b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1);
     if (area > FULL_FRAME_SHARE * fb.width * fb.height) return encodeFullFrame(e, fb, target);
-    out = target.protocol == GraphicsProtocol::Sixel ? encoder_detail::sixelBands(fb, target, e.placement, bands)
-                                                     : encoder_detail::kittyBands(fb, bands);
+    if (!bands.empty())
+      out = target.protocol == GraphicsProtocol::Sixel ? encoder_detail::sixelBands(fb, target, e.placement, bands)
+                                                       : encoder_detail::kittyBands(fb, bands);
+    rememberBands(e, fb, bands);
   }
-  remember(e, fb, target);
+  takeChanges(e, fb);
   e.bytesSent += out.size();
   return out;
 }
@@ -124,30 +157,38 @@ std::string encodeRemoval(const EncoderTarget& target) {
 namespace encoder_detail {
 
 std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc::Framebuffer& fb,
-                                    int gap) {
-  std::vector<int> top(fb.width, -1), bottom(fb.width, -1);
-  for (int y = 0; y < fb.height; ++y) {
-    const uint8_t* a = &before[static_cast<size_t>(y) * fb.width];
-    const uint8_t* b = &fb.pixels[static_cast<size_t>(y) * fb.width];
-    for (int x = 0; x < fb.width; ++x)
-      if (a[x] != b[x]) {
-        if (top[x] < 0) top[x] = y;
-        bottom[x] = y;
-      }
-  }
+                                    int gap, bool marked) {
+  // With marks only the pixels written since they were taken are compared.
+  const int left = marked ? fb.changedLeft : 0;
+  const int right = marked ? fb.changedRight : fb.width - 1;
   std::vector<PixelRect> bands;
-  for (int x = 0; x < fb.width; ++x) {
-    if (top[x] < 0) continue;
+  for (int x = left; x <= right; ++x) {
+    const int from = marked ? fb.changedTop[x] : 0;
+    const int to = marked ? fb.changedBottom[x] : fb.height - 1;
+    int top = -1, bottom = -1;
+    for (int y = from; y <= to; ++y) {
+      const size_t at = static_cast<size_t>(y) * fb.width + x;
+      if (before[at] != fb.pixels[at]) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    }
+    if (top < 0) continue;
     if (!bands.empty() && x - bands.back().x1 <= gap) {
       PixelRect& b = bands.back();
       b.x1 = x;
-      b.y0 = std::min(b.y0, top[x]);
-      b.y1 = std::max(b.y1, bottom[x]);
+      b.y0 = std::min(b.y0, top);
+      b.y1 = std::max(b.y1, bottom);
     } else {
-      bands.push_back({x, top[x], x, bottom[x]});
+      bands.push_back({x, top, x, bottom});
     }
   }
   return bands;
+}
+
+std::string cursorTo(int row, int column) {
+  if (row == 0 && column == 0) return "\x1b[H";
+  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
 }
 
 std::string base64(const std::string& bytes) {

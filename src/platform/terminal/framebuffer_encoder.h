@@ -19,11 +19,13 @@ struct EncoderTarget {
   bool operator==(const EncoderTarget&) const = default;
 };
 
-// How the picture sits on the terminal: from the top left cell, imageColumns x imageRows
+// How the picture sits on the terminal: from the cell (row, column), imageColumns x imageRows
 // cells; for sixel and symbols the picture's own pixel size after fitting.
 struct EncoderPlacement {
   int imageColumns = 0;
   int imageRows = 0;
+  int column = 0;  // the top left cell, 0-based: a terminal larger than the picture centres it
+  int row = 0;
   int pixelWidth = 0;   // sixel: pixels sent; symbols: two per cell
   int pixelHeight = 0;
 };
@@ -40,6 +42,7 @@ struct FrameEncoder {
   std::vector<uint32_t> pictureCells;  // symbols: the picture's cells without its texts
   std::vector<uint8_t> shownInk;   // symbols: the framebuffer's text ink as last sent
   uint64_t bytesSent = 0;          // everything the encoder has handed out
+  uint64_t takes = 0;              // the framebuffer's takes after this encoder's last one
 };
 
 // The placement the target gives a picture of the framebuffer's size.
@@ -48,15 +51,15 @@ EncoderPlacement placementFor(const EncoderTarget& target, int width, int height
 // Bytes that show the whole framebuffer from the terminal's top left cell (symbols: every
 // cell of the terminal, the picture centred and the texts drawn into it as characters). The
 // cursor and the text attributes are saved and restored around them.
-std::string encodeFullFrame(FrameEncoder& encoder, const pc::Framebuffer& fb,
-                            const EncoderTarget& target);
+// The framebuffer's change marks become the encoder's (they are taken).
+std::string encodeFullFrame(FrameEncoder& encoder, pc::Framebuffer& fb, const EncoderTarget& target);
 
 // Bytes that bring the terminal from what it shows to the framebuffer: "" when nothing
 // changed, the changed column bands for a small change (a cursor move sends a band one
 // cell wide and the clock box), the whole frame when the target or the size changed or
 // when much changed.
-std::string encodeChanges(FrameEncoder& encoder, const pc::Framebuffer& fb,
-                          const EncoderTarget& target);
+// Only the pixels marked as written are compared while the encoder holds the marks.
+std::string encodeChanges(FrameEncoder& encoder, pc::Framebuffer& fb, const EncoderTarget& target);
 
 // Forgets what the terminal shows (after it was cleared): the next change is a full frame.
 void invalidateEncoder(FrameEncoder& encoder);

@@ -32,7 +32,7 @@ std::string chunked(const std::string& keys, const std::string& png) {
 std::string kittyFrame(const pc::Framebuffer& fb, const EncoderPlacement& p) {
   std::string keys = "a=T,f=100,i=" + std::to_string(KITTY_IMAGE_ID) + ",p=1,q=2,C=1,c=" +
                      std::to_string(p.imageColumns) + ",r=" + std::to_string(p.imageRows);
-  return "\x1b" "7\x1b[H" + chunked(keys, framebufferPng(fb)) + "\x1b" "8";
+  return "\x1b" "7" + cursorTo(p.row, p.column) + chunked(keys, framebufferPng(fb)) + "\x1b" "8";
 }
 
 std::string kittyBands(const pc::Framebuffer& fb, const std::vector<PixelRect>& bands) {

@@ -1,5 +1,6 @@
-// The framebuffer as sixel images: 16 colour registers, run-length coded, drawn over what is there.
+// The framebuffer as sixel images: 16 colour registers, each band filled in its commonest colour, run-length coded.
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "platform/terminal/framebuffer_encoder_parts.h"
@@ -8,14 +9,26 @@ namespace terminal {
 
 namespace {
 
+void appendNumber(std::string& out, int n) {
+  char digits[12];
+  char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
 void appendRun(std::string& out, char c, int n) {
   if (n >= 4) {
     out += '!';
-    out += std::to_string(n);
+    appendNumber(out, n);
     out += c;
   } else {
     out.append(static_cast<size_t>(n), c);
   }
+}
+
+// Selects colour register c.
+void appendColour(std::string& out, int c) {
+  out += '#';
+  appendNumber(out, c);
 }
 
 // The source pixel of picture pixel o when n source pixels are shown as out: the first and
@@ -43,52 +56,63 @@ std::string sixelImage(const pc::Framebuffer& fb, int pixelWidth, int pixelHeigh
   // Source column of each picture column (nearest pixel when the picture is scaled).
   std::vector<int> srcX(width);
   for (int i = 0; i < width; ++i) srcX[i] = sourceOf(x + i, pixelWidth, fb.width);
-  // Colour registers only for the colours the image uses.
+  // Each six-row band is painted first in its most common colour, as one run over the whole
+  // width; the other colours are then drawn over it, each only where it lies. A pixel thus
+  // ends in its own colour, and the common colour costs a few bytes instead of its holes.
+  std::string body;
   bool used[16] = {};
-  for (int r = 0; r < height; ++r) {
-    const uint8_t* row = &fb.pixels[static_cast<size_t>(sourceOf(y + r, pixelHeight, fb.height)) * fb.width];
-    for (int i = 0; i < width; ++i) used[row[srcX[i]] & 15] = true;
-  }
-  std::string out = "\x1bP0;1;0q\"1;1;";
-  out.append(std::to_string(width)).append(1, ';').append(std::to_string(height));
-  for (int c = 0; c < 16; ++c) {
-    if (!used[c]) continue;
-    uint32_t rgb = pc::paletteRgb(c);
-    auto pct = [](uint32_t v) { return std::to_string(((v & 255) * 100 + 127) / 255); };
-    out.append(1, '#').append(std::to_string(c)).append(";2;").append(pct(rgb >> 16));
-    out.append(1, ';').append(pct(rgb >> 8)).append(1, ';').append(pct(rgb));
-  }
-  std::vector<uint8_t> bits(static_cast<size_t>(16) * width);
+  std::vector<uint8_t> bits(static_cast<size_t>(16) * width, 0);
   for (int band = 0; band < height; band += 6) {
-    std::fill(bits.begin(), bits.end(), 0);
-    bool present[16] = {};
-    for (int r = 0; r < 6 && band + r < height; ++r) {
+    int count[16] = {};
+    int last[16] = {};  // one past the last column where the colour lies
+    const int rows = std::min(6, height - band);
+    for (int r = 0; r < rows; ++r) {
       int sy = sourceOf(y + band + r, pixelHeight, fb.height);
       const uint8_t* row = &fb.pixels[static_cast<size_t>(sy) * fb.width];
       for (int i = 0; i < width; ++i) {
         int c = row[srcX[i]] & 15;
         bits[static_cast<size_t>(c) * width + i] |= static_cast<uint8_t>(1 << r);
-        present[c] = true;
+        ++count[c];
+        last[c] = std::max(last[c], i + 1);
       }
     }
-    bool first = true;
+    const int common = static_cast<int>(std::max_element(count, count + 16) - count);
+    appendColour(body, common);
+    appendRun(body, static_cast<char>('?' + (1 << rows) - 1), width);
     for (int c = 0; c < 16; ++c) {
-      if (!present[c]) continue;
-      if (!first) out += '$';
-      first = false;
-      out += '#' + std::to_string(c);
-      const uint8_t* line = &bits[static_cast<size_t>(c) * width];
-      int end = width;
-      while (end > 0 && line[end - 1] == 0) --end;  // trailing blanks need not be sent
-      for (int i = 0; i < end;) {
-        int j = i;
-        while (j < end && line[j] == line[i]) ++j;
-        appendRun(out, static_cast<char>('?' + line[i]), j - i);
-        i = j;
+      if (count[c] == 0) continue;
+      used[c] = true;
+      uint8_t* line = &bits[static_cast<size_t>(c) * width];
+      if (c != common) {
+        body += '$';
+        appendColour(body, c);
+        for (int i = 0; i < last[c];) {  // trailing blanks need not be sent
+          int j = i;
+          while (j < last[c] && line[j] == line[i]) ++j;
+          appendRun(body, static_cast<char>('?' + line[i]), j - i);
+          i = j;
+        }
       }
+      std::fill(line, line + last[c], 0);
     }
-    if (band + 6 < height) out += '-';
+    if (band + 6 < height) body += '-';
   }
+  // Colour registers only for the colours the image uses.
+  std::string out = "\x1bP0;1;0q\"1;1;";
+  appendNumber(out, width);
+  out += ';';
+  appendNumber(out, height);
+  for (int c = 0; c < 16; ++c) {
+    if (!used[c]) continue;
+    uint32_t rgb = pc::paletteRgb(c);
+    appendColour(out, c);
+    out += ";2";
+    for (int shift : {16, 8, 0}) {
+      out += ';';
+      appendNumber(out, static_cast<int>((((rgb >> shift) & 255) * 100 + 127) / 255));
+    }
+  }
+  out += body;
   out += "\x1b\\";
   return out;
 }
@@ -98,7 +122,7 @@ std::string sixelImage(const pc::Framebuffer& fb, int pixelWidth, int pixelHeigh
 namespace encoder_detail {
 
 std::string sixelFrame(const pc::Framebuffer& fb, const EncoderTarget&, const EncoderPlacement& p) {
-  return "\x1b" "7\x1b[H" + sixelImage(fb, p.pixelWidth, p.pixelHeight, 0, 0, p.pixelWidth, p.pixelHeight) +
+  return "\x1b" "7" + cursorTo(p.row, p.column) + sixelImage(fb, p.pixelWidth, p.pixelHeight, 0, 0, p.pixelWidth, p.pixelHeight) +
          "\x1b" "8";
 }
 
@@ -117,7 +141,7 @@ std::string sixelBands(const pc::Framebuffer& fb, const EncoderTarget& t, const 
     int px = col0 * cw, py = row0 * ch;
     int pw = std::min((col1 + 1) * cw, p.pixelWidth) - px;
     int ph = std::min((row1 + 1) * ch, p.pixelHeight) - py;
-    out += "\x1b[" + std::to_string(row0 + 1) + ";" + std::to_string(col0 + 1) + "H";
+    out += cursorTo(p.row + row0, p.column + col0);
     out += sixelImage(fb, p.pixelWidth, p.pixelHeight, px, py, pw, ph);
   }
   out += "\x1b" "8";

@@ -31,9 +31,6 @@ const char32_t QUADRANTS[16] = {U' ',      U'\u2598', U'\u259D', U'\u2580', U'\u
                                 U'\u259E', U'\u259B', U'\u2597', U'\u259A', U'\u2590', U'\u259C',
                                 U'\u2584', U'\u2599', U'\u259F', U'\u2588'};
 
-// Free columns beside the picture narrower than this hold no side panel.
-constexpr int PANEL_MIN_WIDTH = 12;
-
 int distance(int a, int b) {
   uint32_t p = pc::paletteRgb(a), q = pc::paletteRgb(b);
   int dr = static_cast<int>(p >> 16) - static_cast<int>(q >> 16);
@@ -84,9 +81,8 @@ Layout layoutOf(const EncoderTarget& t, const EncoderPlacement& p) {
   l.rows = std::max(1, t.rows);
   l.pictureColumns = std::min(p.imageColumns, l.columns);
   l.pictureRows = std::min(p.imageRows, l.rows);
-  const int free = l.columns - l.pictureColumns;
-  l.left = free >= 2 * PANEL_MIN_WIDTH || free <= PANEL_MIN_WIDTH ? free / 2 : 0;
-  l.top = (l.rows - l.pictureRows) / 2;
+  l.left = p.column;
+  l.top = p.row;
   l.panelLeft = l.left + l.pictureColumns + 1;  // a blank column between
   l.panelWidth = l.columns - l.panelLeft >= PANEL_MIN_WIDTH ? l.columns - l.panelLeft : 0;
   return l;

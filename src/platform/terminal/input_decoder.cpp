@@ -64,8 +64,8 @@ struct Output {
       extended(codes.plain);
   }
   void simple(InputEvent::Kind kind) { events.push_back({.kind = kind}); }
-  void mouseMove(int column, int row) {
-    events.push_back({.kind = InputEvent::Kind::MouseMove, .column = column, .row = row});
+  void mouseMove(int column, int row, bool pixels = false) {
+    events.push_back({.kind = InputEvent::Kind::MouseMove, .column = column, .row = row, .pixels = pixels});
   }
   void mouseButton(int button, bool pressed) {
     events.push_back({.kind = InputEvent::Kind::MouseButton, .button = button, .pressed = pressed});
@@ -193,13 +193,13 @@ void csiKey(Output& out, const Csi& csi) {
   }
 }
 
-void csiSequence(Output& out, const Csi& csi) {
+void csiSequence(const InputDecoder& decoder, Output& out, const Csi& csi) {
   if (csi.marker == '<') {
-    // SGR mouse: button code; column; row, pressed 'M' or released 'm'.
+    // SGR mouse: button code; column; row (or x; y in pixels), pressed 'M' or released 'm'.
     if ((csi.final != 'M' && csi.final != 'm') || csi.count < 3) return;
     int code = csi.params[0];
     if (code & 64) return;  // the wheel
-    out.mouseMove(std::max(csi.params[1], 1) - 1, std::max(csi.params[2], 1) - 1);
+    out.mouseMove(std::max(csi.params[1], 1) - 1, std::max(csi.params[2], 1) - 1, decoder.pixelMouse);
     if (code & 32) return;  // motion, with or without a button held
     if ((code & 3) == 3) return;
     out.mouseButton(driverButton(code), csi.final == 'M');
@@ -213,6 +213,12 @@ void csiSequence(Output& out, const Csi& csi) {
         if (csi.params[i] == 4) sixel = true;
       out.events.push_back({.kind = InputEvent::Kind::DeviceAttributes, .sixel = sixel});
     }
+    // XTSMGRAPHICS' reply for the sixel area (xterm's text area): 2; status 0; width; height.
+    if (csi.final == 'S' && csi.count >= 4 && csi.params[0] == 2 && csi.params[1] == 0)
+      out.size(InputEvent::Kind::SixelAreaPixels, csi.params[2], csi.params[3]);
+    // DECRQM's reply for the pixel mouse mode: 0 not known, 1-4 known (set, reset, ...).
+    if (csi.final == 'y' && csi.count >= 2 && csi.params[0] == 1016)
+      out.events.push_back({.kind = InputEvent::Kind::PixelMouseMode, .ok = csi.params[1] >= 1 && csi.params[1] <= 4});
     return;
   }
   if (csi.marker != 0) return;
@@ -330,7 +336,7 @@ size_t decodeCsi(InputDecoder& decoder, std::string_view s, bool settle, Output&
   Csi csi;
   long used = parseCsiBody(s, 2, csi);
   if (used > 0) {
-    csiSequence(out, csi);
+    csiSequence(decoder, out, csi);
     return static_cast<size_t>(used);
   }
   if (used < 0) return static_cast<size_t>(-used);  // malformed: its bytes are dropped

@@ -39,7 +39,8 @@ bool sameEvents(const std::vector<terminal::InputEvent>& a,
     const terminal::InputEvent& y = b[i];
     if (x.kind != y.kind || x.character != y.character || x.scanCode != y.scanCode ||
         x.column != y.column || x.row != y.row || x.button != y.button || x.pressed != y.pressed ||
-        x.sixel != y.sixel || x.ok != y.ok || x.width != y.width || x.height != y.height)
+        x.sixel != y.sixel || x.ok != y.ok || x.pixels != y.pixels || x.width != y.width ||
+        x.height != y.height)
       return false;
   }
   return true;

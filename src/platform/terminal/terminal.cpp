@@ -31,9 +31,11 @@
 namespace terminal {
 namespace {
 
-// Mouse reporting: button presses and releases, any motion, in the SGR encoding.
+// Mouse reporting: button presses and releases, any motion, in the SGR encoding; in pixels
+// where the terminal knows how (mode 1016, turned on once it said so).
 const char MOUSE_ON[] = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
-const char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+const char PIXEL_MOUSE_ON[] = "\x1b[?1016h";
+const char MOUSE_OFF[] = "\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 
 class TerminalPresenter : public pc::Presenter {
  public:
@@ -54,6 +56,7 @@ struct Terminal {
   bool programModesValid = false;
   bool brightColours = false;
   bool mouse = false;
+  bool pixelMouse = false;
   TerminalPresenter presenter;
   pc::Presenter* previousPresenter = nullptr;
 
@@ -186,6 +189,33 @@ void readTerminalSize() {
     resize_term(size.ws_row, size.ws_col);
 }
 
+// How long a terminal asked to grow may take to do it.
+constexpr int GROW_WAIT_MS = 500;
+
+bool terminalSize(int fd, int& rows, int& columns) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  rows = size.ws_row;
+  columns = size.ws_col;
+  return true;
+}
+
+// A terminal smaller than the screen is asked to grow to it (xterm's window operation,
+// which many terminals honour), keeping a dimension that is already large enough; the
+// answer is a new size within a short wait, or nothing. Asked before the screen is set up,
+// so that its scrolling region is the grown terminal's.
+void askToGrow(FILE* out, int fd) {
+  int rows = 0, columns = 0;
+  if (!out || !terminalSize(fd, rows, columns)) return;
+  if (rows >= pc::TEXT_ROWS && columns >= pc::TEXT_COLUMNS) return;
+  std::fprintf(out, "\x1b[8;%d;%dt", std::max(rows, pc::TEXT_ROWS), std::max(columns, pc::TEXT_COLUMNS));
+  std::fflush(out);
+  for (int waited = 0; waited < GROW_WAIT_MS; waited += 10) {
+    if (terminalSize(fd, rows, columns) && rows >= pc::TEXT_ROWS && columns >= pc::TEXT_COLUMNS) return;
+    usleep(10 * 1000);
+  }
+}
+
 void showTooSmall() {
   erase();
   clearok(curscr, TRUE);  // whatever the terminal shows (a picture too) goes
@@ -256,6 +286,7 @@ void TerminalPresenter::present() {
     // A resize, or a continue after a stop (when the shell may have reset the modes).
     reset_prog_mode();
     if (term.mouse) writeRaw(MOUSE_ON);
+    if (term.pixelMouse) writeRaw(PIXEL_MOUSE_ON);
     readTerminalSize();
     term.needFull = true;
     term.cursorVisibility = -1;
@@ -329,6 +360,7 @@ bool startTerminal(const TerminalOptions& options) {
   term.out = outFd >= 0 ? fdopen(outFd, "w") : nullptr;
   term.in = inFd >= 0 ? fdopen(inFd, "r") : nullptr;
   if (term.out) setvbuf(term.out, nullptr, _IOFBF, 1 << 16);
+  askToGrow(term.out, options.outputFd);
   term.screen = term.out && term.in ? newterm(nullptr, term.out, term.in) : nullptr;
   if (!term.screen) {
     if (term.out) std::fclose(term.out);
@@ -380,7 +412,15 @@ bool startTerminal(const TerminalOptions& options) {
     writeRaw(MOUSE_ON);
     pc::mouseSetInstalled(true);
   }
-  detectTerminalGraphics(term.out, options.queryGraphics);
+  detectTerminalGraphics(term.out, options.queryGraphics, COLS, LINES);
+  // Pixel-exact pointer positions need the cell's size to become cells again.
+  const TerminalCapabilities& caps = terminalInputCapabilities();
+  term.pixelMouse = term.mouse && caps.pixelMouse && caps.cellWidthPx > 0 && caps.cellHeightPx > 0;
+  if (term.pixelMouse) {
+    writeRaw(PIXEL_MOUSE_ON);
+    appendBytes(term.retakeBytes, term.retakeLength, PIXEL_MOUSE_ON);
+  }
+  setPixelMouseReports(term.pixelMouse);
   // A picture is taken away first; only then the screen and modes go back.
   std::string restore = std::string(graphicsRestoreBytes(terminalInputCapabilities())) + term.restoreBytes;
   if (restore.size() < sizeof term.restoreBytes) {

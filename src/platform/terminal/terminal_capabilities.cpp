@@ -16,7 +16,10 @@ EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termPro
   EnvironmentVerdict verdict;
   // Inside tmux or screen the outer terminal's variables are inherited but do not hold:
   // the multiplexer answers the queries itself.
-  if (present(tmux) || startsWith(term, "tmux") || startsWith(term, "screen")) return verdict;
+  if (present(tmux) || startsWith(term, "tmux") || startsWith(term, "screen")) {
+    verdict.multiplexer = true;
+    return verdict;
+  }
   if (present(kittyWindowId) || startsWith(term, "xterm-kitty")) {
     verdict.decided = true;
     verdict.protocol = GraphicsProtocol::Kitty;
@@ -35,12 +38,31 @@ EnvironmentVerdict graphicsFromEnvironment(const char* term, const char* termPro
   return verdict;  // every other terminal is asked
 }
 
-const std::string& capabilityQuery() {
-  static const std::string query =
-      "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
-      "\x1b[14t\x1b[16t"
-      "\x1b[c";
-  return query;
+const std::string& capabilityQuery(bool multiplexer, bool kittyKnown) {
+  // xterm answers the window reports only with its window operations allowed; its sixel
+  // area, asked outside a multiplexer, is the text area all the same.
+  static const std::string inMultiplexer = "\x1b[14t\x1b[16t\x1b[?1016$p\x1b[c";
+  static const std::string sizesAndAttributes = "\x1b[14t\x1b[16t\x1b[?2;1;0S\x1b[?2;4;0S\x1b[?1016$p\x1b[c";
+  static const std::string withKitty = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\" + sizesAndAttributes;
+  if (multiplexer) return inMultiplexer;
+  return kittyKnown ? sizesAndAttributes : withKitty;
+}
+
+void settleCellSize(TerminalCapabilities& caps, int columns, int rows) {
+  if ((caps.cellWidthPx > 0 && caps.cellHeightPx > 0) || columns <= 0 || rows <= 0) return;
+  if (caps.textAreaWidthPx > 0 && caps.textAreaHeightPx > 0) {
+    caps.cellWidthPx = caps.textAreaWidthPx / columns;
+    caps.cellHeightPx = caps.textAreaHeightPx / rows;
+    return;
+  }
+  // An area cut to the limit, or a limit given as the area, is no text area.
+  if (caps.sixelAreaWidthPx >= caps.sixelLimitWidthPx || caps.sixelAreaHeightPx >= caps.sixelLimitHeightPx)
+    return;
+  const int width = caps.sixelAreaWidthPx / columns, height = caps.sixelAreaHeightPx / rows;
+  if (width >= 4 && width <= 64 && height >= width && height <= 3 * width) {
+    caps.cellWidthPx = width;
+    caps.cellHeightPx = height;
+  }
 }
 
 bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bool& done) {
@@ -60,6 +82,19 @@ bool noteCapabilityReply(TerminalCapabilities& caps, const InputEvent& event, bo
     case InputEvent::Kind::CellPixels:
       caps.cellWidthPx = event.width;
       caps.cellHeightPx = event.height;
+      return true;
+    case InputEvent::Kind::SixelAreaPixels:
+      // The replies come in the order asked: the area now, then the limit.
+      if (caps.sixelAreaWidthPx == 0) {
+        caps.sixelAreaWidthPx = event.width;
+        caps.sixelAreaHeightPx = event.height;
+      } else {
+        caps.sixelLimitWidthPx = event.width;
+        caps.sixelLimitHeightPx = event.height;
+      }
+      return true;
+    case InputEvent::Kind::PixelMouseMode:
+      caps.pixelMouse = caps.pixelMouse || event.ok;
       return true;
     default:
       return false;

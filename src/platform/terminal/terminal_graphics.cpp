@@ -1,6 +1,7 @@
 // The graphics framebuffer sent to the terminal through the frame encoder: changes at once, whole frames throttled.
 #include "platform/terminal/terminal_graphics.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/pc/framebuffer.h"
@@ -25,10 +26,6 @@ EncoderTarget targetFor(const TerminalCapabilities& caps, int columns, int rows)
   target.rows = rows;
   target.cellWidthPx = caps.cellWidthPx;
   target.cellHeightPx = caps.cellHeightPx;
-  if (target.cellWidthPx <= 0 && caps.textAreaWidthPx > 0 && columns > 0)
-    target.cellWidthPx = caps.textAreaWidthPx / columns;
-  if (target.cellHeightPx <= 0 && caps.textAreaHeightPx > 0 && rows > 0)
-    target.cellHeightPx = caps.textAreaHeightPx / rows;
   return target;
 }
 
@@ -63,6 +60,29 @@ void graphicsLeave(FILE* out, const TerminalCapabilities& caps) {
   send(out, encodeRemoval(targetFor(caps, 80, 25)));
   invalidateEncoder(sending.encoder);
   sending.lastWasFull = false;
+}
+
+bool graphicsPixelAt(double column, double row, int& x, int& y) {
+  const FrameEncoder& e = sending.encoder;
+  if (!e.valid || e.width <= 0 || e.height <= 0) return false;
+  const EncoderPlacement& p = e.placement;
+  const EncoderTarget& t = e.target;
+  // Where in the picture, from 0 at its left or top edge to 1 at the other.
+  double across, down;
+  if (t.protocol == GraphicsProtocol::Sixel && p.imageColumns > 0) {
+    across = (column - p.column) * t.cellWidthPx / p.pixelWidth;
+    down = (row - p.row) * t.cellHeightPx / p.pixelHeight;
+  } else if (p.imageColumns > 0) {
+    across = (column - p.column) / p.imageColumns;
+    down = (row - p.row) / p.imageRows;
+  } else {
+    // A sixel picture on cells of unknown size, from the top left: taken as 8 x 16 pixels.
+    across = column * 8 / p.pixelWidth;
+    down = row * 16 / p.pixelHeight;
+  }
+  x = std::clamp(static_cast<int>(across * e.width), 0, e.width - 1);
+  y = std::clamp(static_cast<int>(down * e.height), 0, e.height - 1);
+  return true;
 }
 
 const char* graphicsRestoreBytes(const TerminalCapabilities& caps) {

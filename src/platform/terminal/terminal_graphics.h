@@ -17,6 +17,10 @@ void graphicsLeave(FILE* out, const TerminalCapabilities& caps);
 // Bytes that remove any picture, for the emergency restore ("" when none are needed).
 const char* graphicsRestoreBytes(const TerminalCapabilities& caps);
 
+// The framebuffer pixel under a terminal position in cells (with the fraction of the cell),
+// held to the picture's edges; false while no picture is on the terminal.
+bool graphicsPixelAt(double column, double row, int& x, int& y);
+
 constexpr int GRAPHICS_FRAME_INTERVAL_MS = 40;
 
 }  // namespace terminal

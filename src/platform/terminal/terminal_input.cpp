@@ -13,6 +13,7 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/terminal/signals.h"
+#include "platform/terminal/terminal_graphics.h"
 #include "platform/pc/termination.h"
 #include "platform/pc/text_video.h"
 
@@ -28,6 +29,19 @@ struct Input {
 
 Input input;
 
+// The pointer where the terminal puts it: pixel-exact where it reports pixels, else at the
+// centre of its cell.
+void feedPointer(const InputEvent& e) {
+  double column = e.column + 0.5, row = e.row + 0.5;
+  if (e.pixels && input.caps.cellWidthPx > 0 && input.caps.cellHeightPx > 0) {
+    column = (e.column + 0.5) / input.caps.cellWidthPx;
+    row = (e.row + 0.5) / input.caps.cellHeightPx;
+  }
+  int x = 0, y = 0;
+  pointerUnits(column, row, x, y);
+  pc::mouseFeedPosition(x, y);
+}
+
 void deliver(const std::vector<InputEvent>& events) {
   for (const InputEvent& e : events) {
     bool ignored = false;
@@ -40,8 +54,7 @@ void deliver(const std::vector<InputEvent>& events) {
         pc::requestBreak();
         break;
       case InputEvent::Kind::MouseMove:
-        pc::mouseFeedCellPosition(std::clamp(e.column, 0, pc::TEXT_COLUMNS - 1),
-                                  std::clamp(e.row, 0, pc::TEXT_ROWS - 1));
+        feedPointer(e);
         break;
       case InputEvent::Kind::MouseButton:
         pc::mouseFeedButton(e.button, e.pressed);
@@ -93,16 +106,17 @@ const TerminalCapabilities& terminalInputCapabilities() { return input.caps; }
 
 // Sends the capability queries and reads the replies until DA1 or the time budget ends;
 // keys typed meanwhile are kept.
-void detectTerminalGraphics(FILE* out, bool query) {
+void detectTerminalGraphics(FILE* out, bool query, int columns, int rows) {
   EnvironmentVerdict verdict = graphicsFromEnvironment(
       std::getenv("TERM"), std::getenv("TERM_PROGRAM"), std::getenv("KITTY_WINDOW_ID"), std::getenv("TMUX"));
-  if (verdict.decided || !query) {
+  input.caps.kitty = verdict.protocol == GraphicsProtocol::Kitty;
+  input.caps.sixel = verdict.protocol == GraphicsProtocol::Sixel;
+  // A terminal known for the kitty protocol is still asked its sizes and the pixel mouse.
+  if ((verdict.decided && !input.caps.kitty) || !query) {
     input.caps.protocol = verdict.protocol;
-    input.caps.kitty = verdict.protocol == GraphicsProtocol::Kitty;
-    input.caps.sixel = verdict.protocol == GraphicsProtocol::Sixel;
     return;
   }
-  std::fputs(capabilityQuery().c_str(), out);
+  std::fputs(capabilityQuery(verdict.multiplexer, verdict.decided).c_str(), out);
   std::fflush(out);
   int64_t deadline = pc::monotonicMs() + CAPABILITY_QUERY_BUDGET_MS;
   bool done = false;
@@ -117,6 +131,15 @@ void detectTerminalGraphics(FILE* out, bool query) {
     deliver(typed);
   }
   settleProtocol(input.caps);
+  settleCellSize(input.caps, columns, rows);
+}
+
+void setPixelMouseReports(bool pixels) { input.decoder.pixelMouse = pixels; }
+
+void pointerUnits(double column, double row, int& x, int& y) {
+  if (graphicsPixelAt(column, row, x, y)) return;
+  x = std::clamp(static_cast<int>(column * 8), 0, pc::TEXT_COLUMNS * 8 - 1);
+  y = std::clamp(static_cast<int>(row * 8), 0, pc::TEXT_ROWS * 8 - 1);
 }
 
 void pollTerminalInput(int timeoutMs) {

@@ -17,9 +17,17 @@ void openTerminalInput(int fd);
 void pollTerminalInput(int timeoutMs);
 
 // Sends the capability queries to out and reads the replies until the DA1 reply or the time
-// budget; keys typed meanwhile are kept. Without query only the environment is asked.
-void detectTerminalGraphics(FILE* out, bool query);
+// budget; keys typed meanwhile are kept. Without query only the environment is asked. The
+// terminal is columns x rows cells (for the cell's size where only the text area's is told).
+void detectTerminalGraphics(FILE* out, bool query, int columns, int rows);
 
 const TerminalCapabilities& terminalInputCapabilities();
+
+// Whether SGR mouse reports give pixels (the presenter has turned mode 1016 on).
+void setPixelMouseReports(bool pixels);
+
+// The driver units of a pointer at a terminal position in cells, the fraction of the cell
+// included: the framebuffer pixel under it while a picture is shown, else 8 units per cell.
+void pointerUnits(double column, double row, int& x, int& y);
 
 }  // namespace terminal

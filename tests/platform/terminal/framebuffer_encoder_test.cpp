@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <png.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/terminal/framebuffer_encoder.h"
 #include "platform/pc/graphics.h"
@@ -148,9 +150,12 @@ void drawPicture() {
   for (int x = 1; x < 639; x += 3) pc::line(x, 446, x, 446 - (x * 7) % 300);
 }
 
-void expectScreenShows(const SixelScreen& screen, const pc::Framebuffer& fb) {
+// The picture on the screen from the cell its placement gives.
+void expectScreenShows(const SixelScreen& screen, const pc::Framebuffer& fb, const terminal::EncoderPlacement& p) {
+  const int x0 = p.column * screen.cw, y0 = p.row * screen.ch;
   for (int y = 0; y < fb.height; ++y)
-    for (int x = 0; x < fb.width; ++x) ASSERT_EQ(screen.at(x, y), registerRgb(fb.at(x, y))) << x << "," << y;
+    for (int x = 0; x < fb.width; ++x)
+      ASSERT_EQ(screen.at(x0 + x, y0 + y), registerRgb(fb.at(x, y))) << x << "," << y;
 }
 
 const terminal::EncoderTarget XTERM{terminal::GraphicsProtocol::Sixel, 80, 25, 10, 20};
@@ -161,8 +166,11 @@ TEST(SixelEncoder, FullFrameShowsEveryPixel) {
   std::string bytes = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
   SixelScreen screen(80, 25, 10, 20);
   screen.feed(bytes);
-  expectScreenShows(screen, pc::framebuffer());
-  EXPECT_EQ(screen.at(0, 480), -1) << "nothing below the picture";
+  EXPECT_EQ(encoder.placement.column, 8) << "centred on the 80 columns";
+  EXPECT_EQ(encoder.placement.row, 0);
+  expectScreenShows(screen, pc::framebuffer(), encoder.placement);
+  EXPECT_EQ(screen.at(80, 480), -1) << "nothing below the picture";
+  EXPECT_EQ(screen.at(79, 0), -1) << "nothing left of it";
   EXPECT_EQ(screen.row, 0) << "the cursor is restored";
   EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), XTERM), "")
       << "nothing changed, nothing sent";
@@ -186,9 +194,9 @@ TEST(SixelEncoder, CursorMoveSendsOnlyItsBandsAndTheScreenFollows) {
   screen.images = 0;
   std::string bytes = terminal::encodeChanges(encoder, pc::framebuffer(), XTERM);
   screen.feed(bytes);
-  expectScreenShows(screen, pc::framebuffer());
+  expectScreenShows(screen, pc::framebuffer(), encoder.placement);
   EXPECT_EQ(screen.images, 2) << "the cursor's band and the clock box";
-  EXPECT_NE(bytes.find("\x1b[4;41H"), std::string::npos) << "the cursor band starts at its cell";
+  EXPECT_NE(bytes.find("\x1b[4;49H"), std::string::npos) << "the cursor band starts at its cell";
   EXPECT_LT(bytes.size() * 10, full.size());
 }
 
@@ -213,7 +221,7 @@ TEST(SixelEncoder, ASmallTerminalGetsAScaledPictureAboveItsLastRow) {
   std::string bytes = terminal::encodeChanges(second, pc::framebuffer(), unknown);
   EXPECT_EQ(bytes.compare(0, 5, "\x1b" "7\x1b[H"), 0) << "a whole frame";
   plain.feed(bytes);
-  expectScreenShows(plain, pc::framebuffer());
+  expectScreenShows(plain, pc::framebuffer(), terminal::EncoderPlacement{});
 }
 
 // Decodes PNG bytes to palette rgb values per pixel.
@@ -229,6 +237,83 @@ std::vector<int> pngPixels(const std::string& png, int& w, int& h) {
   h = static_cast<int>(image.height);
   for (size_t i = 0; i + 2 < rgb.size(); i += 3) out.push_back(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
   return out;
+}
+
+// The nearest palette colour to an rgb value (sixel's percentages lose a little).
+int nearestPaletteIndex(int rgb) {
+  int best = 0, bestDistance = 1 << 30;
+  for (int i = 0; i < 16; ++i) {
+    int p = static_cast<int>(pc::paletteRgb(i)), d = 0;
+    for (int shift : {16, 8, 0}) {
+      int delta = ((rgb >> shift) & 255) - ((p >> shift) & 255);
+      d += delta * delta;
+    }
+    if (d < bestDistance) best = i, bestDistance = d;
+  }
+  return best;
+}
+
+// Every sixel image in the bytes decoded by libsixel's sixel2png, each checked pixel for
+// pixel against the framebuffer at the cell its cursor position gives (the picture unscaled).
+void expectSixel2pngShows(const std::string& bytes, const pc::Framebuffer& fb, int cw, int ch,
+                          const terminal::EncoderPlacement& p) {
+  harness::TempDir dir("fishin_sixel");
+  size_t at = 0;
+  int row = p.row, col = p.column, images = 0;
+  while ((at = bytes.find("\x1b", at)) != std::string::npos) {
+    if (bytes.compare(at, 3, "\x1b[H") == 0) {
+      row = col = 0;
+    } else if (bytes.compare(at, 2, "\x1b[") == 0 && bytes.find('H', at) < bytes.find("\x1bP", at)) {
+      row = std::stoi(bytes.substr(at + 2)) - 1;
+      col = std::stoi(bytes.substr(bytes.find(';', at) + 1)) - 1;
+    } else if (bytes.compare(at, 2, "\x1bP") == 0) {
+      size_t end = bytes.find("\x1b\\", at) + 2;
+      harness::writeFile(dir.file("in.six"), bytes.substr(at, end - at));
+      std::string command = "sixel2png -i " + dir.file("in.six") + " -o " + dir.file("out.png");
+      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+      int w = 0, h = 0;
+      std::vector<int> pixels = pngPixels(harness::readFile(dir.file("out.png")), w, h);
+      ASSERT_EQ(pixels.size(), static_cast<size_t>(w) * h);
+      const int x0 = (col - p.column) * cw, y0 = (row - p.row) * ch;
+      ASSERT_LE(x0 + w, fb.width);
+      ASSERT_LE(y0 + h, fb.height);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(nearestPaletteIndex(pixels[static_cast<size_t>(y) * w + x]), fb.at(x0 + x, y0 + y))
+              << "image " << images << " at " << x << "," << y;
+      ++images;
+      at = end;
+      continue;
+    }
+    at += 2;
+  }
+  EXPECT_GT(images, 0);
+}
+
+TEST(SixelEncoder, Sixel2pngDecodesFramesAndBandsPixelForPixel) {
+  // 480 rows fill whole six-row bands; 350 end in a band of two rows.
+  for (int mode : {pc::VGAHI, pc::EGAHI}) {
+    drawPicture();
+    int driver = pc::VGA;
+    if (mode == pc::EGAHI) {
+      driver = pc::EGA;
+      pc::initGraphics(driver, mode);
+      pc::setColor(14);
+      pc::rectangle(0, 0, 639, 349);
+      pc::setFillStyle(pc::SOLID_FILL, 4);
+      pc::bar(20, 340, 300, 349);
+    }
+    terminal::FrameEncoder encoder;
+    const std::string full = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
+    expectSixel2pngShows(full, pc::framebuffer(), 10, 20, encoder.placement);
+    pc::setWriteMode(pc::XOR_PUT);
+    pc::setColor(15);
+    pc::line(400, 340, 400, 79);
+    pc::setWriteMode(pc::COPY_PUT);
+    pc::outTextXY(605, 18, "12:34");
+    expectSixel2pngShows(terminal::encodeChanges(encoder, pc::framebuffer(), XTERM), pc::framebuffer(), 10,
+                         20, encoder.placement);
+  }
 }
 
 std::string unbase64(const std::string& s) {
@@ -278,7 +363,9 @@ TEST(KittyEncoder, FullFrameIsThePngAndChangesEditItInPlace) {
   drawPicture();
   const terminal::EncoderTarget kitty{terminal::GraphicsProtocol::Kitty, 80, 25, 9, 18};
   terminal::FrameEncoder encoder;
-  auto commands = kittyCommands(terminal::encodeFullFrame(encoder, pc::framebuffer(), kitty));
+  const std::string frame = terminal::encodeFullFrame(encoder, pc::framebuffer(), kitty);
+  EXPECT_EQ(frame.compare(0, 8, "\x1b" "7\x1b[1;8H"), 0) << "66 of 80 columns, centred";
+  auto commands = kittyCommands(frame);
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_NE(commands[0].keys.find("a=T,f=100"), std::string::npos);
   EXPECT_NE(commands[0].keys.find("C=1"), std::string::npos) << "the cursor stays";
@@ -531,6 +618,10 @@ TEST(SymbolEncoder, ThePictureIsCentredUnlessTheFreeColumnsMakeOnePanel) {
       }
     EXPECT_EQ(left, c.left) << c.columns << "x" << c.rows;
     EXPECT_EQ(top, c.top) << c.columns << "x" << c.rows;
+    // The pointer is mapped onto the picture through the placement: it must be where the
+    // picture is drawn.
+    EXPECT_EQ(encoder.placement.column, c.left) << c.columns << "x" << c.rows;
+    EXPECT_EQ(encoder.placement.row, c.top) << c.columns << "x" << c.rows;
   }
 }
 
@@ -540,16 +631,38 @@ TEST(FrameEncoder, ANewTargetOrAnInvalidatedEncoderGetsAFullFrame) {
   const std::string full = terminal::encodeFullFrame(encoder, pc::framebuffer(), XTERM);
   terminal::EncoderTarget wider = XTERM;
   wider.columns = 100;
-  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider).size(), full.size());
+  // The same picture, centred on the wider terminal: column 19 instead of 9.
+  const std::string wide = terminal::encodeChanges(encoder, pc::framebuffer(), wider);
+  EXPECT_EQ(wide.compare(0, 9, "\x1b" "7\x1b[1;19H"), 0);
+  EXPECT_EQ(wide.substr(9), full.substr(8));
   EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider), "");
   terminal::invalidateEncoder(encoder);
-  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider).size(), full.size());
+  EXPECT_EQ(terminal::encodeChanges(encoder, pc::framebuffer(), wider), wide);
   // Much changed at once: one frame rather than many bands.
   pc::setFillStyle(pc::SOLID_FILL, 1);
   pc::bar(0, 0, 639, 300);
   std::string bytes = terminal::encodeChanges(encoder, pc::framebuffer(), wider);
-  EXPECT_EQ(bytes.compare(0, 5, "\x1b" "7\x1b[H"), 0);
-  EXPECT_EQ(encoder.bytesSent, 3 * full.size() + bytes.size());
+  EXPECT_EQ(bytes.compare(0, 9, "\x1b" "7\x1b[1;19H"), 0);
+  EXPECT_NE(bytes.find("\"1;1;640;480"), std::string::npos);
+  EXPECT_EQ(encoder.bytesSent, full.size() + 2 * wide.size() + bytes.size());
+}
+
+// A change drawn behind the encoder's back (past the framebuffer's marks) is still found
+// once another reader has taken the marks; with the marks, only marked pixels are compared.
+TEST(FrameEncoder, ChangesAreFoundThroughTheMarksAndWithoutThem) {
+  drawPicture();
+  pc::Framebuffer& fb = pc::framebuffer();
+  terminal::FrameEncoder encoder;
+  SixelScreen screen(80, 25, 10, 20);
+  screen.feed(terminal::encodeFullFrame(encoder, fb, XTERM));
+  fb.pixels[static_cast<size_t>(200) * fb.width + 100] = 9;  // not marked
+  EXPECT_EQ(terminal::encodeChanges(encoder, fb, XTERM), "") << "the marks say nothing was written";
+  fb.at(300, 300) = 10;
+  fb.takeChanges();  // another reader
+  std::string bytes = terminal::encodeChanges(encoder, fb, XTERM);
+  screen.feed(bytes);
+  expectScreenShows(screen, fb, encoder.placement);
+  EXPECT_EQ(terminal::encodeChanges(encoder, fb, XTERM), "");
 }
 
 }  // namespace

@@ -140,6 +140,29 @@ TEST(InputDecoder, RepliesToTheCapabilityQueries) {
   EXPECT_EQ(pixels[0].height, 500);
   EXPECT_EQ(pixels[1].kind, Kind::CellPixels);
   EXPECT_EQ(pixels[1].width, 10);
+
+  // xterm's sixel area, and whether the pixel mouse mode is known (0: not, 1-4: known).
+  std::vector<InputEvent> more = decodeAll("\x1b[?2;0;800;500S\x1b[?1016;2$y\x1b[?1016;0$y");
+  ASSERT_EQ(more.size(), 3u);
+  EXPECT_EQ(more[0].kind, Kind::SixelAreaPixels);
+  EXPECT_EQ(more[0].width, 800);
+  EXPECT_EQ(more[0].height, 500);
+  EXPECT_EQ(more[1].kind, Kind::PixelMouseMode);
+  EXPECT_TRUE(more[1].ok);
+  EXPECT_FALSE(more[2].ok);
+}
+
+TEST(InputDecoder, SgrMouseReportsInPixelsOnceTheModeIsOn) {
+  terminal::InputDecoder decoder;
+  decoder.pixelMouse = true;
+  std::vector<InputEvent> out;
+  const std::string bytes = "\x1b[<35;381;90M";
+  terminal::decodeInput(decoder, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].kind, Kind::MouseMove);
+  EXPECT_TRUE(out[0].pixels);
+  EXPECT_EQ(out[0].column, 380);
+  EXPECT_EQ(out[0].row, 89);
 }
 
 TEST(InputDecoder, ALoneEscapeWaitsOnlyBriefly) {

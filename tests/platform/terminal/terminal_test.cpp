@@ -2,21 +2,16 @@
 // and writes): what it writes for changes, how input and replies arrive, how attributes look.
 #include "platform/terminal/terminal.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <mutex>
 #include <string>
-#include <thread>
 
+#include "harness/fake_terminal.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/framebuffer.h"
+#include "platform/pc/graphics.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/presenter.h"
@@ -26,78 +21,7 @@
 
 namespace {
 
-// The far side of a pseudo-terminal of 80 x 25: collects what the presenter writes and,
-// when asked, answers the capability queries like a terminal would.
-class FakeTerminal {
- public:
-  explicit FakeTerminal(const std::string& answer = "") : answer_(answer) {
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
-    reader_ = std::thread([this] { drain(); });
-  }
-  ~FakeTerminal() {
-    terminal::stopTerminal();
-    stop_ = true;
-    reader_.join();
-    close(master_);
-    close(slave_);
-  }
-  int slave() const { return slave_; }
-
-  bool start(bool queryGraphics = false) {
-    terminal::TerminalOptions options;
-    options.inputFd = slave_;
-    options.outputFd = slave_;
-    options.queryGraphics = queryGraphics;
-    options.handleSignals = false;
-    return terminal::startTerminal(options);
-  }
-
-  // Everything written so far, once the output has been quiet for a moment.
-  std::string output() {
-    size_t last = SIZE_MAX;
-    for (;;) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (written_.size() == last) return written_;
-      last = written_.size();
-    }
-  }
-  // What present() writes.
-  std::string presentAndCapture() {
-    size_t before = output().size();
-    pc::currentPresenter()->present();
-    return output().substr(before);
-  }
-  void type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-
- private:
-  void drain() {
-    while (!stop_) {
-      pollfd p{master_, POLLIN, 0};
-      if (poll(&p, 1, 10) <= 0) continue;
-      char buffer[4096];
-      ssize_t got = read(master_, buffer, sizeof buffer);
-      if (got <= 0) continue;
-      std::lock_guard<std::mutex> lock(mutex_);
-      written_.append(buffer, static_cast<size_t>(got));
-      if (!answer_.empty() && written_.find("\x1b[c") != std::string::npos) {
-        ssize_t sent = write(master_, answer_.data(), answer_.size());
-        (void)sent;
-        answer_.clear();
-      }
-    }
-  }
-  int master_ = -1;
-  int slave_ = -1;
-  std::string answer_;
-  std::atomic<bool> stop_{false};
-  std::mutex mutex_;
-  std::string written_;
-  std::thread reader_;
-};
+using harness::FakeTerminal;
 
 void setCell(int row, int column, uint8_t character, uint8_t attribute) {
   pc::textMemory()[row * 160 + column * 2] = character;
@@ -192,6 +116,82 @@ TEST_F(TerminalTest, RepliesSettleTheGraphicsAndTypedKeysAreKept) {
   }
 }
 
+// Where the driver puts a pointer the terminal reports while the chart's picture is shown:
+// under the cell (or pixel) the report names, in the framebuffer's pixels.
+TEST_F(TerminalTest, APointerOverThePictureIsAtItsFramebufferPixel) {
+  struct Case {
+    const char* answer;
+    const char* report;  // a motion
+    int minX, maxX;      // the framebuffer columns under it
+    bool pixelMode;      // 1016 was turned on
+  };
+  const char* sizes = "\x1b[4;500;800t\x1b[6;20;10t";
+  const Case cases[] = {
+      // Cells: column 39 (1-based) is picture pixels 300-309 of a sixel picture from column 9.
+      {"\x1b[?1016;0$y\x1b[?63;1;2;4c", "\x1b[<35;39;5M", 300, 309, false},
+      // Pixels (mode 1016): terminal pixel 381 (1-based) is picture pixel 300.
+      {"\x1b[?1016;2$y\x1b[?63;1;2;4c", "\x1b[<35;381;90M", 300, 300, true},
+      // Kitty, cells: 80 columns of 10 pixels; the picture over 66 columns from column 8 (0-based 7).
+      {"\x1b_Gi=31;OK\x1b\\\x1b[?1016;2$y\x1b[?62;c", "\x1b[<35;8;5M", 0, 9, true},
+  };
+  for (const Case& c : cases) {
+    pc::resetMouseDriver();
+    FakeTerminal terminal(std::string(sizes) + c.answer);
+    ASSERT_TRUE(terminal.start(true));
+    EXPECT_EQ(terminal.output().find("\x1b[?1016h") != std::string::npos, c.pixelMode);
+    int driver = pc::VGA, mode = pc::VGAHI;
+    pc::initGraphics(driver, mode);
+    terminal.presentAndCapture();
+    terminal.type(c.report);
+    for (int i = 0; i < 50 && !pc::mousePositionReported(); ++i) pc::pumpInput(20);
+    for (int i = 0; i < 20 && pc::mouseEventsPending(); ++i) pc::pumpInput(0);
+    EXPECT_GE(pc::mouseDriverState().x, c.minX) << c.report + 1;
+    EXPECT_LE(pc::mouseDriverState().x, c.maxX) << c.report + 1;
+    pc::closeGraphics();
+  }
+}
+
+// tmux takes the kitty query for a pane title; kitty itself is known from its environment
+// and asked only its sizes. A tmux that passes sixel on says so in its attributes.
+TEST_F(TerminalTest, TheKittyQueryIsNotSentInsideTmuxNorToAKnownKitty) {
+  struct Case {
+    const char* variable;
+    const char* value;
+    const char* attributes;
+    terminal::GraphicsProtocol protocol;
+  };
+  const Case cases[] = {
+      {"TMUX", "/tmp/tmux-0/default,1,0", "\x1b[?1;2c", terminal::GraphicsProtocol::Symbols},
+      {"TMUX", "/tmp/tmux-0/default,1,0", "\x1b[?1;2;4c", terminal::GraphicsProtocol::Sixel},
+      {"KITTY_WINDOW_ID", "1", "\x1b[?1;2c", terminal::GraphicsProtocol::Kitty}};
+  for (const Case& c : cases) {
+    setenv(c.variable, c.value, 1);
+    FakeTerminal terminal(std::string("\x1b[6;18;9t") + c.attributes);
+    ASSERT_TRUE(terminal.start(true));
+    std::string sent = terminal.output();
+    EXPECT_EQ(sent.find("\x1b_G"), std::string::npos) << c.variable;
+    EXPECT_NE(sent.find("\x1b[16t"), std::string::npos) << c.variable;
+    EXPECT_EQ(terminal::terminalCapabilities().protocol, c.protocol) << c.variable;
+    EXPECT_EQ(terminal::terminalCapabilities().cellWidthPx, 9) << c.variable;
+    unsetenv(c.variable);
+  }
+}
+
+TEST_F(TerminalTest, ATerminalOfTwentyFourRowsIsAskedToGrowFirst) {
+  for (bool grows : {true, false}) {
+    FakeTerminal terminal("", 24, grows);
+    ASSERT_TRUE(terminal.start());
+    std::string sent = terminal.output();
+    EXPECT_NE(sent.find("\x1b[8;25;80t"), std::string::npos);
+    std::string shown = terminal.presentAndCapture();
+    EXPECT_EQ(shown.find("needs a terminal of at least 80 x 25") == std::string::npos, grows) << shown;
+    terminal::stopTerminal();
+  }
+  FakeTerminal large;
+  ASSERT_TRUE(large.start());
+  EXPECT_EQ(large.output().find("\x1b[8;"), std::string::npos) << "80 x 25 is not asked";
+}
+
 TEST_F(TerminalTest, NoColorGivesMonochrome) {
   setenv("NO_COLOR", "1", 1);
   FakeTerminal terminal;
@@ -225,6 +225,36 @@ TEST(TerminalEnvironment, DecidesWhereItKnowsAndAsksElsewhere) {
     if (c.decided) {
       EXPECT_EQ(v.protocol, c.protocol) << c.term;
     }
+  }
+}
+
+TEST(TerminalCapabilities, TheCellSizeFromTheTextAreaOrALikelySixelArea) {
+  struct Case {
+    int cellW, cellH, textW, textH, sixelW, sixelH, limitW, limitH;
+    int expectW, expectH;
+  };
+  const Case cases[] = {
+      {9, 18, 800, 500, 0, 0, 0, 0, 9, 18},              // told
+      {0, 0, 800, 500, 0, 0, 0, 0, 10, 20},              // from the text area
+      {0, 0, 0, 0, 800, 500, 1000, 1000, 10, 20},        // from xterm's sixel area
+      {0, 0, 0, 0, 800, 1000, 1000, 1000, 0, 0},         // cut to the limit
+      {0, 0, 0, 0, 800, 500, 0, 0, 0, 0},                // no limit told
+      {0, 0, 0, 0, 4096, 4096, 8192, 8192, 0, 0},        // no cell of that shape
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},                    // nothing known
+  };
+  for (const Case& c : cases) {
+    terminal::TerminalCapabilities caps;
+    caps.cellWidthPx = c.cellW;
+    caps.cellHeightPx = c.cellH;
+    caps.textAreaWidthPx = c.textW;
+    caps.textAreaHeightPx = c.textH;
+    caps.sixelAreaWidthPx = c.sixelW;
+    caps.sixelAreaHeightPx = c.sixelH;
+    caps.sixelLimitWidthPx = c.limitW;
+    caps.sixelLimitHeightPx = c.limitH;
+    terminal::settleCellSize(caps, 80, 25);
+    EXPECT_EQ(caps.cellWidthPx, c.expectW) << c.sixelW << "x" << c.sixelH;
+    EXPECT_EQ(caps.cellHeightPx, c.expectH) << c.sixelW << "x" << c.sixelH;
   }
 }
 
