@@ -1,29 +1,19 @@
 // Benchmark: the symbols presentation of the real chart, whole and for one cursor step.
 #include <benchmark/benchmark.h>
 
+#include "chart_place.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_screen.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
-#include "platform/pc/presenter.h"
 #include "platform/terminal/framebuffer_encoder.h"
-#include "selection/selection.h"
 
 namespace {
 
 // The chart of 1 January at Barkley Camp, drawn as the chart screen draws it.
 void drawChart() {
-  pc::setPresenter(nullptr);
-  pc::useVirtualClock(769003200);  // the chart's fixed pauses cost nothing
-  pc::setTimeZone("CST6CDT");
-  selection::Selection& s = selection::current();
-  s.placeName = "Barkley Camp";
-  s.latitude = 3702;
-  s.longitude = 8803;
-  s.timeZone = 6;
-  s.month = 0;
-  s.day = 1;
+  bench_chart::setUpPlace();
   pc::setDetectedAdapter(pc::VGA);
   chart::resetChartScreen();
   chart::startChartGraphics();
