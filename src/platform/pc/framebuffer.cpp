@@ -43,7 +43,10 @@ void forgetTexts(int left, int top, int right, int bottom, Covers covers) {
     if (!covered) return false;
     for (int y = t.inkTop; y <= t.inkBottom; ++y)
       for (int x = t.inkLeft; x <= t.inkRight; ++x)
-        if (t.lit(x, y)) fb.textInk[static_cast<size_t>(y) * fb.width + x] = 0;
+        if (t.lit(x, y)) {
+          fb.textInk[static_cast<size_t>(y) * fb.width + x] = 0;
+          fb.markChanged(x, y);
+        }
     return true;
   });
 }
@@ -63,6 +66,7 @@ void forgetAllTexts() {
   Framebuffer& fb = framebuffer();
   fb.texts.clear();
   fb.textInk.assign(fb.pixels.size(), 0);
+  fb.markAllChanged();
 }
 
 void Framebuffer::takeChanges() {

@@ -38,8 +38,8 @@ struct Framebuffer {
     return pixels[static_cast<size_t>(y) * width + x];
   }
 
-  // What was written since the last takeChanges(), for a reader that keeps a copy of the
-  // pixels (the terminal's encoder): per column the first and last row written (top above
+  // What was written since the last takeChanges(), pixels and text ink alike, for a reader
+  // that keeps a copy of them (the terminal's encoder): per column the first and last row written (top above
   // bottom where none was), the columns between changedLeft and changedRight, or all.
   bool allChanged = true;
   int changedLeft = 0;

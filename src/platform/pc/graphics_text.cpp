@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/pc/fonts/font_tables.h"
@@ -182,7 +183,7 @@ void recordText(const std::string& text, int left, int top, const graphics_detai
     for (int x = inkLeft; x <= inkRight; ++x) {
       const uint8_t lit = mask.bits[static_cast<size_t>(y) * mask.width + x];
       run.ink[static_cast<size_t>(y - inkTop) * inkWidth + (x - inkLeft)] = lit;
-      if (!lit) ++count[fb.at(mask.left + x, mask.top + y) & 15];
+      if (!lit) ++count[std::as_const(fb).at(mask.left + x, mask.top + y) & 15];
     }
   count[run.color] = 0;
   int background = -1;
@@ -193,7 +194,10 @@ void recordText(const std::string& text, int left, int top, const graphics_detai
   forgetTextsUnder(run);  // each lit pixel belongs to one text
   for (int y = run.inkTop; y <= run.inkBottom; ++y)
     for (int x = run.inkLeft; x <= run.inkRight; ++x)
-      if (run.lit(x, y)) fb.textInk[static_cast<size_t>(y) * fb.width + x] = 1;
+      if (run.lit(x, y)) {
+        fb.textInk[static_cast<size_t>(y) * fb.width + x] = 1;
+        fb.markChanged(x, y);
+      }
   fb.texts.push_back(std::move(run));
 }
 

@@ -117,14 +117,24 @@ std::string encodeChanges(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTar
   if (!e.valid || e.target != target || e.width != fb.width || e.height != fb.height ||
       e.shown.size() != fb.pixels.size())
     return encodeFullFrame(e, fb, target);
+  // The change marks tell where to look, unless another reader took them meanwhile.
+  const bool marked = !fb.allChanged && fb.takes == e.takes;
+  if (marked && fb.changedRight < 0) return "";
   std::string out;
   if (target.protocol == GraphicsProtocol::Symbols) {
-    out = encoder_detail::symbolChanges(e, fb);  // the texts can change where the pixels did not
-    remember(e, fb, target);
+    // Only the marked rows can differ, in their pixels or in their texts' ink.
+    PixelRect rows{0, 0, fb.width - 1, fb.height - 1};
+    if (marked) {
+      rows.y0 = fb.height;
+      rows.y1 = -1;
+      for (int x = fb.changedLeft; x <= fb.changedRight; ++x) {
+        rows.y0 = std::min(rows.y0, static_cast<int>(fb.changedTop[x]));
+        rows.y1 = std::max(rows.y1, static_cast<int>(fb.changedBottom[x]));
+      }
+    }
+    out = encoder_detail::symbolChanges(e, fb, rows.y0, rows.y1);
+    rememberBands(e, fb, {rows});
   } else {
-    // The change marks tell where to look, unless another reader took them meanwhile.
-    const bool marked = !fb.allChanged && fb.takes == e.takes;
-    if (marked && fb.changedRight < 0) return "";
     if (target.protocol == GraphicsProtocol::Sixel && e.placement.imageColumns == 0)
       return encodeFullFrame(e, fb, target);  // cells of unknown size: no way to place a band
     // Bands closer than a cell (in framebuffer pixels) would share cells: one band then.

@@ -350,7 +350,7 @@ std::string symbolFrame(FrameEncoder& e, const pc::Framebuffer& fb, const Encode
   return composedBytes(e, fb);
 }
 
-std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb) {
+std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb, int top, int bottom) {
   const EncoderPlacement& p = e.placement;
   // A framebuffer without ink (made by hand) has no texts to compare.
   const bool inked = fb.textInk.size() == fb.pixels.size();
@@ -363,7 +363,7 @@ std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb) {
   std::vector<uint8_t> dirty(e.pictureCells.size(), 0);
   bool changed = false;
   const size_t width = static_cast<size_t>(fb.width);
-  for (int y = 0; y < fb.height; ++y) {
+  for (int y = std::max(0, top); y <= std::min(bottom, fb.height - 1); ++y) {
     const size_t row = static_cast<size_t>(y) * width;
     const uint8_t *a = &e.shown[row], *b = &fb.pixels[row];
     const uint8_t *ia = inked ? &e.shownInk[row] : nullptr, *ib = inked ? &fb.textInk[row] : nullptr;

@@ -538,6 +538,29 @@ TEST(SymbolEncoder, TextsShowAsCharactersInTheirColoursOverWhatIsBehindThem) {
   EXPECT_LE(changed.size(), 2u);
 }
 
+TEST(SymbolEncoder, ATextCoveredInOneRowLeavesTheScreenInAllItsRows) {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  const terminal::EncoderTarget tmux{terminal::GraphicsProtocol::Symbols, 80, 25, 0, 0};
+  pc::setColor(15);
+  // Solid blocks on rows 210 to 217: the top row in cell row 10, the rest in cell row 11
+  // (480 rows in 25 cells, from row 211).
+  pc::outTextXY(100, 210, "HELLO \xdb\xdb\xdb\xdb\xdb\xdb");
+  terminal::FrameEncoder encoder;
+  SymbolScreen cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux));
+  ASSERT_NE(findText(cells, "HELLO").first, -1);
+  // A one-pixel white line over the text's top row: the text is gone, and its letters,
+  // plain pixels now in every row they cover, must show as blocks.
+  const pc::TextRun text = pc::framebuffer().texts.at(0);
+  pc::setFillStyle(pc::SOLID_FILL, 15);
+  pc::bar(text.inkLeft, text.inkTop, text.inkRight, text.inkTop);
+  for (const auto& [pos, cell] : symbolCells(terminal::encodeChanges(encoder, pc::framebuffer(), tmux)))
+    cells[pos] = cell;
+  EXPECT_EQ(findText(cells, "HELLO").first, -1);
+  terminal::FrameEncoder fresh;
+  EXPECT_EQ(cells, symbolCells(terminal::encodeFullFrame(fresh, pc::framebuffer(), tmux)));
+}
+
 TEST(SymbolEncoder, CloseLinesKeepTheirOrderAndWhatFindsNoRoomGoesToTheSidePanel) {
   int driver = pc::VGA, mode = pc::VGAHI;
   pc::initGraphics(driver, mode);
