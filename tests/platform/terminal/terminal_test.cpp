@@ -9,6 +9,7 @@
 #include <string>
 
 #include "harness/fake_terminal.h"
+#include "harness/scoped_variable.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
@@ -28,17 +29,19 @@ void setCell(int row, int column, uint8_t character, uint8_t attribute) {
   pc::textMemory()[row * 160 + column * 2 + 1] = attribute;
 }
 
+// A colour xterm outside tmux and kitty, whatever terminal runs the tests; the environment
+// is put back after each test.
 class TerminalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("TERM", "xterm-256color", 1);
-    unsetenv("NO_COLOR");
-    unsetenv("TMUX");
-    unsetenv("KITTY_WINDOW_ID");
     pc::resetTextVideo();
     pc::setGraphicsShown(false);
     pc::useSystemClock();
   }
+  harness::ScopedVariable term_{"TERM", "xterm-256color"};
+  harness::ScopedVariable noColor_{"NO_COLOR", nullptr};
+  harness::ScopedVariable tmux_{"TMUX", nullptr};
+  harness::ScopedVariable kitty_{"KITTY_WINDOW_ID", nullptr};
 };
 
 TEST_F(TerminalTest, WritesOnlyWhatChanged) {
@@ -165,7 +168,7 @@ TEST_F(TerminalTest, TheKittyQueryIsNotSentInsideTmuxNorToAKnownKitty) {
       {"TMUX", "/tmp/tmux-0/default,1,0", "\x1b[?1;2;4c", terminal::GraphicsProtocol::Sixel},
       {"KITTY_WINDOW_ID", "1", "\x1b[?1;2c", terminal::GraphicsProtocol::Kitty}};
   for (const Case& c : cases) {
-    setenv(c.variable, c.value, 1);
+    harness::ScopedVariable variable(c.variable, c.value);
     FakeTerminal terminal(std::string("\x1b[6;18;9t") + c.attributes);
     ASSERT_TRUE(terminal.start(true));
     std::string sent = terminal.output();
@@ -173,7 +176,6 @@ TEST_F(TerminalTest, TheKittyQueryIsNotSentInsideTmuxNorToAKnownKitty) {
     EXPECT_NE(sent.find("\x1b[16t"), std::string::npos) << c.variable;
     EXPECT_EQ(terminal::terminalCapabilities().protocol, c.protocol) << c.variable;
     EXPECT_EQ(terminal::terminalCapabilities().cellWidthPx, 9) << c.variable;
-    unsetenv(c.variable);
   }
 }
 
@@ -193,7 +195,7 @@ TEST_F(TerminalTest, ATerminalOfTwentyFourRowsIsAskedToGrowFirst) {
 }
 
 TEST_F(TerminalTest, NoColorGivesMonochrome) {
-  setenv("NO_COLOR", "1", 1);
+  harness::ScopedVariable noColor("NO_COLOR", "1");
   FakeTerminal terminal;
   ASSERT_TRUE(terminal.start());
   EXPECT_EQ(pc::videoMode(), 7);
