@@ -34,6 +34,22 @@ class PrinterPortTest : public ::testing::Test {
 
 using harness::readFile;
 
+// A pseudo-terminal as the serial port COM1: the test reads the printer's bytes from its
+// master side, closed with the test.
+struct SerialLine {
+  int master = -1;
+  void open() {
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    pc::setPrinterDevicePath("COM1", ptsname(master));
+  }
+  ~SerialLine() {
+    if (master >= 0) close(master);
+  }
+};
+
 int writeText(int handle, const std::string& text) {
   return pc::writePrinterOutput(handle, reinterpret_cast<const uint8_t*>(text.data()),
                                 static_cast<int>(text.size()));
@@ -116,11 +132,9 @@ TEST_F(PrinterPortTest, StatusBytes) {
 }
 
 TEST_F(PrinterPortTest, SerialDeviceSwitchedToRawPassesEveryByte) {
-  int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  pc::setPrinterDevicePath("COM1", ptsname(master));
+  SerialLine line;
+  ASSERT_NO_FATAL_FAILURE(line.open());
+  const int master = line.master;
 
   int h = pc::openPrinterOutput("COM1");
   ASSERT_GE(h, 0);
@@ -144,17 +158,14 @@ TEST_F(PrinterPortTest, SerialDeviceSwitchedToRawPassesEveryByte) {
   }
   EXPECT_EQ(got, bytes);
   pc::closePrinterOutput(h);
-  close(master);
 }
 
 TEST_F(PrinterPortTest, DeviceThatStopsTakingBytesHoldsTheProgramOnlyOnce) {
   // A serial line whose other end reads nothing: its buffer fills and then takes no more,
   // as a printer switched off in the middle of a print does.
-  int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  pc::setPrinterDevicePath("COM1", ptsname(master));
+  SerialLine line;
+  ASSERT_NO_FATAL_FAILURE(line.open());
+  const int master = line.master;
   pc::setPrinterWriteTimeOut(1000);
 
   int h = pc::openPrinterOutput("COM1");
@@ -177,7 +188,6 @@ TEST_F(PrinterPortTest, DeviceThatStopsTakingBytesHoldsTheProgramOnlyOnce) {
   }
   EXPECT_EQ(pc::writePrinterOutput(h, block.data(), 16), 16);
   pc::closePrinterOutput(h);
-  close(master);
 }
 
 TEST_F(PrinterPortTest, ParallelPortFallsBackToTheUsbPrinterDevice) {
