@@ -122,18 +122,20 @@ std::string encodeChanges(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTar
   if (marked && fb.changedRight < 0) return "";
   std::string out;
   if (target.protocol == GraphicsProtocol::Symbols) {
-    // Only the marked rows can differ, in their pixels or in their texts' ink.
-    PixelRect rows{0, 0, fb.width - 1, fb.height - 1};
+    // Only the marked rows and columns can differ, in their pixels or in their texts' ink.
+    PixelRect area{0, 0, fb.width - 1, fb.height - 1};
     if (marked) {
-      rows.y0 = fb.height;
-      rows.y1 = -1;
+      area.x0 = fb.changedLeft;
+      area.x1 = fb.changedRight;
+      area.y0 = fb.height;
+      area.y1 = -1;
       for (int x = fb.changedLeft; x <= fb.changedRight; ++x) {
-        rows.y0 = std::min(rows.y0, static_cast<int>(fb.changedTop[x]));
-        rows.y1 = std::max(rows.y1, static_cast<int>(fb.changedBottom[x]));
+        area.y0 = std::min(area.y0, static_cast<int>(fb.changedTop[x]));
+        area.y1 = std::max(area.y1, static_cast<int>(fb.changedBottom[x]));
       }
     }
-    out = encoder_detail::symbolChanges(e, fb, rows.y0, rows.y1);
-    rememberBands(e, fb, {rows});
+    out = encoder_detail::symbolChanges(e, fb, area);
+    rememberBands(e, fb, {area});
   } else {
     if (target.protocol == GraphicsProtocol::Sixel && e.placement.imageColumns == 0)
       return encodeFullFrame(e, fb, target);  // cells of unknown size: no way to place a band

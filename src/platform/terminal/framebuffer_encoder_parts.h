@@ -34,10 +34,10 @@ constexpr int PANEL_MIN_WIDTH = 12;
 
 // Symbols: every cell of the terminal (the picture, its texts as characters, the side
 // panel), or the cells that changed since the encoder's last frame, looking only at the
-// pixel rows top to bottom; the encoder's picture cells, ink and cells become the new ones
+// pixels inside `area`; the encoder's picture cells, ink and cells become the new ones
 // (its `shown` pixels are the caller's).
 std::string symbolFrame(FrameEncoder& encoder, const pc::Framebuffer& fb, const EncoderTarget& target);
-std::string symbolChanges(FrameEncoder& encoder, const pc::Framebuffer& fb, int top, int bottom);
+std::string symbolChanges(FrameEncoder& encoder, const pc::Framebuffer& fb, const PixelRect& area);
 
 // Moves the cursor to the cell (row, column), 0-based.
 std::string cursorTo(int row, int column);

@@ -350,7 +350,7 @@ std::string symbolFrame(FrameEncoder& e, const pc::Framebuffer& fb, const Encode
   return composedBytes(e, fb);
 }
 
-std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb, int top, int bottom) {
+std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb, const PixelRect& area) {
   const EncoderPlacement& p = e.placement;
   // A framebuffer without ink (made by hand) has no texts to compare.
   const bool inked = fb.textInk.size() == fb.pixels.size();
@@ -359,28 +359,32 @@ std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb, int top, i
     return symbolFrame(e, fb, e.target);
   const std::vector<int> xs = cellEdges(fb.width, p.imageColumns), ys = cellEdges(fb.height, p.imageRows);
   const std::vector<int> columnOf = cellOfPixel(xs, fb.width), rowOf = cellOfPixel(ys, fb.height);
-  // Each pixel row is compared once; the cells under the changed pixels are worked out anew.
+  // Each pixel row is compared once inside the area; the cells under the changed pixels are
+  // worked out anew.
   std::vector<uint8_t> dirty(e.pictureCells.size(), 0);
   bool changed = false;
+  const int left = std::max(0, area.x0), right = std::min(area.x1, fb.width - 1);
+  const int n = right - left + 1;
   const size_t width = static_cast<size_t>(fb.width);
-  for (int y = std::max(0, top); y <= std::min(bottom, fb.height - 1); ++y) {
-    const size_t row = static_cast<size_t>(y) * width;
+  for (int y = std::max(0, area.y0); n > 0 && y <= std::min(area.y1, fb.height - 1); ++y) {
+    const size_t row = static_cast<size_t>(y) * width + left;
     const uint8_t *a = &e.shown[row], *b = &fb.pixels[row];
     const uint8_t *ia = inked ? &e.shownInk[row] : nullptr, *ib = inked ? &fb.textInk[row] : nullptr;
-    const bool pixels = std::memcmp(a, b, width) != 0, ink = inked && std::memcmp(ia, ib, width) != 0;
+    const size_t count = static_cast<size_t>(n);
+    const bool pixels = std::memcmp(a, b, count) != 0, ink = inked && std::memcmp(ia, ib, count) != 0;
     if (!pixels && !ink) continue;
-    int first = fb.width, last = -1;
+    int first = n, last = -1;  // from left
     if (pixels) {
-      first = firstDifference(a, b, fb.width);
-      last = lastDifference(a, b, fb.width);
+      first = firstDifference(a, b, n);
+      last = lastDifference(a, b, n);
     }
     if (ink) {
-      first = std::min(first, firstDifference(ia, ib, fb.width));
-      last = std::max(last, lastDifference(ia, ib, fb.width));
+      first = std::min(first, firstDifference(ia, ib, n));
+      last = std::max(last, lastDifference(ia, ib, n));
       std::copy(ib + first, ib + last + 1, e.shownInk.begin() + static_cast<std::ptrdiff_t>(row) + first);
     }
     uint8_t* cells = &dirty[static_cast<size_t>(rowOf[y]) * p.imageColumns];
-    std::fill(cells + columnOf[first], cells + columnOf[last] + 1, 1);
+    std::fill(cells + columnOf[left + first], cells + columnOf[left + last] + 1, 1);
     changed = true;
   }
   if (!changed) return "";
