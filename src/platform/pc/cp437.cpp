@@ -30,25 +30,33 @@ const char32_t CP437_TO_UNICODE[256] = {
 
 char32_t cp437ToUnicode(uint8_t byte) { return CP437_TO_UNICODE[byte]; }
 
-std::string cp437ToUtf8(uint8_t byte) {
-  char32_t c = CP437_TO_UNICODE[byte];
-  std::string out;
+void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+std::string cp437ToUtf8(uint8_t byte) {
+  std::string out;
+  appendUtf8(out, CP437_TO_UNICODE[byte]);
   return out;
 }
 
 std::string cp437ToUtf8(const std::string& text) {
   std::string out;
-  for (unsigned char c : text) out += cp437ToUtf8(c);
+  for (unsigned char c : text) appendUtf8(out, CP437_TO_UNICODE[c]);
   return out;
 }
 

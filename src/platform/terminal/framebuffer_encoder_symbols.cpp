@@ -259,24 +259,6 @@ class Composer {
   std::vector<uint8_t> taken_;
 };
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // The bytes that write the cells that differ from `shown` (all when it is empty); `shown`
 // becomes the new contents.
 std::string cellBytes(const std::vector<uint32_t>& cells, std::vector<uint32_t>& shown, const Layout& l) {
@@ -298,7 +280,7 @@ std::string cellBytes(const std::vector<uint32_t>& cells, std::vector<uint32_t>&
         out += "\x1b[" + std::to_string((fg < 8 ? 30 : 90) + ansiColour(fg)) + ";" +
                std::to_string((bg < 8 ? 40 : 100) + ansiColour(bg)) + "m";
       }
-      appendUtf8(out, static_cast<char32_t>(cell & 0x1FFFFF));
+      pc::appendUtf8(out, static_cast<char32_t>(cell & 0x1FFFFF));
       nextRow = r;
       nextCol = c + 1;
     }
