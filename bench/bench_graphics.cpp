@@ -38,11 +38,7 @@ void drawChartLikePicture() {
 // The chart of 1 January 1994 at 37 02' N, 88 03' W, as the chart screen draws it, with its
 // cursor in the XOR mode of the key loop.
 void drawChartPicture() {
-  bench_chart::setUpPlace();
-  pc::setDetectedAdapter(pc::VGA);
-  chart::resetChartScreen();
-  chart::startChartGraphics();
-  chart::drawChartDisplay();
+  bench_chart::drawChart();
   pc::setWriteMode(pc::XOR_PUT);
   pc::setColor(15);
   chart::moveCursor(-270);

@@ -2,24 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include "chart_place.h"
-#include "chart/activity_curve.h"
 #include "chart/chart_screen.h"
-#include "platform/pc/clock.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
 #include "platform/terminal/framebuffer_encoder.h"
 
 namespace {
 
-// The chart of 1 January at Barkley Camp, drawn as the chart screen draws it.
-void drawChart() {
-  bench_chart::setUpPlace();
-  pc::setDetectedAdapter(pc::VGA);
-  chart::resetChartScreen();
-  chart::startChartGraphics();
-  chart::keepCurve() = false;
-  chart::drawChartDisplay();
-}
+using bench_chart::drawChart;
 
 const terminal::EncoderTarget TMUX_80X25{terminal::GraphicsProtocol::Symbols, 80, 25, 0, 0};
 

@@ -1,7 +1,10 @@
-// The place and day the benchmarks draw their chart for: 37 02' N, 88 03' W, zone 6, 1 January 1994.
+// The place and day the benchmarks draw their chart for: 37 02' N, 88 03' W, zone 6, 1 January 1994; and that chart drawn.
 #pragma once
 
+#include "chart/activity_curve.h"
+#include "chart/chart_screen.h"
 #include "platform/pc/clock.h"
+#include "platform/pc/graphics.h"
 #include "platform/pc/presenter.h"
 #include "selection/selection.h"
 
@@ -18,6 +21,16 @@ inline void setUpPlace() {
   s.timeZone = 6;
   s.month = 0;
   s.day = 1;
+}
+
+// The chart of that day, drawn on VGA as the chart screen draws it.
+inline void drawChart() {
+  setUpPlace();
+  pc::setDetectedAdapter(pc::VGA);
+  chart::resetChartScreen();
+  chart::startChartGraphics();
+  chart::keepCurve() = false;
+  chart::drawChartDisplay();
 }
 
 }  // namespace bench_chart
