@@ -561,6 +561,36 @@ TEST(SymbolEncoder, ATextCoveredInOneRowLeavesTheScreenInAllItsRows) {
   EXPECT_EQ(cells, symbolCells(terminal::encodeFullFrame(fresh, pc::framebuffer(), tmux)));
 }
 
+// The chart's cursor step: an XOR line moved a column, a clock text rewritten far to its
+// right, in one frame. The changes sent bring the terminal to what a fresh full frame
+// shows, step after step.
+TEST(SymbolEncoder, ChangesFarApartInOneFrameMatchAFreshFrame) {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  const terminal::EncoderTarget tmux{terminal::GraphicsProtocol::Symbols, 80, 25, 0, 0};
+  pc::setColor(14);
+  pc::rectangle(0, 10, 639, 479);
+  pc::outTextXY(600, 18, "12:34");
+  terminal::FrameEncoder encoder;
+  SymbolScreen cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux));
+  pc::setColor(15);
+  const char* clocks[] = {"12:40", "1:05", "23:59"};
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    pc::setWriteMode(pc::XOR_PUT);
+    pc::line(100 + step, 40, 100 + step, 400);
+    pc::setWriteMode(pc::COPY_PUT);
+    pc::setFillStyle(pc::SOLID_FILL, 0);
+    pc::bar(590, 18, 639, 26);
+    pc::outTextXY(600, 18, clocks[step]);
+    for (const auto& [pos, cell] : symbolCells(terminal::encodeChanges(encoder, pc::framebuffer(), tmux)))
+      cells[pos] = cell;
+    EXPECT_NE(findText(cells, clocks[step]).first, -1);
+    terminal::FrameEncoder fresh;
+    EXPECT_EQ(cells, symbolCells(terminal::encodeFullFrame(fresh, pc::framebuffer(), tmux)));
+  }
+}
+
 TEST(SymbolEncoder, CloseLinesKeepTheirOrderAndWhatFindsNoRoomGoesToTheSidePanel) {
   int driver = pc::VGA, mode = pc::VGAHI;
   pc::initGraphics(driver, mode);
