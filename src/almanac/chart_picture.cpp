@@ -25,10 +25,13 @@ bool isTownName(const char* name) { return name[0] != '\0' && name[0] != '#' && 
 
 }  // namespace
 
-void chartPlaceName(int latitude, int longitude, int zone, char* out, int size) {
+void chartPlaceName(int latitude, int longitude, int zone, int year, int month, int day,
+                    char* out, int size) {
   for (int16_t r = 0; r < places::regionCount(); ++r)
     for (int16_t a = 0; a < places::areaCount(r); ++a) {
-      if (places::areaTimeZone(r, a) != zone) continue;
+      if (places::areaTimeZone(r, a) != zone &&
+          places::areaTimeZoneOn(r, a, year, month, day) != zone)
+        continue;
       for (int16_t t = 0; t < places::townCount(r, a); ++t)
         if (places::townLatitude(r, a, t) == latitude &&
             places::townLongitude(r, a, t) == longitude && isTownName(places::townName(r, a, t))) {
@@ -65,7 +68,8 @@ int runChartPicture(int argc, const char* const* argv, std::FILE*, std::FILE* er
   }
   const char* file = args[0];
   char name[64];
-  chartPlaceName(site.latitude, site.longitude, site.zone, name, sizeof name);
+  chartPlaceName(site.latitude, site.longitude, site.zone, options.year, site.month, site.day,
+                 name, sizeof name);
   pc::useVirtualClock(ANY_INSTANT);
   chart::drawDayChart(name, site.latitude, site.longitude, site.zone, options.year, site.month - 1,
                       site.day);
