@@ -23,6 +23,12 @@ constexpr int32_t ANY_INSTANT = 0;
 // Names that stand for headings and dividers in the town lists, not for a town.
 bool isTownName(const char* name) { return name[0] != '\0' && name[0] != '#' && name[0] != '-'; }
 
+bool namesAFile(const char* file, std::string& why) {
+  if (file[0] != '\0') return true;
+  why = "--chart needs a file name";
+  return false;
+}
+
 }  // namespace
 
 void chartPlaceName(int latitude, int longitude, int zone, int year, int month, int day,
@@ -48,21 +54,11 @@ int runChartPicture(int argc, const char* const* argv, std::FILE*, std::FILE* er
   AlmanacOptions options;
   SiteDayArguments site;
   std::string why;
-  if (!parseAlmanacOptions(argc, argv, OPTION_YEAR, options, why)) {
-    complain(err, why);
-    return CHART_PICTURE_BAD_ARGUMENTS;
-  }
   const std::vector<const char*>& args = options.positional;
-  if (args.size() != 6) {
-    complain(err, "--chart takes FILE.png LATITUDE LONGITUDE ZONE MONTH DAY, not " +
-                      argumentCount(args.size()));
-    return CHART_PICTURE_BAD_ARGUMENTS;
-  }
-  if (args[0][0] == '\0') {
-    complain(err, "--chart needs a file name");
-    return CHART_PICTURE_BAD_ARGUMENTS;
-  }
-  if (!parseSiteDayArguments(args.data() + 1, site, why, options.year)) {
+  if (!parseModeArguments(argc, argv, OPTION_YEAR,
+                          "--chart takes FILE.png LATITUDE LONGITUDE ZONE MONTH DAY", 6, 6, options,
+                          why) ||
+      !namesAFile(args[0], why) || !parseSiteDayArguments(args.data() + 1, site, why, options.year)) {
     complain(err, why);
     return CHART_PICTURE_BAD_ARGUMENTS;
   }
