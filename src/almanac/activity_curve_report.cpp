@@ -30,16 +30,9 @@ int runActivityCurve(int argc, const char* const* argv, std::FILE* out, std::FIL
   AlmanacOptions options;
   SiteDayArguments site;
   std::string why;
-  if (!parseAlmanacOptions(argc, argv, OPTION_YEAR | OPTION_JSON, options, why)) {
-    complain(err, why);
-    return CURVE_REPORT_BAD_ARGUMENTS;
-  }
-  if (options.positional.size() != 5) {
-    complain(err, "--curve takes LATITUDE LONGITUDE ZONE MONTH DAY, not " +
-                      argumentCount(options.positional.size()));
-    return CURVE_REPORT_BAD_ARGUMENTS;
-  }
-  if (!parseSiteDayArguments(options.positional.data(), site, why, options.year)) {
+  if (!parseModeArguments(argc, argv, OPTION_YEAR | OPTION_JSON,
+                          "--curve takes LATITUDE LONGITUDE ZONE MONTH DAY", 5, 5, options, why) ||
+      !parseSiteDayArguments(options.positional.data(), site, why, options.year)) {
     complain(err, why);
     return CURVE_REPORT_BAD_ARGUMENTS;
   }

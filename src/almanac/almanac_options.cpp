@@ -18,6 +18,11 @@ bool looksLikeOption(const char* text) {
   return text[0] == '-' && text[1] == '-' && text[2] != '\0';
 }
 
+// "1 argument", "5 arguments".
+std::string argumentCount(size_t count) {
+  return std::to_string(count) + (count == 1 ? " argument" : " arguments");
+}
+
 }  // namespace
 
 bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
@@ -55,8 +60,13 @@ bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
   return true;
 }
 
-std::string argumentCount(size_t count) {
-  return std::to_string(count) + (count == 1 ? " argument" : " arguments");
+bool parseModeArguments(int argc, const char* const* argv, unsigned accepted, const char* usage,
+                        size_t fewest, size_t most, AlmanacOptions& options, std::string& why) {
+  if (!parseAlmanacOptions(argc, argv, accepted, options, why)) return false;
+  const size_t count = options.positional.size();
+  if (count >= fewest && count <= most) return true;
+  why = std::string(usage) + ", not " + argumentCount(count);
+  return false;
 }
 
 void complain(std::FILE* err, const std::string& why) {

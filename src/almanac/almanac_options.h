@@ -25,8 +25,10 @@ struct AlmanacOptions {
 bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
                          AlmanacOptions& options, std::string& why);
 
-// "1 argument", "5 arguments".
-std::string argumentCount(size_t count);
+// parseAlmanacOptions, then the count of the other arguments: from fewest to most, else
+// false with why "USAGE, not N arguments".
+bool parseModeArguments(int argc, const char* const* argv, unsigned accepted, const char* usage,
+                        size_t fewest, size_t most, AlmanacOptions& options, std::string& why);
 
 // Writes "fishin-almanac: WHY (see fishin-almanac --help)" as one line on err.
 void complain(std::FILE* err, const std::string& why);

@@ -81,17 +81,14 @@ void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int 
 
 bool parseAlmanacRequest(int argc, const char* const* argv, AlmanacRequest& r, std::string& why) {
   AlmanacOptions options;
-  if (!parseAlmanacOptions(argc, argv, OPTION_YEAR | OPTION_JSON | OPTION_HOURS, options, why))
+  if (!parseModeArguments(argc, argv, OPTION_YEAR | OPTION_JSON | OPTION_HOURS,
+                          "the table takes LATITUDE LONGITUDE ZONE MONTH DAY [DAYS]", 5, 6, options,
+                          why))
     return false;
   r.decimalHours = options.decimalHours;
   r.json = options.json;
   r.year = options.year;
   const size_t positional = options.positional.size();
-  if (positional != 5 && positional != 6) {
-    why = "the table takes LATITUDE LONGITUDE ZONE MONTH DAY [DAYS], not " +
-          argumentCount(positional);
-    return false;
-  }
   const char* const* a = options.positional.data();
   if (!parseSiteDayArguments(a, r.site, why, r.year)) return false;
   const int daysOfYear = pc::isLeapYear(r.year) ? 366 : 365;

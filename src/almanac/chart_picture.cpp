@@ -23,12 +23,21 @@ constexpr int32_t ANY_INSTANT = 0;
 // Names that stand for headings and dividers in the town lists, not for a town.
 bool isTownName(const char* name) { return name[0] != '\0' && name[0] != '#' && name[0] != '-'; }
 
+bool namesAFile(const char* file, std::string& why) {
+  if (file[0] != '\0') return true;
+  why = "--chart needs a file name";
+  return false;
+}
+
 }  // namespace
 
-void chartPlaceName(int latitude, int longitude, int zone, char* out, int size) {
+void chartPlaceName(int latitude, int longitude, int zone, int year, int month, int day,
+                    char* out, int size) {
   for (int16_t r = 0; r < places::regionCount(); ++r)
     for (int16_t a = 0; a < places::areaCount(r); ++a) {
-      if (places::areaTimeZone(r, a) != zone) continue;
+      if (places::areaTimeZone(r, a) != zone &&
+          places::areaTimeZoneOn(r, a, year, month, day) != zone)
+        continue;
       for (int16_t t = 0; t < places::townCount(r, a); ++t)
         if (places::townLatitude(r, a, t) == latitude &&
             places::townLongitude(r, a, t) == longitude && isTownName(places::townName(r, a, t))) {
@@ -45,27 +54,18 @@ int runChartPicture(int argc, const char* const* argv, std::FILE*, std::FILE* er
   AlmanacOptions options;
   SiteDayArguments site;
   std::string why;
-  if (!parseAlmanacOptions(argc, argv, OPTION_YEAR, options, why)) {
-    complain(err, why);
-    return CHART_PICTURE_BAD_ARGUMENTS;
-  }
   const std::vector<const char*>& args = options.positional;
-  if (args.size() != 6) {
-    complain(err, "--chart takes FILE.png LATITUDE LONGITUDE ZONE MONTH DAY, not " +
-                      argumentCount(args.size()));
-    return CHART_PICTURE_BAD_ARGUMENTS;
-  }
-  if (args[0][0] == '\0') {
-    complain(err, "--chart needs a file name");
-    return CHART_PICTURE_BAD_ARGUMENTS;
-  }
-  if (!parseSiteDayArguments(args.data() + 1, site, why, options.year)) {
+  if (!parseModeArguments(argc, argv, OPTION_YEAR,
+                          "--chart takes FILE.png LATITUDE LONGITUDE ZONE MONTH DAY", 6, 6, options,
+                          why) ||
+      !namesAFile(args[0], why) || !parseSiteDayArguments(args.data() + 1, site, why, options.year)) {
     complain(err, why);
     return CHART_PICTURE_BAD_ARGUMENTS;
   }
   const char* file = args[0];
   char name[64];
-  chartPlaceName(site.latitude, site.longitude, site.zone, name, sizeof name);
+  chartPlaceName(site.latitude, site.longitude, site.zone, options.year, site.month, site.day,
+                 name, sizeof name);
   pc::useVirtualClock(ANY_INSTANT);
   chart::drawDayChart(name, site.latitude, site.longitude, site.zone, options.year, site.month - 1,
                       site.day);

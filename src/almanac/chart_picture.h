@@ -8,9 +8,11 @@ constexpr int CHART_PICTURE_BAD_ARGUMENTS = 2;
 constexpr int CHART_PICTURE_WRITE_FAILED = 1;
 
 // The name the chart's title gives a place: the first gazetteer town at exactly these
-// coordinates in an area of this zone, otherwise the coordinates themselves
+// coordinates in an area of this zone, the gazetteer's own or the one it has on that day
+// (month 1..12; a county that changed zones), otherwise the coordinates themselves
 // ("37\xf8" "02' N 88\xf8" "03' W"). Written into out.
-void chartPlaceName(int latitude, int longitude, int zone, char* out, int size);
+void chartPlaceName(int latitude, int longitude, int zone, int year, int month, int day,
+                    char* out, int size);
 
 // For the arguments FILE LATITUDE_DDMM LONGITUDE_DDDMM ZONE MONTH DAY (and --year YYYY
 // anywhere among them): draws the chart as

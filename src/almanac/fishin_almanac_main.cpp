@@ -58,12 +58,9 @@ int printHelp(int argc, const char* const*, std::FILE* out, std::FILE* err) {
 int printPlaces(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   almanac::AlmanacOptions options;
   std::string why;
-  if (!almanac::parseAlmanacOptions(argc, argv, almanac::OPTION_JSON, options, why)) {
+  if (!almanac::parseModeArguments(argc, argv, almanac::OPTION_JSON,
+                                   "--places takes no other arguments", 0, 0, options, why)) {
     almanac::complain(err, why);
-    return 2;
-  }
-  if (!options.positional.empty()) {
-    almanac::complain(err, "--places takes no other arguments, not " + almanac::argumentCount(options.positional.size()));
     return 2;
   }
   almanac::printGazetteer(out, options.json);

@@ -125,7 +125,7 @@ bool isOfferedPortName(std::string_view name) {
                                         "COM2", "COM3", "COM4", print::CUPS_PORT_NAME};
   for (const char* device : devices)
     if (name == device) return true;
-  return print::isPortFileName(name, ".DAT") ||
+  return print::isPortFileName(name, print::DATA_FILE_EXTENSION) ||
          print::isPortFileName(name, print::PICTURE_FILE_EXTENSION);
 }
 

@@ -29,12 +29,13 @@ void choosePrinter();
 // otherwise 1 + the entry taken.
 int choosePort(int modelIndex);
 
-// The extension of the picture file entry (the data file's is ".DAT").
+// The extensions of the file entries: the printer's bytes, and the chart's picture.
+constexpr const char* DATA_FILE_EXTENSION = ".DAT";
 constexpr const char* PICTURE_FILE_EXTENSION = ".PNG";
 
 // A file entry of the port list for a month (1..12) and day: "F0704.DAT" for 4 July, or
 // with another extension of four characters, "F0704.PNG".
-void portFileName(int month, int day, char (&name)[10], const char* extension = ".DAT");
+void portFileName(int month, int day, char (&name)[10], const char* extension = DATA_FILE_EXTENSION);
 // Whether a name is such a file entry: "F", four digits and the extension.
 bool isPortFileName(std::string_view name, std::string_view extension);
 

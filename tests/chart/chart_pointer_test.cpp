@@ -3,13 +3,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "chart/chart_screen.h"
 #include "chart_fixture.h"
 #include "harness/fake_terminal.h"
+#include "harness/scoped_variable.h"
 #include "platform/pc/clock.h"
 #include "textui/mouse_keys.h"
 
@@ -23,10 +23,11 @@ TEST(ChartPointer, AnSgrMotionToAColumnPutsTheCursorUnderIt) {
     const char* motion;     // an SGR report of a motion to column 39 (pixels 300 to 309)
   };
   const Case cases[] = {{"\x1b[?1016;0$y", "\x1b[<35;39;12M"}, {"\x1b[?1016;2$y", "\x1b[<35;385;230M"}};
-  setenv("TERM", "xterm-256color", 1);
-  unsetenv("TMUX");
-  unsetenv("KITTY_WINDOW_ID");
-  unsetenv("NO_COLOR");
+  // The terminal is told apart by these; they go back as they were after the test.
+  const harness::ScopedVariable term("TERM", "xterm-256color");
+  const harness::ScopedVariable tmux("TMUX", nullptr);
+  const harness::ScopedVariable kitty("KITTY_WINDOW_ID", nullptr);
+  const harness::ScopedVariable noColour("NO_COLOR", nullptr);
   for (const Case& c : cases) {
     chart_test::ChartPc fixture;
     pc::useSystemClock();  // the presenter spaces its frames in real time
