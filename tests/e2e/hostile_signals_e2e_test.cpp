@@ -204,7 +204,9 @@ TEST(HostileSignals, AStopGivesTheTerminalBackAndFgTakesItAgain) {
   Workspace work;
   ASSERT_TRUE(work.ok());
   Session session;
-  session.startScript("cd " + shellQuote(work.dir()) + " && PS1='$ ' exec bash --norc --noprofile -i", 80, 25);
+  session.startScript("cd " + shellQuote(work.dir()) + " && export " + PINNED_DAY +
+                          " && PS1='$ ' exec bash --norc --noprofile -i",
+                      80, 25);
   ASSERT_TRUE(session.waitForScreen("$")) << session.screen();
   session.literal(shellQuote(FISHIN));
   session.keys("Enter");
