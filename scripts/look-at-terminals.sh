@@ -25,6 +25,18 @@ run="cd $work && exec env TZ=CST6CDT FISHIN_TODAY=1994-01-01 $bin"
 
 shot() { import -window root "$out/$1.png"; echo "$out/$1.png"; }
 window() { for _ in $(seq 50); do w=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.2; done; }
+# From the menu of terminal NAME in window WID: the chart, then the pointer moved over it
+# from X,Y one step right. Usage: chart_shots NAME WID X Y
+chart_shots() {
+  xdotool key Return
+  sleep 4
+  shot "$1-chart"
+  xdotool mousemove --window "$2" "$3" "$4"
+  sleep 0.5
+  xdotool mousemove --window "$2" $(($3 + 10)) "$4"
+  sleep 1.5
+  shot "$1-chart-pointer"
+}
 
 # xterm 80 x 24 with sixel; it honours the request to grow only with allowWindowOps.
 xterm -ti vt340 -fn 10x20 -xrm 'XTerm*allowWindowOps: true' -geometry 80x24+0+0 -e sh -c "$run" &
@@ -34,14 +46,7 @@ sleep 3
 xwininfo -id "$wid" | grep -E 'Width|Height'
 shot xterm-menu
 xdotool windowfocus --sync "$wid"
-xdotool key Return
-sleep 4
-shot xterm-chart
-xdotool mousemove --window "$wid" 250 250
-sleep 0.5
-xdotool mousemove --window "$wid" 260 250
-sleep 1.5
-shot xterm-chart-pointer
+chart_shots xterm "$wid" 250 250
 xdotool key Escape
 sleep 1
 xdotool key Escape
@@ -55,11 +60,4 @@ pids+=($!)
 wid=$(window "${pids[-1]}")
 sleep 4
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
-xdotool key Return
-sleep 4
-shot kitty-chart
-xdotool mousemove --window "$wid" 200 200
-sleep 0.5
-xdotool mousemove --window "$wid" 210 200
-sleep 1.5
-shot kitty-chart-pointer
+chart_shots kitty "$wid" 200 200

@@ -22,6 +22,9 @@
 namespace hostile {
 
 inline const std::string FISHIN = harness::fishinBinary();
+// The day every run starts on, so that screens of two runs compare alike: exported by the
+// scripts that start the program.
+inline const std::string PINNED_DAY = "FISHIN_TODAY=1994-05-15";
 
 using harness::expectTerminalRestored;
 using harness::readFile;
@@ -88,10 +91,10 @@ class Session : public harness::TmuxServer {
   }
 
   // prefix goes before the program on its command line (environment, redirections come after).
-  // Every run starts on the same day, so that screens of two runs compare alike.
+  // Every run starts on the pinned day.
   void start(const Workspace& where, const std::string& prefix = "", const std::string& suffix = "",
              int columns = 80, int rows = 25) const {
-    startScript("cd " + shellQuote(where.dir()) + " && export FISHIN_TODAY=1994-05-15 && " + prefix +
+    startScript("cd " + shellQuote(where.dir()) + " && export " + PINNED_DAY + " && " + prefix +
                     " " + shellQuote(FISHIN) + " " + suffix + "; echo PROGRAM ENDED $?; sleep 60",
                 columns, rows);
   }

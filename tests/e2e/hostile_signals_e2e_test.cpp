@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "hostile_session.h"
+#include "program_screens.h"
 
 namespace {
 
@@ -58,11 +59,6 @@ void report(const std::string& what, const Ended& ended) {
   ::testing::Test::RecordProperty("gone_ms", std::to_string(ended.goneMs));
 }
 
-bool chartShown(const Session& s) {
-  std::string screen = s.screen();
-  return screen.find("Pick a location") == std::string::npos && screen.find("\u2580") != std::string::npos;
-}
-
 // The bound the tests allow; the program aims at a tenth of it.
 constexpr int END_BOUND_MS = 8000;
 
@@ -86,7 +82,7 @@ TEST_P(HostileTypeAhead, TheSignalEndsTheProgramBeforeTheQueuedKeys) {
   session.start(work);
   ASSERT_TRUE(session.waitFor([&] { return mainMenuShown(session); })) << session.screen();
   session.keys("c");
-  ASSERT_TRUE(session.waitFor([&] { return chartShown(session); })) << session.screen();
+  ASSERT_TRUE(session.waitFor([&] { return e2e::chartShown(session); })) << session.screen();
   const int pid = session.programPid();
   ASSERT_GT(pid, 0);
   const std::string keys(t.keys, 't');
@@ -208,7 +204,9 @@ TEST(HostileSignals, AStopGivesTheTerminalBackAndFgTakesItAgain) {
   Workspace work;
   ASSERT_TRUE(work.ok());
   Session session;
-  session.startScript("cd " + shellQuote(work.dir()) + " && PS1='$ ' exec bash --norc --noprofile -i", 80, 25);
+  session.startScript("cd " + shellQuote(work.dir()) + " && export " + PINNED_DAY +
+                          " && PS1='$ ' exec bash --norc --noprofile -i",
+                      80, 25);
   ASSERT_TRUE(session.waitForScreen("$")) << session.screen();
   session.literal(shellQuote(FISHIN));
   session.keys("Enter");

@@ -8,22 +8,22 @@
 
 namespace e2e {
 
-inline bool shows(const harness::TmuxSession& session, const std::string& text) {
+inline bool shows(const harness::TmuxServer& session, const std::string& text) {
   return session.screen().find(text) != std::string::npos;
 }
 
-inline bool menuShown(const harness::TmuxSession& session) {
+inline bool menuShown(const harness::TmuxServer& session) {
   return shows(session, "Pick a location for predictions");
 }
 
 // The chart is drawn with block symbols in place of the text screen.
-inline bool chartShown(const harness::TmuxSession& session) {
+inline bool chartShown(const harness::TmuxServer& session) {
   return !shows(session, "Pick a location") && shows(session, "\u2580");
 }
 
 // From the main menu: "Assign a printer and output port", page 2, the HP LaserJet (item M),
 // leaving the port window ("Connect to") open. Call it under ASSERT_NO_FATAL_FAILURE.
-inline void openLaserJetPortWindow(const harness::TmuxSession& session) {
+inline void openLaserJetPortWindow(const harness::TmuxServer& session) {
   ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
   session.settledScreen();
   session.keys("F");

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "harness/tmux_session.h"
+#include "program_screens.h"
 
 namespace {
 
 using harness::shellQuote;
 using harness::TmuxSession;
-
-bool menuShown(const TmuxSession& session) {
-  return session.screen().find("Pick a location for predictions") != std::string::npos;
-}
+using e2e::menuShown;
 
 TEST(TmuxE2e, ThePaneTitleIsWhatItWasBeforeTheProgram) {
   REQUIRE_TMUX();
