@@ -3,12 +3,12 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <png.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "harness/png_image.h"
 #include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/terminal/framebuffer_encoder.h"
@@ -224,21 +224,6 @@ TEST(SixelEncoder, ASmallTerminalGetsAScaledPictureAboveItsLastRow) {
   expectScreenShows(plain, pc::framebuffer(), terminal::EncoderPlacement{});
 }
 
-// Decodes PNG bytes to palette rgb values per pixel.
-std::vector<int> pngPixels(const std::string& png, int& w, int& h) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  std::vector<int> out;
-  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return out;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return out;
-  w = static_cast<int>(image.width);
-  h = static_cast<int>(image.height);
-  for (size_t i = 0; i + 2 < rgb.size(); i += 3) out.push_back(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
-  return out;
-}
-
 // The nearest palette colour to an rgb value (sixel's percentages lose a little).
 int nearestPaletteIndex(int rgb) {
   int best = 0, bestDistance = 1 << 30;
@@ -271,15 +256,15 @@ void expectSixel2pngShows(const std::string& bytes, const pc::Framebuffer& fb, i
       harness::writeFile(dir.file("in.six"), bytes.substr(at, end - at));
       std::string command = "sixel2png -i " + dir.file("in.six") + " -o " + dir.file("out.png");
       ASSERT_EQ(std::system(command.c_str()), 0) << command;
-      int w = 0, h = 0;
-      std::vector<int> pixels = pngPixels(harness::readFile(dir.file("out.png")), w, h);
-      ASSERT_EQ(pixels.size(), static_cast<size_t>(w) * h);
+      const harness::RgbImage image = harness::decodePng(harness::readFile(dir.file("out.png")));
+      const int w = image.width, h = image.height;
+      ASSERT_EQ(image.rgb.size(), static_cast<size_t>(w) * h * 3);
       const int x0 = (col - p.column) * cw, y0 = (row - p.row) * ch;
       ASSERT_LE(x0 + w, fb.width);
       ASSERT_LE(y0 + h, fb.height);
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-          ASSERT_EQ(nearestPaletteIndex(pixels[static_cast<size_t>(y) * w + x]), fb.at(x0 + x, y0 + y))
+          ASSERT_EQ(nearestPaletteIndex(static_cast<int>(image.at(x, y))), fb.at(x0 + x, y0 + y))
               << "image " << images << " at " << x << "," << y;
       ++images;
       at = end;
@@ -370,13 +355,11 @@ TEST(KittyEncoder, FullFrameIsThePngAndChangesEditItInPlace) {
   EXPECT_NE(commands[0].keys.find("a=T,f=100"), std::string::npos);
   EXPECT_NE(commands[0].keys.find("C=1"), std::string::npos) << "the cursor stays";
   EXPECT_NE(commands[0].keys.find("c=66,r=25"), std::string::npos) << commands[0].keys;
-  int w = 0, h = 0;
-  auto pixels = pngPixels(commands[0].png, w, h);
-  ASSERT_EQ(w, 640);
-  ASSERT_EQ(h, 480);
-  for (int y = 0; y < h; y += 7)
-    for (int x = 0; x < w; ++x)
-      ASSERT_EQ(pixels[static_cast<size_t>(y) * w + x], static_cast<int>(pc::paletteRgb(pc::getPixel(x, y))));
+  harness::RgbImage image = harness::decodePng(commands[0].png);
+  ASSERT_EQ(image.width, 640);
+  ASSERT_EQ(image.height, 480);
+  for (int y = 0; y < image.height; y += 7)
+    for (int x = 0; x < image.width; ++x) ASSERT_EQ(image.at(x, y), pc::paletteRgb(pc::getPixel(x, y)));
 
   pc::setWriteMode(pc::XOR_PUT);
   pc::setColor(15);
@@ -385,10 +368,10 @@ TEST(KittyEncoder, FullFrameIsThePngAndChangesEditItInPlace) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_NE(commands[0].keys.find("a=f,r=1"), std::string::npos);
   EXPECT_NE(commands[0].keys.find("x=200,y=79"), std::string::npos) << commands[0].keys;
-  pixels = pngPixels(commands[0].png, w, h);
-  ASSERT_EQ(w, 1);
-  ASSERT_EQ(h, 446 - 79 + 1);
-  for (int y = 0; y < h; ++y) EXPECT_EQ(pixels[y], static_cast<int>(pc::paletteRgb(pc::getPixel(200, 79 + y))));
+  image = harness::decodePng(commands[0].png);
+  ASSERT_EQ(image.width, 1);
+  ASSERT_EQ(image.height, 446 - 79 + 1);
+  for (int y = 0; y < image.height; ++y) EXPECT_EQ(image.at(0, y), pc::paletteRgb(pc::getPixel(200, 79 + y)));
   EXPECT_NE(terminal::encodeRemoval(kitty).find("a=d"), std::string::npos);
   EXPECT_EQ(terminal::encodeRemoval(XTERM), "");
 }
