@@ -27,8 +27,9 @@ struct DumpJob {
   DumpGeometry geometry;
   std::vector<uint8_t> columnTable;
   TemplateValues values;
-  bool failed = false;  // never shown for a printer model: its readiness check speaks
-  std::string message;  // what a picture print (CUPS) has to tell the user, or empty
+  bool failed = false;  // shown for a printer model only when its device stopped taking bytes
+  std::string message;  // why the print failed, for the user, or empty
+  std::string note;     // what a print that worked did ("Sent to KyPDF"), or empty
 };
 
 DumpJob& dumpJob();

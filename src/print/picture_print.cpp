@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "platform/pc/cups_printer.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/png_writer.h"
 #include "print/print_output.h"
@@ -49,12 +48,27 @@ PicturePrintOutcome printChartPicture(const char* port, const char* title) {
     outcome.failed = !writePictureFile(port, png);
     return outcome;
   }
-  const pc::CupsJobOutcome job = pc::sendCupsJob(png, "image/png", title);
-  if (job.result == pc::CupsJobResult::SENT) return outcome;
+  return printServerOutcome(pc::sendPrintJob(png, "image/png", title));
+}
+
+PicturePrintOutcome printServerOutcome(const pc::PrintJobOutcome& job) {
+  using pc::PrintJobResult;
+  PicturePrintOutcome outcome;
+  if (job.result == PrintJobResult::SENT) {
+    outcome.note = "Sent to " + job.text;
+    return outcome;
+  }
   outcome.failed = true;
-  outcome.message =
-      job.result == pc::CupsJobResult::NO_DESTINATION ? NO_CUPS_PRINTER_MESSAGE : job.error;
-  if (outcome.message.empty()) outcome.message = NO_CUPS_PRINTER_MESSAGE;
+  switch (job.result) {
+    case PrintJobResult::NO_SUCH_PRINTER: outcome.message = "No printer named " + job.text; break;
+    case PrintJobResult::REFUSED: outcome.message = job.text; break;
+    case PrintJobResult::NO_ANSWER: outcome.message = NO_ANSWER_MESSAGE; break;
+    case PrintJobResult::NOT_UNDERSTOOD: outcome.message = NOT_UNDERSTOOD_MESSAGE; break;
+    default: outcome.message = NO_CUPS_PRINTER_MESSAGE; break;
+  }
+  // A reason with nothing readable in it says nothing about the job.
+  if (outcome.message.find_first_not_of(" ?") == std::string::npos)
+    outcome.message = NOT_UNDERSTOOD_MESSAGE;
   return outcome;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "platform/pc/print_server.h"
+
 namespace print {
 
 // Each screen pixel is a block of this many pixels square in the picture.
@@ -10,6 +12,8 @@ constexpr int PICTURE_SCALE = 4;
 // The port entry that sends the picture to the system's default printer through CUPS.
 constexpr const char* CUPS_PORT_NAME = "CUPS";
 constexpr const char* NO_CUPS_PRINTER_MESSAGE = "No printer is set up for CUPS.";
+constexpr const char* NO_ANSWER_MESSAGE = "The print server did not answer.";
+constexpr const char* NOT_UNDERSTOOD_MESSAGE = "The print server's answer was not understood.";
 
 // Whether the port takes the picture instead of a printer model's bytes: "CUPS", or a
 // picture file named F, month, day, ".PNG".
@@ -21,12 +25,17 @@ std::string chartPicturePng();
 
 struct PicturePrintOutcome {
   bool failed = false;
-  // What the chart shows about the failure ("No printer is set up for CUPS.", or the
-  // reason CUPS refused the job); empty when there is nothing to show.
+  // What the chart shows about the failure ("No printer is set up for CUPS.", the reason
+  // CUPS refused the job, ...); empty when there is nothing to show.
   std::string message;
+  // What the chart shows after a print that worked ("Sent to KyPDF"), or empty.
+  std::string note;
 };
 
 // Writes the picture into the file the port names, or sends it to CUPS with the title.
 PicturePrintOutcome printChartPicture(const char* port, const char* title);
+
+// What the chart says about a job the print server was sent.
+PicturePrintOutcome printServerOutcome(const pc::PrintJobOutcome& job);
 
 }  // namespace print

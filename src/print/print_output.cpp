@@ -13,14 +13,17 @@ struct PrintOutput {
   uint8_t buffer[OUTPUT_BUFFER_SIZE];
   int used = 0;
   bool shortWrite = false;
+  bool stalled = false;
 };
 PrintOutput output;
 
 void flush() {
   if (output.used == 0) return;
   // Writing goes on after a short write; the print only records it.
-  if (pc::writePrinterOutput(output.handle, output.buffer, output.used) < output.used)
+  if (pc::writePrinterOutput(output.handle, output.buffer, output.used) < output.used) {
     output.shortWrite = true;
+    if (pc::printerOutputTimedOut(output.handle)) output.stalled = true;
+  }
   output.used = 0;
 }
 
@@ -30,6 +33,7 @@ bool openPrintOutput(const char* name) {
   if (output.handle >= 0) closePrintOutput();
   output.used = 0;
   output.shortWrite = false;
+  output.stalled = false;
   output.handle = pc::openPrinterOutput(name);
   if (output.handle < 0) return false;
   int info = pc::printerOutputInfo(output.handle);
@@ -64,7 +68,14 @@ void closePrintOutput() {
   output.handle = -1;
 }
 
+void discardPrintOutput() {
+  output.used = 0;
+  closePrintOutput();
+}
+
 bool printOutputShortWrite() { return output.shortWrite; }
+
+bool printOutputStalled() { return output.stalled; }
 
 void resetPrintOutput() { output = PrintOutput{}; }
 

@@ -20,6 +20,11 @@ void closePrintOutput();
 
 // True when the port took fewer bytes than it was handed since the output was opened.
 bool printOutputShortWrite();
+// True when it took fewer because the device stopped taking bytes (it timed out).
+bool printOutputStalled();
+
+// Closes the output without handing over what is collected: a print left half way.
+void discardPrintOutput();
 
 // Back to the start of the program: no output open, nothing collected. The port itself is
 // the platform's to close.

@@ -24,8 +24,8 @@ constexpr uint8_t NOT_BUSY = 0x80;
 const char* readinessMessage(uint8_t status) {
   const uint8_t s = status & 0xF9;
   if (s == 0x90) return nullptr;
-  if ((s & (TIME_OUT | IO_ERROR)) == 0) return "Printer is off or not connected to designated port.";
-  if (s & NOT_BUSY) return "Printer is off or not connected to designated port.";
+  if ((s & (TIME_OUT | IO_ERROR)) == 0) return PRINTER_OFF_MESSAGE;
+  if (s & NOT_BUSY) return PRINTER_OFF_MESSAGE;
   if ((s & (PAPER_OUT | ACKNOWLEDGE)) == 0) return "Printer is not on line.";
   if (s & PAPER_OUT) return "Printer is out of paper or warming up.";
   return "I/O ERROR";

@@ -5,6 +5,9 @@
 
 namespace print {
 
+// What a parallel printer that is off says, and a device that stopped taking bytes.
+constexpr const char* PRINTER_OFF_MESSAGE = "Printer is off or not connected to designated port.";
+
 // The message for a BIOS printer status byte (bits 1 and 2 are ignored), or nullptr when
 // the printer is ready (selected, not busy, no error).
 const char* readinessMessage(uint8_t status);

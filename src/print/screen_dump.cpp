@@ -10,6 +10,7 @@
 #include "print/picture_print.h"
 #include "print/print_output.h"
 #include "print/printer_models.h"
+#include "print/printer_ready.h"
 
 namespace print {
 namespace {
@@ -32,7 +33,14 @@ void setColours() {
   }
 }
 
+// Closes the output of a print that is left half way (a break out of the chart while the
+// port waits), so that nothing of it is handed to the port later.
+struct OpenOutput {
+  ~OpenOutput() { discardPrintOutput(); }
+};
+
 void runJob() {
+  const OpenOutput open;
   if (!openPrintOutput(job.outputName)) {
     job.failed = true;
     return;
@@ -74,6 +82,9 @@ void runJob() {
 
   closePrintOutput();
   if (printOutputShortWrite()) job.failed = true;
+  // A device that stopped taking bytes (a printer switched off, a serial line nobody
+  // reads) is what the readiness check would have said of it.
+  if (printOutputStalled()) job.message = PRINTER_OFF_MESSAGE;
   job.columnTable.clear();
 }
 
@@ -104,6 +115,7 @@ void printChartScreen(const char* jobTitle) {
     PicturePrintOutcome outcome = printChartPicture(choice.portName, jobTitle);
     job.failed = outcome.failed;
     job.message = std::move(outcome.message);
+    job.note = std::move(outcome.note);
     return;
   }
   job.definition = definitionForModel(choice.printerIndex);
@@ -125,5 +137,7 @@ void printChartScreen(const char* jobTitle) {
 bool lastPrintFailed() { return job.failed; }
 
 const char* lastPrintMessage() { return job.message.empty() ? nullptr : job.message.c_str(); }
+
+const char* lastPrintNote() { return job.note.empty() ? nullptr : job.note.c_str(); }
 
 }  // namespace print

@@ -12,6 +12,7 @@
 #include "chart/time_base.h"
 #include "places/special_places.h"
 #include "places/special_places_editor.h"
+#include "platform/cups/cups_exchange.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
@@ -52,6 +53,9 @@ void startFreshPc() {
   pc::useSystemClock();
   pc::setTimeZone(nullptr);
   pc::resetPrinterPorts();
+  // The print server as the program has it.
+  cups::useCupsPrintServer();
+  cups::setExchangeDeadline(0);
 }
 
 void startFreshTextUi() {

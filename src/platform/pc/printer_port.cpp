@@ -17,6 +17,8 @@
 #include <string>
 #include <strings.h>
 
+#include "platform/pc/answering_wait.h"
+
 namespace pc {
 namespace {
 
@@ -204,20 +206,21 @@ int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
         break;
       }
       // The parallel printer device cannot be waited on (it always reads as ready), so a
-      // busy printer is retried after a short pause instead of spun on.
-      if (claimedReady) poll(nullptr, 0, std::min(left, 10));
-      pollfd p{out->fd, POLLOUT, 0};
-      int ready = poll(&p, 1, left);
-      if (ready > 0 && (p.revents & POLLOUT) != 0) {
-        claimedReady = true;
-        continue;
-      }
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready == 0) out->timedOut = true;
+      // busy printer is retried after a short pause instead of spun on. Both waits keep
+      // the program answering: Ctrl-C leaves the print, a termination request ends it.
+      if (claimedReady) waitForDescriptor(-1, 0, std::min(left, 10));
+      claimedReady = waitForDescriptor(out->fd, POLLOUT, left);
+      if (claimedReady) continue;  // ready, or an error the next write reports
+      out->timedOut = true;
     }
     break;  // an error, a device that takes nothing, or the time-out
   }
   return written;
+}
+
+bool printerOutputTimedOut(int handle) {
+  const Output* out = outputOf(handle);
+  return out != nullptr && out->timedOut;
 }
 
 void closePrinterOutput(int handle) {

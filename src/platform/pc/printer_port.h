@@ -31,8 +31,12 @@ int setPrinterOutputInfo(int handle, int info);
 
 // Writes the bytes; the count written, which is less than count when the device or file
 // refuses them or a device takes none for 10 seconds. Once a handle has timed out, later
-// writes on it take what the device accepts at once and do not wait again.
+// writes on it take what the device accepts at once and do not wait again. While it waits
+// for the device the program keeps answering: a break runs the break hook (which may leave
+// by an exception) and a termination request ends the program.
 int writePrinterOutput(int handle, const uint8_t* bytes, int count);
+// Whether the handle has timed out: its device took nothing for the whole time-out.
+bool printerOutputTimedOut(int handle);
 
 void closePrinterOutput(int handle);
 
