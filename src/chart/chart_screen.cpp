@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <string>
 
 #include "astro/day_events.h"
 #include "chart/activity_curve.h"
@@ -32,6 +33,9 @@ constexpr int IDLE_WAIT_MS = 20;
 
 bool working = false;
 int16_t cursorX = LAST_COLUMN;
+// Whether the status band holds what the last print said ("Sent to ..."), which the next
+// print must not carry onto its paper.
+bool printNoteShown = false;
 
 // The Ctrl-Break hook, in force only while the chart screen is shown.
 void breakOutOfChart() {
@@ -53,12 +57,23 @@ void clearClockBox() {
   pc::bar(maxX - 66, 18, maxX - 2, 25);
 }
 
+// The text as far as it fits the status band, from its start: a long reason from a print
+// server would otherwise be clipped at both ends.
+std::string fitStatusBand(const char* text) {
+  std::string fitted = text;
+  const int room = chartGeometry().maxX - 2;
+  while (!fitted.empty() && pc::textWidth(fitted) > room) fitted.pop_back();
+  return fitted;
+}
+
 // 'P' on the chart: prints the screen when the printer is ready, otherwise shows why and
 // lets the user retry with 'P' or leave. True when the chart is to end.
 bool printFromChart() {
   for (;;) {
     const char* problem = print::checkPrinterReady();
     if (!problem) {
+      if (printNoteShown) showStatus("");
+      printNoteShown = false;
       char title[96];
       formatPrintTitle(title, sizeof title);
       print::printChartScreen(title);
@@ -68,15 +83,21 @@ bool printFromChart() {
     if (!problem) {
       // The print engine only records its failures; a tone tells the user the page is lost.
       if (print::lastPrintFailed()) textui::errorTone();
+      // What a print that worked did ("Sent to KyPDF") stays in the status band.
+      if (const char* note = print::lastPrintNote()) {
+        showStatus(fitStatusBand(note).c_str());
+        printNoteShown = true;
+      }
       // The status band and the print leave other modes; the cursor needs XOR in white.
       pc::setWriteMode(pc::XOR_PUT);
       pc::setColor(15);
       return false;
     }
+    const std::string shown = fitStatusBand(problem);
     for (int blink = 0; blink < 5; ++blink) {
       showStatus("");
       pc::pauseMs(200);
-      showStatus(problem);
+      showStatus(shown.c_str());
       pc::pauseMs(500);
     }
     showStatus("Please correct and try again.");
@@ -105,6 +126,7 @@ void startChartGraphics() {
 }
 
 void drawChartDisplay() {
+  printNoteShown = false;
   prepareChart();
   drawBandCaptions();
   sweepColumns(astro::dayEvents(), timeBase().chartStart, chartGeometry().maxX,
@@ -163,6 +185,7 @@ int cursorColumn() { return cursorX; }
 
 void resetChartScreen() {
   working = false;
+  printNoteShown = false;
   cursorX = LAST_COLUMN;
 }
 

@@ -93,6 +93,8 @@ TEST_F(PicturePrint, TheJobReachesTheServersDefaultDestinationAndRefusalsAreShow
 
   EXPECT_EQ(printThroughCups(), "");
   EXPECT_FALSE(print::lastPrintFailed());
+  ASSERT_NE(print::lastPrintNote(), nullptr);
+  EXPECT_STREQ(print::lastPrintNote(), "Sent to cap");
   const std::string job = server.waitForJob(1);
   EXPECT_EQ(job, print::chartPicturePng());
   expectPictureOfTheScreen(job);
@@ -100,6 +102,19 @@ TEST_F(PicturePrint, TheJobReachesTheServersDefaultDestinationAndRefusalsAreShow
   EXPECT_NE(
       harness::readFile(server.spool() + "/c00001").find("Chart of Absher Predictions (1994)"),
       std::string::npos);
+
+  // A destination the user names that the server does not have is named; "lp" names
+  // none, as for every CUPS client.
+  for (const char* variable : {"PRINTER", "LPDEST"}) {
+    const ScopedVariable named(variable, "NoSuchPrinter");
+    EXPECT_EQ(printThroughCups(), "No printer named NoSuchPrinter") << variable;
+    EXPECT_EQ(print::lastPrintNote(), nullptr);
+  }
+  {
+    const ScopedVariable named("PRINTER", "lp");
+    EXPECT_EQ(printThroughCups(), "");
+    EXPECT_STREQ(print::lastPrintNote(), "Sent to cap");
+  }
 
   // A queue that takes no jobs: CUPS's reason is what the chart shows.
   ASSERT_EQ(server.run("cupsreject cap"), 0);

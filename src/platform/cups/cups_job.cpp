@@ -121,8 +121,19 @@ bool sendDocument(http_t* http, const cups_dest_t& dest, int job, const std::str
   return taken;
 }
 
+// Whether the server answers at all: libcups's search for the destination takes any
+// failure for "no default destination", so the server is first asked for its default
+// directly, and only an answer that reads as one goes on.
+bool serverAnswers(http_t* http, PrintJobOutcome& result) {
+  ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  if (response == nullptr) result = failedExchange();
+  ippDelete(response);
+  return response != nullptr;
+}
+
 // The destination; nullptr with the result when there is none to send to.
 cups_dest_t* findDestination(http_t* http, PrintJobOutcome& result) {
+  if (!serverAnswers(http, result)) return nullptr;
   const char* named = namedDestination();
   cups_dest_t* dest = cupsGetNamedDest(http, named, nullptr);
   if (dest != nullptr) return dest;
