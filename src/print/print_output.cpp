@@ -22,7 +22,9 @@ void flush() {
   // Writing goes on after a short write; the print only records it.
   if (pc::writePrinterOutput(output.handle, output.buffer, output.used) < output.used) {
     output.shortWrite = true;
-    if (pc::printerOutputTimedOut(output.handle)) output.stalled = true;
+    if (pc::printerOutputTimedOut(output.handle) &&
+        (pc::printerOutputInfo(output.handle) & pc::DEVICE_INFO_DEVICE) != 0)
+      output.stalled = true;
   }
   output.used = 0;
 }
@@ -69,8 +71,10 @@ void closePrintOutput() {
 }
 
 void discardPrintOutput() {
+  if (output.handle < 0) return;
   output.used = 0;
-  closePrintOutput();
+  pc::abandonPrinterOutput(output.handle);
+  output.handle = -1;
 }
 
 bool printOutputShortWrite() { return output.shortWrite; }

@@ -20,7 +20,8 @@ void closePrintOutput();
 
 // True when the port took fewer bytes than it was handed since the output was opened.
 bool printOutputShortWrite();
-// True when it took fewer because the device stopped taking bytes (it timed out).
+// True when it took fewer because the device (not a file) stopped taking bytes: it timed
+// out.
 bool printOutputStalled();
 
 // Closes the output without handing over what is collected: a print left half way.

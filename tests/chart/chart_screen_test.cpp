@@ -18,6 +18,7 @@
 #include "chart/species_season.h"
 #include "chart/time_base.h"
 #include "chart_fixture.h"
+#include "harness/cups_server.h"
 #include "harness/png_image.h"
 #include "harness/scoped_variable.h"
 #include "harness/temp_dir.h"
@@ -326,6 +327,35 @@ TEST(ChartScreen, CupsWithoutAServerBlinksItsMessageAndOffersARetry) {
   const harness::TempDir dir("chart_no_cups");
   const harness::ScopedVariable server("CUPS_SERVER", dir.file("no-server.sock").c_str());
   expectPrintFailureRounds("CUPS", "No printer is set up for CUPS.");
+}
+
+// After a print that worked the status band says where it went, and the next print's
+// paper does not carry that.
+TEST(ChartScreen, APrintThatWorkedSaysWhereItWentAndTheNextPageIsClean) {
+  const std::string missing = harness::CupsServer::missingPrerequisite();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  harness::CupsServer server;
+  ASSERT_TRUE(server.ready()) << server.unavailable();
+  const harness::ScopedVariable socket("CUPS_SERVER", server.socket().c_str());
+  const harness::TempDir home("chart_cups_home");
+  const harness::ScopedVariable homeVariable("HOME", home.path().c_str());
+  ChartPc fixture;
+  print::setPortName("CUPS");
+  openAndDraw();
+  fixture.pc.input().text("PP");
+  fixture.pc.input().key(27);
+  EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT);
+  bool noted = false;
+  for (const pc::TextRun& run : pc::framebuffer().texts) noted = noted || run.text == "Sent to cap";
+  EXPECT_TRUE(noted);
+  ASSERT_FALSE(server.waitForJob(1).empty());
+  const harness::RgbImage second = harness::decodePng(server.waitForJob(2));
+  ASSERT_EQ(second.width, 2560);
+  const chart::ChartLayout& l = *chart::chartGeometry().layout;
+  int inked = 0;
+  for (int y = l.statusTop * 4; y <= l.statusBottom * 4 + 3; ++y)
+    for (int x = 8; x < 2552; ++x) inked += second.at(x, y) != 0xFFFFFF;
+  EXPECT_EQ(inked, 0);
 }
 
 TEST(ChartScreen, MouseMotionMovesTheCursorAndAButtonEndsTheChart) {

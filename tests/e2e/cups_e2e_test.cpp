@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harness/cups_server.h"
+#include "harness/fake_print_server.h"
 #include "harness/png_image.h"
 #include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
@@ -20,10 +21,11 @@ using e2e::menuShown;
 using e2e::shows;
 
 // The program on 10 September at the first town of the gazetteer (no profile), with CUPS
-// at the given server and no destination of the machine's user in the way.
-std::string program(const std::string& cupsServer) {
+// at the given server and no destination of the machine's user in the way, or the one the
+// variables given name.
+std::string program(const std::string& cupsServer, const std::string& variables = "") {
   return "env -u PRINTER -u LPDEST HOME=\"$PWD\" CUPS_SERVER=" + harness::shellQuote(cupsServer) +
-         " TZ=EST5EDT FISHIN_TODAY=1994-09-10 " + harness::fishinBinary();
+         " TZ=EST5EDT FISHIN_TODAY=1994-09-10 " + variables + " " + harness::fishinBinary();
 }
 
 // "Assign a printer and output port": the HP LaserJet (page 2, item M), then "CUPS" (M).
@@ -73,7 +75,8 @@ TEST(CupsE2e, TheChartsPictureArrivesAtTheDefaultQueue) {
   ASSERT_NO_FATAL_FAILURE(openChart(session));
   session.keys("P");
   const std::string job = server.waitForJob(1, 15000);
-  session.settledScreen();
+  // The chart says where the picture went, and goes on.
+  EXPECT_TRUE(session.waitForScreen("Sent to cap")) << session.screen();
   EXPECT_TRUE(chartShown(session)) << session.screen();
   leave(session);
   // The job is titled like the chart (its attributes are kept in the spool).
@@ -99,6 +102,53 @@ TEST(CupsE2e, TheChartsPictureArrivesAtTheDefaultQueue) {
       differing += picture.at(x, y) != paper;
     }
   EXPECT_EQ(differing, 0);
+}
+
+TEST(CupsE2e, ADestinationTheUserNamesThatDoesNotExistIsNamed) {
+  REQUIRE_TMUX();
+  const std::string missing = harness::CupsServer::missingPrerequisite();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  harness::CupsServer server;
+  ASSERT_TRUE(server.ready()) << server.unavailable();
+  for (const char* variable : {"PRINTER", "LPDEST"}) {
+    SCOPED_TRACE(variable);
+    TmuxSession session(program(server.socket(), std::string(variable) + "=NoSuchPrinter"));
+    ASSERT_NO_FATAL_FAILURE(chooseCups(session));
+    ASSERT_NO_FATAL_FAILURE(openChart(session));
+    session.keys("P");
+    EXPECT_TRUE(session.waitForScreen("No printer named NoSuchPrinter")) << session.screen();
+    ASSERT_TRUE(session.waitForScreen("Please correct and try again.")) << session.screen();
+    session.keys("x");
+    ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
+    session.keys("Escape");
+    ASSERT_TRUE(session.waitForExit()) << session.screen();
+  }
+  EXPECT_EQ(server.waitForJob(1, 100), "");
+}
+
+// A reason of 403 characters is shown from its start as far as the status band holds it.
+TEST(CupsE2e, ALongReasonIsCutToTheStatusBandFromItsStart) {
+  REQUIRE_TMUX();
+  const std::string reason = "Refused by the queue: " + std::string(381, 'M');
+  harness::FakePrintServer server(harness::PrintServerBehaviour::REFUSE_JOB, reason);
+  ASSERT_FALSE(server.socket().empty());
+  // A terminal wide enough for the symbols chart to write the band's whole text.
+  TmuxSession session(program(server.socket()), 200, 60);
+  ASSERT_NO_FATAL_FAILURE(chooseCups(session));
+  ASSERT_NO_FATAL_FAILURE(openChart(session));
+  session.keys("P");
+  std::string line;
+  ASSERT_TRUE(session.waitFor([&] {
+    for (const std::string& row : harness::screenLines(session.screen()))
+      if (row.find("Refused by the queue: MMM") != std::string::npos) line = row;
+    return !line.empty();
+  })) << session.screen();
+  // 79 characters of 8 pixels fill the band's 637.
+  const size_t start = line.find("Refused");
+  EXPECT_EQ(line.substr(start, 79), reason.substr(0, 79)) << line;
+  EXPECT_EQ(line.find('M', start + 79), std::string::npos) << line;
+  ASSERT_TRUE(session.waitForScreen("Please correct and try again.")) << session.screen();
+  leave(session);
 }
 
 TEST(CupsE2e, WithoutAServerTheMessageComesWithinFiveSecondsAndTheChartAnswers) {

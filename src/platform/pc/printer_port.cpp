@@ -14,10 +14,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <strings.h>
+#include <vector>
 
 #include "platform/pc/answering_wait.h"
+#include "platform/pc/stall_limited_call.h"
 
 namespace pc {
 namespace {
@@ -122,6 +125,44 @@ int openOutputFile(const char* name) {
   return fd;
 }
 
+// A file's write, made where a stalled filesystem cannot hold the program: one write call
+// that has not returned within the time-out ends the file's print, and later writes take
+// nothing.
+int writeFileOutput(Output& out, const uint8_t* bytes, int count) {
+  int written = 0;
+  while (written < count && !out.timedOut) {
+    // The call's thread owns its bytes: it may outlive this print.
+    auto chunk = std::make_shared<std::vector<uint8_t>>(bytes + written, bytes + count);
+    const int fd = out.fd;
+    const auto call = callWithinLimit(
+        [fd, chunk] { return static_cast<long>(write(fd, chunk->data(), chunk->size())); },
+        writeTimeOutMs);
+    if (!call) {
+      out.timedOut = true;
+    } else if (call->result > 0) {
+      written += static_cast<int>(call->result);
+    } else if (call->result == 0 || call->error != EINTR) {
+      break;
+    }
+  }
+  return written;
+}
+
+// Closes the output: a device's bytes still waiting are dropped first when they are not
+// wanted or cannot go (a terminal line otherwise holds its close until they are sent), and
+// a file's close, which may hold on a filesystem that stalled, is waited for only as long
+// as a write.
+void closeOutput(Output& out, bool dropWaiting) {
+  const int fd = out.fd;
+  if (out.device) {
+    if ((dropWaiting || out.timedOut) && isatty(fd)) tcflush(fd, TCOFLUSH);
+    close(fd);
+  } else {
+    callWithinLimit([fd] { return static_cast<long>(close(fd)); }, writeTimeOutMs);
+  }
+  out = Output{};
+}
+
 }  // namespace
 
 int openPrinterOutput(const char* name) {
@@ -183,6 +224,7 @@ int setPrinterOutputInfo(int handle, int info) {
 int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
   Output* out = outputOf(handle);
   if (out == nullptr || bytes == nullptr || count <= 0) return 0;
+  if (!out->device) return writeFileOutput(*out, bytes, count);
   using Clock = std::chrono::steady_clock;
   // The time-out counts from the last byte the device took.
   Clock::time_point lastProgress = Clock::now();
@@ -224,10 +266,11 @@ bool printerOutputTimedOut(int handle) {
 }
 
 void closePrinterOutput(int handle) {
-  Output* out = outputOf(handle);
-  if (out == nullptr) return;
-  close(out->fd);
-  *out = Output{};
+  if (Output* out = outputOf(handle)) closeOutput(*out, false);
+}
+
+void abandonPrinterOutput(int handle) {
+  if (Output* out = outputOf(handle)) closeOutput(*out, true);
 }
 
 uint8_t biosStatusFromPortLines(uint8_t lines) {

@@ -30,15 +30,20 @@ int printerOutputInfo(int handle);
 int setPrinterOutputInfo(int handle, int info);
 
 // Writes the bytes; the count written, which is less than count when the device or file
-// refuses them or a device takes none for 10 seconds. Once a handle has timed out, later
-// writes on it take what the device accepts at once and do not wait again. While it waits
-// for the device the program keeps answering: a break runs the break hook (which may leave
-// by an exception) and a termination request ends the program.
+// refuses them, or a device takes none (a file's write does not return) for 10 seconds.
+// Once a handle has timed out, later writes on it take what a device accepts at once, and
+// nothing into a file, and do not wait again. While it waits the program keeps answering:
+// a break runs the break hook (which may leave by an exception) and a termination request
+// ends the program.
 int writePrinterOutput(int handle, const uint8_t* bytes, int count);
-// Whether the handle has timed out: its device took nothing for the whole time-out.
+// Whether the handle has timed out: it took nothing for the whole time-out.
 bool printerOutputTimedOut(int handle);
 
+// Closes the handle. A device that timed out drops what it still holds; a file's close
+// waits no longer than the time-out.
 void closePrinterOutput(int handle);
+// Closes the handle of a print left half way: a device drops what it still holds.
+void abandonPrinterOutput(int handle);
 
 // What asking a parallel port for its status found.
 struct ParallelPortCheck {

@@ -8,10 +8,12 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness/child_process.h"
@@ -187,6 +189,45 @@ TEST_F(PrinterPortTest, DeviceThatStopsTakingBytesHoldsTheProgramOnlyOnce) {
     if (poll(&p, 1, 100) <= 0 || read(master, drain.data(), drain.size()) <= 0) break;
   }
   EXPECT_EQ(pc::writePrinterOutput(h, block.data(), 16), 16);
+  pc::closePrinterOutput(h);
+}
+
+// A slow printer behind a serial line takes a few hundred bytes a second, in the lumps the
+// line's buffers free: the wait counts from the last byte taken, not from the start, so
+// a print that takes far longer than the time-out arrives whole.
+TEST_F(PrinterPortTest, ALineReadSlowlyButSteadilyTakesTheWholePrint) {
+  SerialLine line;
+  ASSERT_NO_FATAL_FAILURE(line.open());
+  const int master = line.master;
+  int h = pc::openPrinterOutput("COM1");
+  ASSERT_GE(h, 0);
+  ASSERT_EQ(pc::setPrinterOutputInfo(h, pc::DEVICE_INFO_DEVICE | pc::DEVICE_INFO_RAW), 0);
+  // The line holds about 20 KB; the 6 KB beyond it take about 15 seconds at 400 bytes a
+  // second, longer than the 10-second time-out.
+  std::vector<uint8_t> print(26 * 1024);
+  for (size_t i = 0; i < print.size(); ++i) print[i] = static_cast<uint8_t>(i * 7);
+  std::vector<uint8_t> got;
+  std::atomic<bool> written{false};
+  std::thread printer([&] {
+    // 40 bytes every 100 ms while the print is being written, then the rest at once.
+    while (got.size() < print.size()) {
+      pollfd p{master, POLLIN, 0};
+      if (poll(&p, 1, written ? 1000 : 100) < 0) break;
+      uint8_t chunk[4096];
+      const ssize_t n = read(master, chunk, written ? sizeof chunk : 40);
+      if (n <= 0 && written) break;
+      if (n > 0) got.insert(got.end(), chunk, chunk + n);
+      if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(pc::writePrinterOutput(h, print.data(), static_cast<int>(print.size())),
+            static_cast<int>(print.size()));
+  written = true;
+  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_FALSE(pc::printerOutputTimedOut(h));
+  printer.join();
+  EXPECT_TRUE(got == print) << got.size() << " of " << print.size() << " bytes";
   pc::closePrinterOutput(h);
 }
 

@@ -1,0 +1,21 @@
+// A system call that may block in the kernel (a write or close on a filesystem that stalled), made on a thread of its own.
+#pragma once
+#include <functional>
+#include <optional>
+
+namespace pc {
+
+// What a call made within a limit gave: its result and the errno it left.
+struct LimitedCallResult {
+  long result = 0;
+  int error = 0;
+};
+
+// Makes the call on a thread of its own and waits for it at most limitMs, answering as
+// waitForDescriptor does (a break may leave by an exception, a termination request ends
+// the program). nullopt when the call has not returned by then: it is left to finish on
+// its own and what it gives is dropped, so it must own everything it touches but the
+// descriptor it is given. Where no thread can be had, the call is made here.
+std::optional<LimitedCallResult> callWithinLimit(std::function<long()> call, int limitMs);
+
+}  // namespace pc
