@@ -81,4 +81,23 @@ TEST(AlmanacE2e, DaylightTimeOf2026) {
   EXPECT_EQ(std::stoi(sunriseOf(r.out, 1)), std::stoi(sunriseOf(standard.out, 1)) + 1) << r.out;
 }
 
+// The almanac neither prints nor opens a terminal, so it loads neither the print server's
+// client nor the terminal library (libtinfo is ncurses too); fishin keeps both.
+TEST(AlmanacE2e, LoadsNeitherThePrintServersClientNorTheTerminalLibrary) {
+  struct Case {
+    const char* program;
+    bool printsAndShows;
+  } cases[] = {{"fishin-almanac", false}, {"fishin", true}};
+  for (const Case& c : cases) {
+    int status = -1;
+    const std::string libraries =
+        harness::runCommand("ldd " + harness::shellQuote(harness::binaryPath(c.program)), &status);
+    ASSERT_EQ(status, 0) << c.program;
+    EXPECT_NE(libraries.find("libpng"), std::string::npos) << libraries;
+    for (const char* library : {"libcups", "libncurses", "libtinfo"})
+      EXPECT_EQ(libraries.find(library) != std::string::npos, c.printsAndShows)
+          << c.program << " " << library << "\n" << libraries;
+  }
+}
+
 }  // namespace
