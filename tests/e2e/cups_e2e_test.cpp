@@ -117,11 +117,7 @@ TEST(CupsE2e, ADestinationTheUserNamesThatDoesNotExistIsNamed) {
     ASSERT_NO_FATAL_FAILURE(openChart(session));
     session.keys("P");
     EXPECT_TRUE(session.waitForScreen("No printer named NoSuchPrinter")) << session.screen();
-    ASSERT_TRUE(session.waitForScreen("Please correct and try again.")) << session.screen();
-    session.keys("x");
-    ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
-    session.keys("Escape");
-    ASSERT_TRUE(session.waitForExit()) << session.screen();
+    ASSERT_NO_FATAL_FAILURE(e2e::leaveAfterAFailedPrint(session));
   }
   EXPECT_EQ(server.waitForJob(1, 100), "");
 }
@@ -147,8 +143,7 @@ TEST(CupsE2e, ALongReasonIsCutToTheStatusBandFromItsStart) {
   const size_t start = line.find("Refused");
   EXPECT_EQ(line.substr(start, 79), reason.substr(0, 79)) << line;
   EXPECT_EQ(line.find('M', start + 79), std::string::npos) << line;
-  ASSERT_TRUE(session.waitForScreen("Please correct and try again.")) << session.screen();
-  leave(session);
+  e2e::leaveAfterAFailedPrint(session);
 }
 
 TEST(CupsE2e, WithoutAServerTheMessageComesWithinFiveSecondsAndTheChartAnswers) {

@@ -88,13 +88,8 @@ TEST_P(StuckServerE2e, TheMessageComesWithinTheDeadlineAndTheChartAnswersKeys) {
   const long long shownAfter = msSince(pressed_);
   std::printf("[ measured ] %s: message %lld ms after P\n", GetParam().name, shownAfter);
   EXPECT_LE(shownAfter, DEADLINE_MS + 1000);
-  // As after any failed print: a retry is offered, and another key leaves the chart.
-  ASSERT_TRUE(session_.waitForScreen("Please correct and try again.", 8000)) << session_.screen();
-  session_.keys("x");
-  ASSERT_TRUE(session_.waitFor([&] { return e2e::menuShown(session_); })) << session_.screen();
-  session_.keys("Escape");
-  ASSERT_TRUE(session_.waitForExit()) << session_.screen();
-  EXPECT_TRUE(e2e::shows(session_, "PROGRAM ENDED 0")) << session_.screen();
+  // As after any failed print.
+  e2e::leaveAfterAFailedPrint(session_);
 }
 
 TEST_P(StuckServerE2e, CtrlCDuringTheWaitReturnsToTheMenu) {

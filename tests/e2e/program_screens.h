@@ -34,4 +34,15 @@ inline void openLaserJetPortWindow(const harness::TmuxServer& session) {
   ASSERT_TRUE(session.waitForScreen("Connect to")) << session.screen();
 }
 
+// After a print that failed: the retry is offered, a key other than P leaves the chart,
+// and Escape on the menu ends the program as usual. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void leaveAfterAFailedPrint(const harness::TmuxServer& session) {
+  ASSERT_TRUE(session.waitForScreen("Please correct and try again.", 8000)) << session.screen();
+  session.keys("x");
+  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
+  session.keys("Escape");
+  ASSERT_TRUE(session.waitForExit()) << session.screen();
+  EXPECT_TRUE(shows(session, "PROGRAM ENDED 0")) << session.screen();
+}
+
 }  // namespace e2e

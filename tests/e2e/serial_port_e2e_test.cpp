@@ -113,12 +113,7 @@ TEST(SerialPortE2e, ALineNobodyReadsEndsThePrintWithTheFailureMessage) {
   const long long after = msSince(stalled);
   std::printf("[ measured ] failure message %lld ms after the line stopped taking bytes\n", after);
   EXPECT_LE(after, STALL_LIMIT_MS + 1000);
-  ASSERT_TRUE(session.waitForScreen("Please correct and try again.")) << session.screen();
-  session.keys("x");
-  ASSERT_TRUE(session.waitFor([&] { return e2e::menuShown(session); })) << session.screen();
-  session.keys("Escape");
-  ASSERT_TRUE(session.waitForExit()) << session.screen();
-  EXPECT_TRUE(e2e::shows(session, "PROGRAM ENDED 0")) << session.screen();
+  e2e::leaveAfterAFailedPrint(session);
 }
 
 TEST(SerialPortE2e, CtrlCOrSigtermEndTheStalledPrintAtOnce) {
