@@ -14,9 +14,10 @@ const char* const DATA_SOURCES =
     "Data built into the program:\n"
     "  Places: Source: U.S. Geological Survey, Geographic Names Information System\n"
     "          (GNIS); and GeoNames (https://www.geonames.org/), CC BY 4.0.\n"
-    "  Fonts:  Px_IBM_CGA of The Ultimate Oldschool PC Font Pack by VileR, CC BY-SA 4.0;\n"
-    "          the Hershey fonts, created by Dr. A. V. Hershey at the U. S. National\n"
-    "          Bureau of Standards, in the data format of James Hurt, Cognition, Inc.\n"
+    "  Fonts:  Px_IBM_CGA of The Ultimate Oldschool PC Font Pack by VileR,\n"
+    "          CC BY-SA 4.0; the Hershey fonts, created by Dr. A. V. Hershey at the\n"
+    "          U. S. National Bureau of Standards, in the data format of James Hurt,\n"
+    "          Cognition, Inc.\n"
     "Their licences are in the file copyright installed beside the READ.ME\n"
     "(share/doc/fishin).\n";
 
