@@ -57,8 +57,12 @@ TEST(RunOnThisYearE2e, StartsOnTodaysDateInTodaysYear) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.clock) + " " + c.environment + " " + c.command);
-    EXPECT_EQ(startDay(std::string("env TZ=EST5 ") + c.environment + " NO_FAKE_STAT=1 faketime " +
-                       shellQuote(c.clock) + " " + c.command),
+    // A clock of its own, also when the whole suite runs under faketime; a sanitized fishin
+    // lets libfaketime load before its runtime.
+    EXPECT_EQ(startDay("env -u LD_PRELOAD -u FAKETIME -u FAKETIME_SHARED TZ=EST5 " +
+                       std::string(c.environment) +
+                       " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\""
+                       " NO_FAKE_STAT=1 faketime " + shellQuote(c.clock) + " " + c.command),
               c.day);
   }
 }

@@ -109,16 +109,18 @@ TEST(ManualPages, RenderWithoutAWarning) {
     SCOPED_TRACE(d.page);
     harness::TempDir scratch("fishin_man");
     const std::string page = shellQuote(std::string(FISHIN_SOURCE_DIR) + "/" + d.page);
-    // As lintian checks a page: every groff warning on, at 80 columns.
+    // As lintian checks a page: every groff warning on, at 80 columns. man's sandbox
+    // would refuse libfaketime's semaphore when the tests run under a faked clock.
     int status = -1;
     const std::string warnings = runCommand(
-        "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z " + page +
+        "MAN_DISABLE_SECCOMP=1 LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "
+        "-Tutf8 -Z " + page +
             " 2>&1 > " + shellQuote(scratch.file("page")),
         &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(warnings, "");
     const std::string shown =
-        runCommand("MANWIDTH=80 man -l " + page + " 2>/dev/null | col -b");
+        runCommand("MAN_DISABLE_SECCOMP=1 MANWIDTH=80 man -l " + page + " 2>/dev/null | col -b");
     for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT",
                                 "EXIT STATUS", "EXAMPLES", "SEE ALSO"})
       EXPECT_NE(shown.find(std::string("\n") + heading + "\n"), std::string::npos) << heading;
