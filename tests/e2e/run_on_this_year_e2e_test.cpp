@@ -6,29 +6,11 @@
 #include <string>
 
 #include "harness/tmux_session.h"
+#include "program_screens.h"
 
 namespace {
 
 using harness::shellQuote;
-
-// The day on the status line of the command, run in a fresh folder (no profile).
-std::string startDay(const std::string& command) {
-  harness::TmuxSession session(command);
-  const std::string lead = "\u25ba Predictions for Absher on ";
-  std::string day;
-  const bool shown = session.waitFor([&] {
-    const std::string screen = session.screen();
-    const size_t from = screen.find(lead);
-    const size_t to = from == std::string::npos ? from : screen.find(" \u25c4", from);
-    if (to == std::string::npos) return false;
-    day = screen.substr(from + lead.size(), to - from - lead.size());
-    return true;
-  });
-  if (!shown) return "no status line:\n" + session.screen();
-  session.keys("Escape");
-  session.waitForExit();
-  return day;
-}
 
 TEST(RunOnThisYearE2e, StartsOnTodaysDateInTodaysYear) {
   REQUIRE_TMUX();
@@ -59,7 +41,7 @@ TEST(RunOnThisYearE2e, StartsOnTodaysDateInTodaysYear) {
     SCOPED_TRACE(std::string(c.clock) + " " + c.environment + " " + c.command);
     // A clock of its own, also when the whole suite runs under faketime; a sanitized fishin
     // lets libfaketime load before its runtime.
-    EXPECT_EQ(startDay("env -u LD_PRELOAD -u FAKETIME -u FAKETIME_SHARED TZ=EST5 " +
+    EXPECT_EQ(e2e::startDay("env -u LD_PRELOAD -u FAKETIME -u FAKETIME_SHARED TZ=EST5 " +
                        std::string(c.environment) +
                        " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\""
                        " NO_FAKE_STAT=1 faketime " + shellQuote(c.clock) + " " + c.command),
