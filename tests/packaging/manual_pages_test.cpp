@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,13 +23,30 @@ std::string sourceFile(const std::string& name) {
 }
 
 // The options ("--name") written in a text; a roff "\-" counts as a "-".
-OptionSet optionsIn(std::string text) {
-  text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+OptionSet optionsIn(const std::string& roff) {
+  std::string text;
+  for (size_t i = 0; i < roff.size(); ++i) {
+    if (roff[i] == '\\' && i + 1 < roff.size() && roff[i + 1] == '-') ++i;
+    text += roff[i];
+  }
+  const auto nameChar = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
   OptionSet options;
-  const std::regex option(R"((^|[^-\w])(--[a-z][a-z-]*))");
-  for (std::sregex_iterator i(text.begin(), text.end(), option), end; i != end; ++i)
-    options.insert((*i)[2]);
+  for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+    const bool starts = at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) ||
+                                     text[at - 1] == '-' || text[at - 1] == '_');
+    if (!starts || at + 2 >= text.size() || text[at + 2] < 'a' || text[at + 2] > 'z') continue;
+    size_t end = at + 2;
+    while (end < text.size() && nameChar(text[end])) ++end;
+    options.insert(text.substr(at, end - at));
+  }
   return options;
+}
+
+// The roff form of an option: "\-\-name".
+std::string roffOption(const std::string& option) {
+  std::string out;
+  for (char c : option) out += c == '-' ? std::string("\\-") : std::string(1, c);
+  return out;
 }
 
 // The lines of text from the line that begins with heading up to the next heading of the
@@ -135,7 +151,7 @@ TEST(ManualPages, DescribeTheOptionsThatHelpLists) {
     for (const std::string& o : minus(help, page))
       ADD_FAILURE() << d.page << " has no entry for " << o << ", which `" << d.program
                     << " --help` lists: add one under .SH OPTIONS, such as\n.TP\n.B "
-                    << std::regex_replace(o, std::regex("-"), "\\-") << "\nWhat it does.";
+                    << roffOption(o) << "\nWhat it does.";
     for (const std::string& o : minus(page, help))
       ADD_FAILURE() << d.page << " describes " << o << ", which `" << d.program
                     << " --help` does not list: add it to the help text or remove the entry.";
