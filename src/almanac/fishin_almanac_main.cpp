@@ -76,9 +76,8 @@ const AlmanacMode MODES[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
   std::vector<const char*> args(argv + 1, argv + argc);
-  // --help and --version answer at once, whatever else the command line holds.
+  // --help and --version answer before anything else, whatever the command line holds.
   for (size_t i = 0; i < args.size(); ++i) {
     if (std::strcmp(args[i], "--help") == 0)
       return about::answer(stdout, stderr, "fishin-almanac", HELP_TEXT);
@@ -86,6 +85,7 @@ int main(int argc, char** argv) {
       return about::answerVersion(stdout, stderr, "fishin-almanac");
     if (std::strcmp(args[i], "--year") == 0) ++i;  // its value is no option
   }
+  pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
   for (size_t i = 0; i < args.size(); ++i) {
     for (const AlmanacMode& mode : MODES) {
       if (std::strcmp(args[i], mode.option) != 0) continue;
