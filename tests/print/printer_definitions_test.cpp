@@ -55,7 +55,7 @@ TEST(PrinterDefinitions, EveryModelHasOneOfTheSeventyFiveDefinitions) {
     const print::PrinterDefinition* d = print::definitionById(id);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->id, id);
-    EXPECT_EQ(d->constant16, 16);
+    EXPECT_EQ(d->reserved, 16);
     // Every definition has at least one template, so a row whose notation failed to
     // decode (left with nine empty templates) shows here.
     EXPECT_GT(d->templatesLength, print::TEMPLATE_COUNT) << "model " << model;
