@@ -6,8 +6,8 @@
 #include "platform/pc/cups_printer.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/png_writer.h"
+#include "print/port_names.h"
 #include "print/print_output.h"
-#include "print/printer_dialog.h"
 
 namespace print {
 namespace {

@@ -7,8 +7,6 @@ namespace print {
 // Each screen pixel is a block of this many pixels square in the picture.
 constexpr int PICTURE_SCALE = 4;
 
-// The port entry that sends the picture to the system's default printer through CUPS.
-constexpr const char* CUPS_PORT_NAME = "CUPS";
 constexpr const char* NO_CUPS_PRINTER_MESSAGE = "No printer is set up for CUPS.";
 
 // Whether the port takes the picture instead of a printer model's bytes: "CUPS", or a

@@ -12,6 +12,7 @@
 #include "harness/scoped_variable.h"
 #include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
+#include "print/port_names.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
 
