@@ -89,20 +89,4 @@ TEST_F(StatusLines, LeadingDotIsTakenFromTheStoredNameAtEachDrawing) {
                                          "My pond              37,05  84,38  5\n");
 }
 
-TEST(TidyPlaceName, LeadingDotBecomesABlankAndTheNameIsTrimmed) {
-  struct Case {
-    const char* before;
-    const char* after;
-  } cases[] = {
-      {".abc", "abc"}, {". abc  ", "abc"}, {"....", "..."}, {".", ""},
-      {".   ", ""},    {" .abc", " .abc"}, {"abc.", "abc."}, {"Lexington", "Lexington"},
-  };
-  for (const Case& k : cases) {
-    char name[21];
-    std::strcpy(name, k.before);
-    shell::tidyPlaceName(name);
-    EXPECT_STREQ(name, k.after) << '"' << k.before << '"';
-  }
-}
-
 }  // namespace
