@@ -360,6 +360,16 @@ def distribute(parts, towns):
     return result, uncovered
 
 
+def fill_area(towns):
+    """The towns (in byte order) that stay in an area of at most 23, and those that do not:
+    the fixed towns first, then places with a post office, then the rest, each in GNIS's
+    order of entry (date created, then feature ID), the post offices GNIS lacks last."""
+    if len(towns) <= MAX_TOWNS_PER_AREA:
+        return list(towns), []
+    stay = set(id(t) for t in sorted(towns, key=Town.rank)[:MAX_TOWNS_PER_AREA])
+    return [t for t in towns if id(t) in stay], [t for t in towns if id(t) not in stay]
+
+
 def make_areas():
     """The regions with their areas (name, county, zone, initial range), no towns yet."""
     regions = []
@@ -412,10 +422,8 @@ def build(rows, offices):
         shares, uncovered = distribute([p["range"] for p in parts], by_county.get(county, []))
         dropped += [(t.label(), DROP_UNCOVERED) for t in uncovered]
         for part, share in zip(parts, shares):
-            if len(share) > MAX_TOWNS_PER_AREA:
-                stay = set(id(t) for t in sorted(share, key=Town.rank)[:MAX_TOWNS_PER_AREA])
-                dropped += [(t.label(), DROP_AREA_FULL) for t in share if id(t) not in stay]
-                share = [t for t in share if id(t) in stay]
+            share, full = fill_area(share)
+            dropped += [(t.label(), DROP_AREA_FULL) for t in full]
             if not MIN_TOWNS_PER_AREA <= len(share) <= MAX_TOWNS_PER_AREA:
                 sys.exit("area %s would hold %d towns" % (part["name"], len(share)))
             part["towns"] = [(t.name, t.latitude, t.longitude) for t in share]
