@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -176,19 +177,32 @@ TEST(CodedTowns, HoldEveryGazetteerTownInOrderWithItsOwnCode) {
   EXPECT_EQ(&places::codedTowns(), &towns);
 }
 
-TEST(FindSoundAlikesIn, SearchesTheListGivenInItsOrder) {
-  // The gazetteer twice over: every match twice, the second copy after the first.
-  std::vector<SearchCandidate> twice = places::codedTowns();
-  twice.insert(twice.end(), places::codedTowns().begin(), places::codedTowns().end());
-  SearchResult once = search("Lexington");
-  SearchResult result;
-  places::findSoundAlikesIn(twice, "Lexington", result);
-  std::vector<std::string> expected = namesOf(once);
-  std::vector<std::string> first = expected;
-  expected.insert(expected.end(), first.begin(), first.end());
-  EXPECT_EQ(namesOf(result), expected);
-  places::findSoundAlikesIn({}, "Lexington", result);
-  EXPECT_TRUE(result.candidates.empty());
+TEST(FindSoundAlikes, MatchesAreEveryTownThatSoundsLikeTheTextInGazetteerOrder) {
+  // Every town of every area walked in order and asked soundsLike: what the search keeps
+  // before any narrowing, for texts of each kind of code.
+  using Place = std::tuple<int16_t, int16_t, int16_t>;
+  for (const char* typed : {"Lexington", "Lex", "Crow Valley", "Sawyer", "Witt", "Iv", "Yo", "Zo",
+                            "Tymczak", "Pfister", "O'Bannon", "lexington", "'Lex", "Xyz"}) {
+    SCOPED_TRACE(typed);
+    char code[5];
+    ASSERT_GT(places::makeSoundCode(typed, code), 0);
+    std::vector<Place> walked;
+    for (int16_t r = 0; r < places::regionCount(); ++r)
+      for (int16_t a = 0; a < places::areaCount(r); ++a)
+        for (int16_t t = 0; t < places::townCount(r, a); ++t)
+          if (places::soundsLike(places::townName(r, a, t), code)) walked.emplace_back(r, a, t);
+    std::vector<Place> found;
+    for (const SearchCandidate& c : search(typed).candidates)
+      found.emplace_back(c.regionIndex, c.areaIndex, c.placeIndex);
+    if (walked.size() <= places::MAX_SEARCH_RESULTS) {
+      EXPECT_EQ(found, walked);
+    } else {
+      // Narrowed: what stays is a part of the walk, in its order.
+      EXPECT_EQ(found.size(), places::MAX_SEARCH_RESULTS);
+      EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+      EXPECT_TRUE(std::includes(walked.begin(), walked.end(), found.begin(), found.end()));
+    }
+  }
 }
 
 TEST(NarrowCandidates, WalksPositionAfterPositionAndStopsMidWalk) {
