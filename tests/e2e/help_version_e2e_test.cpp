@@ -87,7 +87,7 @@ TEST(HelpVersionE2e, VersionNamesTheCommitAndTheDataSources) {
     const std::string out = runCommand(shellQuote(harness::binaryPath(program)) + " --version");
     for (const char* source :
          {"Source: U.S. Geological Survey, Geographic Names Information System\n          (GNIS)",
-          "GeoNames (https://www.geonames.org/), CC BY 4.0", "by VileR,\n          CC BY-SA 4.0",
+          "GeoNames postal data\n          (https://www.geonames.org/), CC BY 4.0", "by VileR,\n          CC BY-SA 4.0",
           "the Hershey fonts"})
       EXPECT_NE(out.find(source), std::string::npos) << out;
     // Built from a git checkout, the build knows its commit: one git knows.
