@@ -116,12 +116,20 @@ TEST(SerialPortE2e, ALineNobodyReadsEndsThePrintWithTheFailureMessage) {
   e2e::leaveAfterAFailedPrint(session);
 }
 
-TEST(SerialPortE2e, CtrlCOrSigtermEndTheStalledPrintAtOnce) {
+// Ctrl-C and SIGINT are the chart's break, back to the menu; SIGTERM and SIGHUP end the
+// program, with the profile saved.
+TEST(SerialPortE2e, CtrlCAndTheSignalsEndTheStalledPrintAtOnce) {
   REQUIRE_TMUX();
   const std::string missing = missingPrerequisite();
   if (!missing.empty()) GTEST_SKIP() << missing;
-  for (const bool sigterm : {false, true}) {
-    SCOPED_TRACE(sigterm ? "SIGTERM" : "Ctrl-C");
+  struct Way {
+    const char* name;
+    int signal;  // 0: the key Ctrl-C
+    bool ends;   // the program ends (else the menu is back)
+  } ways[] = {{"Ctrl-C", 0, false}, {"SIGINT", SIGINT, false}, {"SIGTERM", SIGTERM, true},
+              {"SIGHUP", SIGHUP, true}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
     SerialLine line;
     ASSERT_FALSE(line.slave().empty());
     TmuxSession session(program(line));
@@ -132,20 +140,20 @@ TEST(SerialPortE2e, CtrlCOrSigtermEndTheStalledPrintAtOnce) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_FALSE(e2e::shows(session, FAILURE)) << session.screen();
     const Clock::time_point asked = Clock::now();
-    if (sigterm) {
-      ASSERT_EQ(kill(pid, SIGTERM), 0);
+    if (way.signal != 0) {
+      ASSERT_EQ(kill(pid, way.signal), 0);
     } else {
       session.keys("C-c");
     }
     const std::function<bool()> ended = [&] {
-      return sigterm ? !hostile::Session::processRunning(pid) : e2e::menuShown(session);
+      return way.ends ? !hostile::Session::processRunning(pid) : e2e::menuShown(session);
     };
     while (!ended() && msSince(asked) < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const long long took = msSince(asked);
-    std::printf("[ measured ] %s: %s %lld ms after it\n", sigterm ? "SIGTERM" : "Ctrl-C",
-                sigterm ? "program gone" : "menu back", took);
+    std::printf("[ measured ] %s: %s %lld ms after it\n", way.name,
+                way.ends ? "program gone" : "menu back", took);
     EXPECT_LE(took, END_MS) << session.screen();
-    if (!sigterm) session.keys("Escape");
+    if (!way.ends) session.keys("Escape");
     ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED 0")) << session.screen();
     harness::expectTerminalRestored(session);
     EXPECT_EQ(harness::readFile(session.directory() + "/userpro.fil").substr(0, 22),

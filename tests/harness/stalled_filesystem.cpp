@@ -61,6 +61,7 @@ StalledFilesystem::StalledFilesystem() {
   fuse_args args = FUSE_ARGS_INIT(1, argv);
   const fuse_operations ops = operations();
   fuse_ = fuse_new(&args, &ops, sizeof ops, this);
+  fuse_opt_free_args(&args);
   if (fuse_ == nullptr || fuse_mount(fuse_, mountPoint_.c_str()) != 0) {
     if (fuse_ != nullptr) fuse_destroy(fuse_);
     fuse_ = nullptr;
