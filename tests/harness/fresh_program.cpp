@@ -10,6 +10,7 @@
 #include "chart/chart_screen.h"
 #include "chart/chart_sweep.h"
 #include "chart/time_base.h"
+#include "places/profile.h"
 #include "places/special_places.h"
 #include "places/special_places_editor.h"
 #include "platform/pc/clock.h"
@@ -89,6 +90,7 @@ void startFreshProgram() {
   startFreshPc();
   startFreshTextUi();
   places::createSpecialPlaces();
+  places::forgetProfileRead();
   places::resetSpecialPlacesEditor();
   print::resetPrintOutput();
   print::printerChoice() = print::PrinterChoice{};

@@ -14,6 +14,7 @@
 #include "platform/pc/framebuffer.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ class PicturePrint : public ::testing::Test {
 };
 
 TEST_F(PicturePrint, TheDayFileHoldsTheScreenAtFourTimesOnPaper) {
+  selection::current().month = 11;  // the chart's day, which names the file
+  selection::current().day = 24;
   print::setPortName("F1224.PNG");
   print::printChartScreen();
   EXPECT_FALSE(print::lastPrintFailed());

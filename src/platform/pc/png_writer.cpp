@@ -3,7 +3,7 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <vector>
 
 namespace pc {
@@ -101,14 +101,12 @@ std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& p
   return out;
 }
 
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
-  std::string bytes = framebufferPng(fb);
-  if (bytes.empty()) return -1;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return -1;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : -1;
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why) {
+  const std::string bytes = framebufferPng(fb);
+  const FileWriteOutcome outcome =
+      bytes.empty() ? FileWriteOutcome{FileWriteResult::FAILED, ENOMEM} : replaceFile(path, bytes);
+  if (why != nullptr) *why = outcome;
+  return outcome.written() ? 0 : -1;
 }
 
 }  // namespace pc

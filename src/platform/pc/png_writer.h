@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/pc/framebuffer.h"
+#include "platform/pc/safe_file.h"
 
 namespace pc {
 
@@ -17,7 +18,8 @@ std::string framebufferPng(const Framebuffer& fb);
 // The whole framebuffer with each pixel a scale x scale block, in the given colours.
 std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette);
 
-// Writes the whole framebuffer as a PNG file: 0 on success, -1 when it could not be written.
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path);
+// Writes the whole framebuffer as a PNG file, replacing the file at path whole (see
+// replaceFile): 0 on success, -1 when it could not be written, with the reason in why.
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why = nullptr);
 
 }  // namespace pc

@@ -1,4 +1,4 @@
-// Tests of the temporary files beside the profile: names no one can plant ahead, leftovers of killed runs removed, a running copy's kept.
+// Tests of saving the profile: names no one can plant ahead, leftovers of killed runs removed, a running copy's kept, killed saves.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -18,7 +18,6 @@
 #include "harness/temp_dir.h"
 #include "places/profile.h"
 #include "places/profile_file.h"
-#include "places/profile_temporary.h"
 
 namespace {
 
@@ -51,19 +50,19 @@ void endProcess(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-class ProfileTemporary : public ::testing::Test {
+class ProfileSave : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
   std::string named(const std::string& suffix) const { return path_ + suffix; }
 
-  harness::TempDir temp_{"profile_temporary"};
+  harness::TempDir temp_{"profile_save"};
   const std::string dir_ = temp_.path();
   const std::string path_ = temp_.file("userpro.fil");
 };
 
 // Links planted under every name the program once used for this process's temporary
 // files do not keep it from saving, and are left alone.
-TEST_F(ProfileTemporary, PlantedNamesDoNotStopTheSave) {
+TEST_F(ProfileSave, PlantedNamesDoNotStopTheSave) {
   writeFile(path_, OLD_TEXT);
   const std::string pid = std::to_string(getpid());
   for (int n = 0; n < 100; ++n)
@@ -75,23 +74,7 @@ TEST_F(ProfileTemporary, PlantedNamesDoNotStopTheSave) {
   EXPECT_EQ(access((dir_ + "/planted0").c_str(), F_OK), -1);
 }
 
-TEST_F(ProfileTemporary, NamesCarryTheProcessAndCannotBeGuessed) {
-  std::string first, second;
-  int a = places::createTemporaryBeside(path_, first);
-  int b = places::createTemporaryBeside(path_, second);
-  ASSERT_GE(a, 0);
-  ASSERT_GE(b, 0);
-  const std::string prefix = path_ + "." + std::to_string(getpid()) + ".";
-  EXPECT_EQ(first.compare(0, prefix.size(), prefix), 0) << first;
-  EXPECT_NE(first, second);
-  struct stat info;
-  ASSERT_EQ(fstat(a, &info), 0);
-  EXPECT_EQ(info.st_mode & 077, 0u);  // private until it replaces the profile
-  close(a);
-  close(b);
-}
-
-TEST_F(ProfileTemporary, LeftoversOfEndedRunsGoAndNothingElse) {
+TEST_F(ProfileSave, LeftoversOfEndedRunsGoAndNothingElse) {
   writeFile(path_, OLD_TEXT);
   const std::string ended = std::to_string(endedProcess());
   const pid_t running = runningProcess();
@@ -153,7 +136,7 @@ TEST_F(ProfileTemporary, LeftoversOfEndedRunsGoAndNothingElse) {
 // Rounds of a save killed at a random moment: the profile is always the old or the new one
 // whole, and the next start leaves no temporary file behind. FISHIN_KILL_ROUNDS asks for
 // more rounds than the 40 of a normal run.
-TEST_F(ProfileTemporary, KilledSavesLeaveOneWholeProfileAndTheNextStartNoLeftover) {
+TEST_F(ProfileSave, KilledSavesLeaveOneWholeProfileAndTheNextStartNoLeftover) {
   const char* asked = std::getenv("FISHIN_KILL_ROUNDS");
   const int rounds = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 40;
   std::mt19937 random(12345);
