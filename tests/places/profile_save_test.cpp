@@ -1,6 +1,7 @@
 // Tests of saving the profile: names no one can plant ahead, leftovers of killed runs removed, a running copy's kept, killed saves.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include "harness/temp_dir.h"
 #include "places/profile.h"
 #include "places/profile_file.h"
+#include "places/profile_format.h"
 
 namespace {
 
@@ -165,6 +167,52 @@ TEST_F(ProfileSave, KilledSavesLeaveOneWholeProfileAndTheNextStartNoLeftover) {
   }
   std::printf("%d rounds: %d killed with a temporary file left, %d left the old profile\n", rounds, killedMidSave,
               olds);
+}
+
+// The in-place save, where the folder takes no new file but the profile may be written:
+// rounds of it killed at a random moment each read as the old or the new profile, never as
+// the new text followed by the old one's tail. FISHIN_KILL_ROUNDS asks for more rounds, as
+// above.
+TEST_F(ProfileSave, KilledSavesInPlaceReadAsTheOldOrTheNewProfile) {
+  const char* asked = std::getenv("FISHIN_KILL_ROUNDS");
+  const int rounds = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 40;
+  // The old profile is the shorter: written over the new one it would leave the new one's
+  // place behind it.
+  ASSERT_LT(OLD_TEXT.size(), NEW_TEXT.size());
+  const bool root = geteuid() == 0;
+  std::mt19937 random(54321);
+  int padded = 0;
+  for (int round = 0; round < rounds; ++round) {
+    writeFile(path_, NEW_TEXT);
+    struct stat before{};
+    ASSERT_EQ(stat(path_.c_str(), &before), 0);
+    // A folder closed to the saver: as root the saver is "nobody", owning only the profile.
+    if (root) {
+      ASSERT_EQ(chown(path_.c_str(), 65534, 65534), 0);
+      ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    } else {
+      ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+    }
+    pid_t saver = fork();
+    if (saver == 0) {
+      if (root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+      for (int i = 0;; ++i) places::saveProfileFile(path_.c_str(), i % 2 == 0 ? OLD_TEXT : NEW_TEXT);
+    }
+    ASSERT_GT(saver, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+    endProcess(saver);
+    ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+
+    const std::string left = readFile(path_);
+    const std::string reads = places::formatProfileText(places::parseProfileText(left));
+    ASSERT_TRUE(reads == OLD_TEXT || reads == NEW_TEXT) << "round " << round << ": \"" << left << "\"";
+    if (left != OLD_TEXT && left != NEW_TEXT) ++padded;
+    struct stat after{};
+    ASSERT_EQ(stat(path_.c_str(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino) << "the save did not write in place";
+    ASSERT_EQ(harness::directoryEntries(dir_), std::vector<std::string>{"userpro.fil"}) << "round " << round;
+  }
+  std::printf("%d rounds: %d killed between the padded write and the cut\n", rounds, padded);
 }
 
 }  // namespace
