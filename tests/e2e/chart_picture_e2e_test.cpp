@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/chart_screen.h"
+#include "harness/child_process.h"
 #include "harness/headless_pc.h"
 #include "harness/png_image.h"
 #include "harness/private_disk.h"
@@ -119,7 +120,7 @@ TEST(ChartPictureE2e, ALinkOrAFifoAtTheNameIsRefusedWithTheReason) {
   const std::string link = dir.file("chart.png");
   ASSERT_EQ(symlink(secret.c_str(), link.c_str()), 0);
   if (geteuid() == 0) {
-    ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(lchown(link.c_str(), harness::OTHER_USER, harness::OTHER_GROUP), 0);
   }
   EXPECT_EQ(chartInto(link), "1 fishin-almanac: " + link + " is a link to another file; not written\n");
   EXPECT_EQ(harness::readFile(secret), "root only");

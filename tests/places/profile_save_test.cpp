@@ -1,7 +1,6 @@
 // Tests of saving the profile: names no one can plant ahead, leftovers of killed runs removed, a running copy's kept, killed saves.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "harness/child_process.h"
 #include "harness/temp_dir.h"
 #include "places/profile.h"
 #include "places/profile_file.h"
@@ -188,14 +188,14 @@ TEST_F(ProfileSave, KilledSavesInPlaceReadAsTheOldOrTheNewProfile) {
     ASSERT_EQ(stat(path_.c_str(), &before), 0);
     // A folder closed to the saver: as root the saver is "nobody", owning only the profile.
     if (root) {
-      ASSERT_EQ(chown(path_.c_str(), 65534, 65534), 0);
+      ASSERT_EQ(chown(path_.c_str(), harness::OTHER_USER, harness::OTHER_GROUP), 0);
       ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
     } else {
       ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
     }
     pid_t saver = fork();
     if (saver == 0) {
-      if (root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+      if (root && !harness::becomeOtherUser()) _exit(2);
       for (int i = 0;; ++i) places::saveProfileFile(path_.c_str(), i % 2 == 0 ? OLD_TEXT : NEW_TEXT);
     }
     ASSERT_GT(saver, 0);

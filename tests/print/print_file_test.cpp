@@ -1,6 +1,5 @@
 // Tests of printing into files: links, other users' files and a full disk refused with the reason the chart shows; the picture named after the chart's day.
 #include <gtest/gtest.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,7 +75,7 @@ TEST_F(PrintFile, AnotherUsersFileIsNotWrittenInto) {
     ASSERT_EQ(chmod(name, 0666), 0);
     const std::string expected = "failed: " + std::string(name) + " belongs to another user; not written";
     const int result = harness::inChild([&] {
-      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return 2;
+      if (!harness::becomeOtherUser()) return 2;
       const std::string shown = printTo(name);
       if (shown == expected) return 0;
       std::fprintf(stderr, "shown: %s\n", shown.c_str());

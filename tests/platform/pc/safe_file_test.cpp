@@ -2,7 +2,6 @@
 #include "platform/pc/safe_file.h"
 
 #include <gtest/gtest.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -23,8 +22,8 @@ using harness::readFile;
 using harness::writeFile;
 using pc::FileWriteResult;
 
-constexpr uid_t OTHER_USER = 65534;  // "nobody"
-constexpr gid_t OTHER_GROUP = 65534;
+using harness::OTHER_GROUP;
+using harness::OTHER_USER;
 
 class SafeFile : public ::testing::Test {
  protected:
@@ -38,7 +37,7 @@ class SafeFile : public ::testing::Test {
 template <typename What>
 int asNobody(What what) {
   return harness::inChild([&] {
-    if (setgroups(0, nullptr) != 0 || setgid(OTHER_GROUP) != 0 || setuid(OTHER_USER) != 0) return 2;
+    if (!harness::becomeOtherUser()) return 2;
     return what();
   });
 }
