@@ -29,7 +29,7 @@ const char* const HELP_TEXT =
     "      one line per day: date, sunrise, sunset, moonrise, moonset, phase, nearness\n"
     "  fishin-almanac --curve [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
     "      the 640 values 'x value' of that day's smoothed activity curve\n"
-    "  fishin-almanac --chart FILE.png [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
+    "  fishin-almanac --chart FILE.png [--paper] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
     "      that day's chart as the program shows it, a 640 x 480 PNG picture\n"
     "  fishin-almanac --places [--json]\n"
     "      the built-in gazetteer, one town a line, fields separated by tabs\n"
@@ -43,6 +43,7 @@ const char* const HELP_TEXT =
     "  --year     the year, 1900 to 2099 (default 1994)\n"
     "  --hours    times as decimal hours instead of hh:mm\n"
     "  --json     the same rows as a JSON array of objects\n"
+    "  --paper    the chart as it prints on white paper, 2560 x 1920 (as the .PNG port)\n"
     "\n"
     "Times are local clock time, in daylight time where the TZ setting has it on that day.\n";
 

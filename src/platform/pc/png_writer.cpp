@@ -101,12 +101,24 @@ std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& p
   return out;
 }
 
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why) {
-  const std::string bytes = framebufferPng(fb);
+namespace {
+
+int writePngFile(const std::string& bytes, const std::string& path, FileWriteOutcome* why) {
   const FileWriteOutcome outcome =
       bytes.empty() ? FileWriteOutcome{FileWriteResult::FAILED, ENOMEM} : replaceFile(path, bytes);
   if (why != nullptr) *why = outcome;
   return outcome.written() ? 0 : -1;
+}
+
+}  // namespace
+
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why) {
+  return writePngFile(framebufferPng(fb), path, why);
+}
+
+int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
+                        const std::string& path, FileWriteOutcome* why) {
+  return writePngFile(framebufferPng(fb, scale, palette), path, why);
 }
 
 }  // namespace pc

@@ -18,8 +18,11 @@ std::string framebufferPng(const Framebuffer& fb);
 // The whole framebuffer with each pixel a scale x scale block, in the given colours.
 std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette);
 
-// Writes the whole framebuffer as a PNG file, replacing the file at path whole (see
+// Writes the whole framebuffer as a PNG file, in its own colours or with each pixel a
+// scale x scale block in the given ones, replacing the file at path whole (see
 // replaceFile): 0 on success, -1 when it could not be written, with the reason in why.
 int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why = nullptr);
+int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
+                        const std::string& path, FileWriteOutcome* why = nullptr);
 
 }  // namespace pc
