@@ -5,14 +5,13 @@
 #include <cctype>
 #include <cstdint>
 
-#include "astro/day_events.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_break.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_prediction.h"
 #include "chart/chart_sweep.h"
 #include "chart/chart_text_style.h"
-#include "chart/time_base.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/graphics.h"
 #include "platform/pc/key_codes.h"
@@ -38,8 +37,7 @@ int16_t cursorX = LAST_COLUMN;
 // The Ctrl-Break hook, in force only while the chart screen is shown.
 void breakOutOfChart() {
   working = false;
-  keepCurve() = false;
-  astro::setSearchProgressCallback(nullptr);
+  setKeepCurve(false);
   pc::closeGraphics();
   pc::clearBreakHandler();
   throw ChartBreak{};
@@ -109,14 +107,13 @@ void startChartGraphics() {
   if (code != pc::grOk) failGraphics(code);
   pc::clearDevice();
   setChartGeometry(pc::getMaxX(), pc::getMaxY(), pc::textHeight("H"));
-  chartVariant() = 0;
+  setChartVariant(GUIDE_SHOWN);
 }
 
 void drawChartDisplay() {
   prepareChart();
   drawBandCaptions();
-  sweepColumns(astro::dayEvents(), timeBase().chartStart, chartGeometry().maxX,
-               &CHART_SWEEP_DRAWING);
+  sweepColumns(chartPrediction(), chartGeometry().maxX, &CHART_SWEEP_DRAWING);
   drawActivityAxis();
   showStatus("Computing and Smoothing Fishing Prediction Curve ...");
   if (!keepCurve()) smoothCurve(chartGeometry().displayClass, toggleWorking);
@@ -226,16 +223,16 @@ ChartLoopEnd chartKeyLoop() {
     } else if (key == 'P' || key == 'p') {
       if (printFromChart()) break;
     } else if (key == 'T' || key == 't') {
-      chartVariant() ^= 1;
+      setChartVariant(chartVariant() == GUIDE_SHOWN ? GUIDE_HIDDEN : GUIDE_SHOWN);
       pc::clearDevice();
-      keepCurve() = true;
+      setKeepCurve(true);
       pc::setWriteMode(pc::COPY_PUT);
       return CHART_REDRAW;
     } else {
       break;
     }
   }
-  keepCurve() = false;
+  setKeepCurve(false);
   return CHART_LEFT;
 }
 
