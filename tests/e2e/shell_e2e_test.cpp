@@ -154,8 +154,8 @@ TEST(ShellE2e, TwoCopiesInOneFolderKeepEachOthersChanges) {
   second.keys("d");
   ASSERT_TRUE(second.waitForScreen("Select an Area")) << second.screen();
   second.keys("k");
-  ASSERT_TRUE(second.waitForScreen("A. Lexington")) << second.screen();
-  second.keys("Enter");
+  ASSERT_TRUE(second.waitForScreen("I. Lexington")) << second.screen();
+  second.keys("i");
   ASSERT_TRUE(second.waitForScreen("Predictions for Lexington on ")) << second.screen();
 
   first.keys("Escape");
@@ -163,7 +163,7 @@ TEST(ShellE2e, TwoCopiesInOneFolderKeepEachOthersChanges) {
   second.keys("Escape");
   ASSERT_TRUE(second.waitForScreen("PROGRAM ENDED 0")) << second.screen();
   EXPECT_EQ(readFile(first.directory() + "/userpro.fil"),
-            "D K A  56 COM1        LAT    LON  TimeZone \n" + HEADING);
+            "D K I  56 COM1        LAT    LON  TimeZone \n" + HEADING);
 }
 
 // TZ naming a FIFO no one writes holds neither the start nor the end: the program comes up,
