@@ -29,12 +29,11 @@ namespace {
 
 constexpr int LAST_COLUMN = 638;
 constexpr int IDLE_WAIT_MS = 20;
+// How long the status band shows what a print did ("Saved F0515.PNG").
+constexpr int PRINT_NOTICE_MS = 2000;
 
 bool working = false;
 int16_t cursorX = LAST_COLUMN;
-// Whether the status band holds what the last print said ("Sent to ..."), which the next
-// print must not carry onto its paper.
-bool printNoteShown = false;
 
 // The Ctrl-Break hook, in force only while the chart screen is shown.
 void breakOutOfChart() {
@@ -70,8 +69,6 @@ bool printFromChart() {
   for (;;) {
     const char* problem = print::checkPrinterReady();
     if (!problem) {
-      if (printNoteShown) showStatus("");
-      printNoteShown = false;
       char title[96];
       formatPrintTitle(title, sizeof title);
       print::printChartScreen(title);
@@ -81,10 +78,11 @@ bool printFromChart() {
     if (!problem) {
       // The print engine only records its failures; a tone tells the user the page is lost.
       if (print::lastPrintFailed()) textui::errorTone();
-      // What a print that worked did ("Sent to KyPDF") stays in the status band.
-      if (const char* note = print::lastPrintNote()) {
-        showStatus(fitStatusBand(note).c_str());
-        printNoteShown = true;
+      // What a print made says stays a moment and goes before the next print reads the screen.
+      if (const char* notice = print::lastPrintNotice()) {
+        showStatus(fitStatusBand(notice).c_str());
+        pc::pauseMs(PRINT_NOTICE_MS);
+        showStatus("");
       }
       // The status band and the print leave other modes; the cursor needs XOR in white.
       pc::setWriteMode(pc::XOR_PUT);
@@ -124,7 +122,6 @@ void startChartGraphics() {
 }
 
 void drawChartDisplay() {
-  printNoteShown = false;
   prepareChart();
   drawBandCaptions();
   sweepColumns(chartPrediction(), chartGeometry().maxX, &CHART_SWEEP_DRAWING);
@@ -182,7 +179,6 @@ int cursorColumn() { return cursorX; }
 
 void resetChartScreen() {
   working = false;
-  printNoteShown = false;
   cursorX = LAST_COLUMN;
 }
 

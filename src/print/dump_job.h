@@ -27,9 +27,10 @@ struct DumpJob {
   DumpGeometry geometry;
   std::vector<uint8_t> columnTable;
   TemplateValues values;
-  bool failed = false;  // shown for a printer model only when its device stopped taking bytes
-  std::string message;  // why the print failed, for the user, or empty
-  std::string note;     // what a print that worked did ("Sent to KyPDF"), or empty
+  bool failed = false;  // shown for a printer model when its file was not written or its
+                        // device stopped taking bytes
+  std::string message;  // why the print was not made (CUPS, a file not written), or empty
+  std::string notice;   // what a print that was made has to tell the user, or empty
 };
 
 DumpJob& dumpJob();

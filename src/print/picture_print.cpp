@@ -6,15 +6,29 @@
 #include "print/paper_picture.h"
 #include "print/port_names.h"
 #include "print/print_output.h"
+#include "selection/selection.h"
 
 namespace print {
 namespace {
 
-bool writePictureFile(const char* name, const std::string& png) {
-  if (!openPrintOutput(name)) return false;
-  outputBytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
-  closePrintOutput();
-  return !printOutputShortWrite();
+// The picture file of the chart being printed: F, the month and day of the Selection's day
+// (the chart's), ".PNG", whatever day the port entry was chosen on.
+void chartPictureFileName(char (&name)[10]) {
+  const selection::Selection& s = selection::current();
+  portFileName(s.month + 1, s.day, name, PICTURE_FILE_EXTENSION);
+}
+
+void writePictureFile(const std::string& png, PicturePrintOutcome& outcome) {
+  char name[10];
+  chartPictureFileName(name);
+  const PrintOutputScope scope;
+  if (openPrintOutput(name)) {
+    outputBytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+    closePrintOutput();
+  }
+  outcome.message = printOutputFileProblem();
+  outcome.failed = !outcome.message.empty() || printOutputShortWrite();
+  if (!outcome.failed) outcome.notice = std::string("Saved ") + name;
 }
 
 }  // namespace
@@ -31,7 +45,7 @@ PicturePrintOutcome printChartPicture(const char* port, const char* title) {
     return outcome;
   }
   if (std::strcmp(port, CUPS_PORT_NAME) != 0) {
-    outcome.failed = !writePictureFile(port, png);
+    writePictureFile(png, outcome);
     return outcome;
   }
   return printServerOutcome(pc::sendPrintJob(png, "image/png", title));
@@ -41,7 +55,7 @@ PicturePrintOutcome printServerOutcome(const pc::PrintJobOutcome& job) {
   using pc::PrintJobResult;
   PicturePrintOutcome outcome;
   if (job.result == PrintJobResult::SENT) {
-    outcome.note = "Sent to " + job.text;
+    outcome.notice = "Sent to " + job.text;
     return outcome;
   }
   outcome.failed = true;

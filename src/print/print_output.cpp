@@ -14,6 +14,8 @@ struct PrintOutput {
   int used = 0;
   bool shortWrite = false;
   bool stalled = false;
+  std::string name;
+  std::string fileProblem;
 };
 PrintOutput output;
 
@@ -36,7 +38,10 @@ bool openPrintOutput(const char* name) {
   output.used = 0;
   output.shortWrite = false;
   output.stalled = false;
-  output.handle = pc::openPrinterOutput(name);
+  output.name = name;
+  pc::FileWriteOutcome opened;
+  output.handle = pc::openPrinterOutput(name, &opened);
+  output.fileProblem = pc::fileWriteMessage(opened, name);
   if (output.handle < 0) return false;
   int info = pc::printerOutputInfo(output.handle);
   if (info >= 0 && (info & (pc::DEVICE_INFO_DEVICE | pc::DEVICE_INFO_RAW)) == pc::DEVICE_INFO_DEVICE)
@@ -66,7 +71,7 @@ void outputBytes(const uint8_t* bytes, size_t count) {
 void closePrintOutput() {
   if (output.handle < 0) return;
   flush();
-  pc::closePrinterOutput(output.handle);
+  output.fileProblem = pc::fileWriteMessage(pc::closePrinterOutput(output.handle), output.name);
   output.handle = -1;
 }
 
@@ -80,6 +85,8 @@ void discardPrintOutput() {
 bool printOutputShortWrite() { return output.shortWrite; }
 
 bool printOutputStalled() { return output.stalled; }
+
+const std::string& printOutputFileProblem() { return output.fileProblem; }
 
 void resetPrintOutput() { output = PrintOutput{}; }
 

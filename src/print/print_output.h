@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace print {
 
@@ -24,8 +25,24 @@ bool printOutputShortWrite();
 // out.
 bool printOutputStalled();
 
-// Closes the output without handing over what is collected: a print left half way.
+// Closes the output without handing over what is collected: a print left half way. A
+// file is not written.
 void discardPrintOutput();
+
+// Discards the output, if it is still open, where the scope that prints ends: a print left
+// by an exception (a break out of the chart while the port waits) hands the port nothing
+// more, and its file stays as it was.
+struct PrintOutputScope {
+  PrintOutputScope() = default;
+  PrintOutputScope(const PrintOutputScope&) = delete;
+  PrintOutputScope& operator=(const PrintOutputScope&) = delete;
+  ~PrintOutputScope() { discardPrintOutput(); }
+};
+
+// Why the file the last output named was not written, for the user ("Disk full: F1224.DAT
+// not saved", "F1224.DAT is a link to another file; not written"); empty when it was, and
+// for a device.
+const std::string& printOutputFileProblem();
 
 // Back to the start of the program: no output open, nothing collected. The port itself is
 // the platform's to close.

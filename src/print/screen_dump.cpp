@@ -33,14 +33,8 @@ void setColours() {
   }
 }
 
-// Closes the output of a print that is left half way (a break out of the chart while the
-// port waits), so that nothing of it is handed to the port later.
-struct OpenOutput {
-  ~OpenOutput() { discardPrintOutput(); }
-};
-
 void runJob() {
-  const OpenOutput open;
+  const PrintOutputScope scope;
   if (!openPrintOutput(job.outputName)) {
     job.failed = true;
     return;
@@ -115,7 +109,7 @@ void printChartScreen(const char* jobTitle) {
     PicturePrintOutcome outcome = printChartPicture(choice.portName, jobTitle);
     job.failed = outcome.failed;
     job.message = std::move(outcome.message);
-    job.note = std::move(outcome.note);
+    job.notice = std::move(outcome.notice);
     return;
   }
   job.definition = definitionForModel(choice.printerIndex);
@@ -132,12 +126,17 @@ void printChartScreen(const char* jobTitle) {
   job.values.videoMode = graphicsVideoMode();
 
   runJob();
+  // A print file that was not written says why, as a printer not ready does.
+  if (!printOutputFileProblem().empty()) {
+    job.failed = true;
+    job.message = printOutputFileProblem();
+  }
 }
 
 bool lastPrintFailed() { return job.failed; }
 
 const char* lastPrintMessage() { return job.message.empty() ? nullptr : job.message.c_str(); }
 
-const char* lastPrintNote() { return job.note.empty() ? nullptr : job.note.c_str(); }
+const char* lastPrintNotice() { return job.notice.empty() ? nullptr : job.notice.c_str(); }
 
 }  // namespace print

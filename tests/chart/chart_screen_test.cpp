@@ -346,9 +346,8 @@ TEST(ChartScreen, APrintThatWorkedSaysWhereItWentAndTheNextPageIsClean) {
   fixture.pc.input().text("PP");
   fixture.pc.input().key(27);
   EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT);
-  bool noted = false;
-  for (const pc::TextRun& run : pc::framebuffer().texts) noted = noted || run.text == "Sent to cap";
-  EXPECT_TRUE(noted);
+  ASSERT_NE(print::lastPrintNotice(), nullptr);
+  EXPECT_STREQ(print::lastPrintNotice(), "Sent to cap");
   ASSERT_FALSE(server.waitForJob(1).empty());
   const harness::RgbImage second = harness::decodePng(server.waitForJob(2));
   ASSERT_EQ(second.width, 2560);

@@ -46,7 +46,7 @@ fuse_operations operations() {
 }  // namespace
 #endif
 
-StalledFilesystem::StalledFilesystem() {
+StalledFilesystem::StalledFilesystem(bool stallCreating) : stallCreating_(stallCreating) {
 #ifndef FISHIN_HAVE_FUSE
   unavailable_ = "built without libfuse3 (libfuse3-dev)";
 #else
@@ -102,14 +102,17 @@ int StalledFilesystem::attributes(const char* path, struct stat* st) {
 }
 
 int StalledFilesystem::create(const char* path) {
+  if (stallCreating_) return stall();
   std::lock_guard<std::mutex> lock(mutex_);
   files_.insert(path);
   return 0;
 }
 
-int StalledFilesystem::write() {
+int StalledFilesystem::write() { return stall(); }
+
+int StalledFilesystem::stall() {
   // A program under test that waits for this on its own thread would never end (the loop
-  // that answers is its own): past a long while the write fails anyway.
+  // that answers is its own): past a long while the call fails anyway.
   std::unique_lock<std::mutex> lock(mutex_);
   stop_.wait_for(lock, std::chrono::seconds(STALL_END_S), [this] { return stopping_; });
   return -EIO;

@@ -17,9 +17,10 @@ namespace harness {
 // A FUSE filesystem mounted on a directory of its own (needs root, /dev/fuse and libfuse3
 // at build time): files are created, and then every write waits until the filesystem is
 // taken away on destruction (or half a minute has passed), when the waiting calls fail.
+// With stallCreating the making of a file waits already.
 class StalledFilesystem {
  public:
-  StalledFilesystem();
+  explicit StalledFilesystem(bool stallCreating = false);
   ~StalledFilesystem();
   StalledFilesystem(const StalledFilesystem&) = delete;
   StalledFilesystem& operator=(const StalledFilesystem&) = delete;
@@ -32,6 +33,8 @@ class StalledFilesystem {
   int attributes(const char* path, struct stat* st);
   int create(const char* path);
   int write();
+  // Waits until the filesystem is taken away, then fails.
+  int stall();
 
  private:
   TempDir dir_{"stalled_fs"};
@@ -42,6 +45,7 @@ class StalledFilesystem {
   std::mutex mutex_;
   std::condition_variable stop_;
   bool stopping_ = false;
+  bool stallCreating_ = false;
   std::set<std::string> files_;
 };
 

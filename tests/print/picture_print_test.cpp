@@ -16,6 +16,7 @@
 #include "print/port_names.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ class PicturePrint : public ::testing::Test {
 };
 
 TEST_F(PicturePrint, TheDayFileHoldsTheScreenAtFourTimesOnPaper) {
+  selection::current().month = 11;  // the chart's day, which names the file
+  selection::current().day = 24;
   print::setPortName("F1224.PNG");
   print::printChartScreen();
   EXPECT_FALSE(print::lastPrintFailed());
@@ -88,8 +91,8 @@ TEST_F(PicturePrint, TheJobReachesTheServersDefaultDestinationAndRefusalsAreShow
 
   EXPECT_EQ(printThroughCups(), "");
   EXPECT_FALSE(print::lastPrintFailed());
-  ASSERT_NE(print::lastPrintNote(), nullptr);
-  EXPECT_STREQ(print::lastPrintNote(), "Sent to cap");
+  ASSERT_NE(print::lastPrintNotice(), nullptr);
+  EXPECT_STREQ(print::lastPrintNotice(), "Sent to cap");
   const std::string job = server.waitForJob(1);
   EXPECT_EQ(job, print::chartPicturePng());
   expectPictureOfTheScreen(job);
@@ -103,12 +106,12 @@ TEST_F(PicturePrint, TheJobReachesTheServersDefaultDestinationAndRefusalsAreShow
   for (const char* variable : {"PRINTER", "LPDEST"}) {
     const ScopedVariable named(variable, "NoSuchPrinter");
     EXPECT_EQ(printThroughCups(), "No printer named NoSuchPrinter") << variable;
-    EXPECT_EQ(print::lastPrintNote(), nullptr);
+    EXPECT_EQ(print::lastPrintNotice(), nullptr);
   }
   {
     const ScopedVariable named("PRINTER", "lp");
     EXPECT_EQ(printThroughCups(), "");
-    EXPECT_STREQ(print::lastPrintNote(), "Sent to cap");
+    EXPECT_STREQ(print::lastPrintNotice(), "Sent to cap");
   }
 
   // A queue that takes no jobs: CUPS's reason is what the chart shows.

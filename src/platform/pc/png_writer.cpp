@@ -3,7 +3,7 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <vector>
 
 namespace pc {
@@ -103,24 +103,22 @@ std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& p
 
 namespace {
 
-int writePngFile(const std::string& bytes, const std::string& path) {
-  if (bytes.empty()) return -1;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return -1;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : -1;
+int writePngFile(const std::string& bytes, const std::string& path, FileWriteOutcome* why) {
+  const FileWriteOutcome outcome =
+      bytes.empty() ? FileWriteOutcome{FileWriteResult::FAILED, ENOMEM} : replaceFile(path, bytes);
+  if (why != nullptr) *why = outcome;
+  return outcome.written() ? 0 : -1;
 }
 
 }  // namespace
 
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
-  return writePngFile(framebufferPng(fb), path);
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why) {
+  return writePngFile(framebufferPng(fb), path, why);
 }
 
 int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
-                        const std::string& path) {
-  return writePngFile(framebufferPng(fb, scale, palette), path);
+                        const std::string& path, FileWriteOutcome* why) {
+  return writePngFile(framebufferPng(fb, scale, palette), path, why);
 }
 
 }  // namespace pc

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/pc/framebuffer.h"
+#include "platform/pc/safe_file.h"
 
 namespace pc {
 
@@ -18,9 +19,10 @@ std::string framebufferPng(const Framebuffer& fb);
 std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette);
 
 // Writes the whole framebuffer as a PNG file, in its own colours or with each pixel a
-// scale x scale block in the given ones: 0 on success, -1 when it could not be written.
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path);
+// scale x scale block in the given ones, replacing the file at path whole (see
+// replaceFile): 0 on success, -1 when it could not be written, with the reason in why.
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why = nullptr);
 int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
-                        const std::string& path);
+                        const std::string& path, FileWriteOutcome* why = nullptr);
 
 }  // namespace pc

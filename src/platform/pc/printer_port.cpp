@@ -1,4 +1,4 @@
-// Printer ports on Linux: /dev/lp0..2 (or /dev/usb/lp0..2) with LPGETSTATUS, /dev/ttyS0..3 in raw mode, plain files.
+// Printer ports on Linux: /dev/lp0..2 (or /dev/usb/lp0..2) with LPGETSTATUS, /dev/ttyS0..3 in raw mode, files replaced whole.
 #include "platform/pc/printer_port.h"
 
 #include <fcntl.h>
@@ -17,12 +17,13 @@
 #include <memory>
 #include <string>
 #include <strings.h>
+#include <utility>
 #include <vector>
 
 #include "platform/pc/answering_wait.h"
-#include "platform/pc/stall_limited_call.h"
-
 #include "platform/pc/printer_devices.h"
+#include "platform/pc/safe_file.h"
+#include "platform/pc/stall_limited_call.h"
 
 namespace pc {
 namespace {
@@ -45,6 +46,9 @@ struct Output {
   // longer wait, so that a printer switched off in the middle of a print cannot hold the
   // program for the time-out again at every buffer of the rest of the print.
   bool timedOut = false;
+  // A file output: the new file that replaces the named one at the close.
+  FileReplacement file;
+  int writeError = 0;  // the errno of the first write that failed
 };
 Output outputs[MAX_OUTPUTS];
 
@@ -86,27 +90,27 @@ bool terminalIsRaw(int fd) {
   return (t.c_lflag & ICANON) == 0 && (t.c_oflag & OPOST) == 0 && (t.c_iflag & ICRNL) == 0;
 }
 
-// Opens the output file name in the current directory for writing, emptied. Only a regular
-// file is taken: a symbolic link is not followed (its name is predictable, so someone else
-// may have planted it), and a FIFO, a device or a directory under the name is refused.
-// A descriptor, or -1.
-int openOutputFile(const char* name) {
-  const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  int fd = open(name, flags | O_CREAT | O_EXCL, 0666);
-  if (fd >= 0) return fd;
-  if (errno != EEXIST) return -1;
-  // The name is taken: look before opening, so that nothing but a regular file is opened.
-  struct stat before{};
-  if (lstat(name, &before) != 0 || !S_ISREG(before.st_mode)) return -1;
-  fd = open(name, flags);
-  if (fd < 0) return -1;
-  struct stat after{};
-  if (fstat(fd, &after) != 0 || !S_ISREG(after.st_mode) || after.st_dev != before.st_dev ||
-      after.st_ino != before.st_ino || ftruncate(fd, 0) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
+// Time-outs of a file output: the errno a write or a close that did not return leaves.
+constexpr int STALLED = ETIMEDOUT;
+
+// Starts the file's replacement where a stalled filesystem cannot hold the program: when
+// the making of the new file does not return within the time-out, the file is given up
+// (and the new file, made later, goes again).
+FileWriteOutcome beginFileOutput(FileReplacement& file, const char* name) {
+  auto begun = std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>();
+  const std::string target = name;
+  const auto call = callWithinLimit(
+      [begun, target] {
+        begun->second = beginFileReplacement(begun->first, target);
+        return 0L;
+      },
+      writeTimeOutMs,
+      [begun](const LimitedCallResult&) {
+        if (begun->first.fd >= 0) finishFileReplacement(begun->first, ECANCELED);
+      });
+  if (!call) return FileWriteOutcome{FileWriteResult::FAILED, STALLED};
+  file = begun->first;
+  return begun->second;
 }
 
 // A file's write, made where a stalled filesystem cannot hold the program: one write call
@@ -123,9 +127,11 @@ int writeFileOutput(Output& out, const uint8_t* bytes, int count) {
         writeTimeOutMs);
     if (!call) {
       out.timedOut = true;
+      if (out.writeError == 0) out.writeError = STALLED;
     } else if (call->result > 0) {
       written += static_cast<int>(call->result);
     } else if (call->result == 0 || call->error != EINTR) {
+      if (out.writeError == 0) out.writeError = call->result < 0 ? call->error : EIO;
       break;
     }
   }
@@ -133,23 +139,34 @@ int writeFileOutput(Output& out, const uint8_t* bytes, int count) {
 }
 
 // Closes the output: a device's bytes still waiting are dropped first when they are not
-// wanted or cannot go (a terminal line otherwise holds its close until they are sent), and
-// a file's close, which may hold on a filesystem that stalled, is waited for only as long
-// as a write.
-void closeOutput(Output& out, bool dropWaiting) {
-  const int fd = out.fd;
+// wanted (a print left half way) or cannot go (the device timed out), since a terminal
+// line otherwise holds its close until they are sent. A file takes the place of the one
+// named when every write went through and it is not dropped; its finish, which may hold
+// on a filesystem that stalled, is waited for only as long as a write.
+FileWriteOutcome closeOutput(Output& out, bool drop) {
+  FileWriteOutcome outcome;
   if (out.device) {
-    if ((dropWaiting || out.timedOut) && isatty(fd)) tcflush(fd, TCOFLUSH);
-    close(fd);
+    if ((drop || out.timedOut) && isatty(out.fd)) tcflush(out.fd, TCOFLUSH);
+    close(out.fd);
   } else {
-    callWithinLimit([fd] { return static_cast<long>(close(fd)); }, writeTimeOutMs);
+    auto finished = std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>();
+    finished->first = out.file;
+    const int error = drop ? ECANCELED : out.writeError;
+    const auto call = callWithinLimit(
+        [finished, error] {
+          finished->second = finishFileReplacement(finished->first, error);
+          return 0L;
+        },
+        writeTimeOutMs);
+    outcome = call ? finished->second : FileWriteOutcome{FileWriteResult::FAILED, STALLED};
   }
   out = Output{};
+  return outcome;
 }
 
 }  // namespace
 
-int openPrinterOutput(const char* name) {
+int openPrinterOutput(const char* name, FileWriteOutcome* why) {
   if (name == nullptr) return -1;
   int slot = 0;
   while (slot < MAX_OUTPUTS && outputs[slot].fd >= 0) ++slot;
@@ -157,6 +174,7 @@ int openPrinterOutput(const char* name) {
 
   int fd = -1;
   bool device = false;
+  FileReplacement file;
   int index = deviceIndex(name);
   if (index >= 0) {
     // Never O_CREAT: a missing device must not turn into a plain file under /dev.
@@ -168,10 +186,14 @@ int openPrinterOutput(const char* name) {
     if (name[0] == '\0' || std::strchr(name, '/') != nullptr || std::strcmp(name, ".") == 0 ||
         std::strcmp(name, "..") == 0)
       return -1;
-    fd = openOutputFile(name);
+    // Written beside the file and renamed over it at the close, so that the old file stays
+    // whole until the new one is; only a plain file of the user's own is replaced.
+    const FileWriteOutcome begun = beginFileOutput(file, name);
+    if (why != nullptr) *why = begun;
+    fd = file.fd;
   }
   if (fd < 0) return -1;
-  outputs[slot] = Output{fd, device, false};
+  outputs[slot] = Output{fd, device, false, false, file, 0};
   return slot;
 }
 
@@ -239,6 +261,7 @@ int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
       if (claimedReady) continue;  // ready, or an error the next write reports
       out->timedOut = true;
     }
+    if (n < 0 && out->writeError == 0) out->writeError = errno;
     break;  // an error, a device that takes nothing, or the time-out
   }
   return written;
@@ -249,8 +272,9 @@ bool printerOutputTimedOut(int handle) {
   return out != nullptr && out->timedOut;
 }
 
-void closePrinterOutput(int handle) {
-  if (Output* out = outputOf(handle)) closeOutput(*out, false);
+FileWriteOutcome closePrinterOutput(int handle) {
+  Output* out = outputOf(handle);
+  return out != nullptr ? closeOutput(*out, false) : FileWriteOutcome{};
 }
 
 void abandonPrinterOutput(int handle) {
@@ -321,6 +345,9 @@ void setPrinterUsbDevicePath(const char* deviceName, const char* path) {
 }
 
 void resetPrinterPorts() {
+  // A file still being written is dropped, not put in place.
+  for (Output& out : outputs)
+    if (out.writeError == 0) out.writeError = ECANCELED;
   for (int handle = 0; handle < MAX_OUTPUTS; ++handle) closePrinterOutput(handle);
   for (std::string& path : pathOverride) path.clear();
   for (std::string& path : usbPathOverride) path.clear();

@@ -14,8 +14,11 @@ struct LimitedCallResult {
 // Makes the call on a thread of its own and waits for it at most limitMs, answering as
 // waitForDescriptor does (a break may leave by an exception, a termination request ends
 // the program). nullopt when the call has not returned by then: it is left to finish on
-// its own and what it gives is dropped, so it must own everything it touches but the
-// descriptor it is given. Where no thread can be had, the call is made here.
-std::optional<LimitedCallResult> callWithinLimit(std::function<long()> call, int limitMs);
+// its own, so it must own everything it touches but the descriptor it is given, and when
+// it does, whenLeft (if any) runs on its thread with what it gave, to undo it (close
+// what it opened). Where no thread can be had, the call is made here.
+using LeftCall = std::function<void(const LimitedCallResult&)>;
+std::optional<LimitedCallResult> callWithinLimit(std::function<long()> call, int limitMs,
+                                                 LeftCall whenLeft = nullptr);
 
 }  // namespace pc
