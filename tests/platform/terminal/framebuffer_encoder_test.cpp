@@ -630,6 +630,58 @@ TEST(SymbolEncoder, ACentredLineMovesAtMostARowWhereASidePanelCanTakeIt) {
   }
 }
 
+// The chart's band lines: the moon's times in its band at y 449 with "Rise" and "Set" beside
+// them, the sun's 10 pixels lower, and their captions. On any terminal each word stays on
+// its time's row, beside it, and the moon's line stays above the sun's, even where the two
+// lines fall into one row of cells (80 x 30) or crowd the captions (80 x 25).
+TEST(SymbolEncoder, NeighboursStayTogetherAndLinesKeepTheirOrder) {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
+  pc::setColor(14);
+  pc::outTextXY(58, 439, "MOON");
+  pc::setColor(12);
+  pc::outTextXY(54, 459, "SUN");
+  struct Label {
+    int y, x;
+    const char* text;
+  };
+  // A run rising at column r and setting at x: "Rise" at r - 22 (moon) or r - 26 (sun), the
+  // rise time at r + 22 or r + 16, the set time at x - 24, "Set" at x + 16.
+  const Label labels[] = {{449, 23, "13:58"}, {449, 74, " 2:37"}, {449, 114, "Set"},
+                          {459, 139, " 5:34"}, {459, 111, "Rise"}, {459, 248, "19:42"}, {459, 288, "Set"},
+                          {449, 244, "15:05"}, {449, 200, "Rise"}, {449, 318, " 3:03"}, {449, 358, "Set"}};
+  for (const Label& l : labels) {
+    pc::setColor(l.text[0] == 'R' || l.text[0] == 'S' ? 14 : 0);
+    pc::outTextXY(l.x, l.y, l.text);
+  }
+  const std::pair<const char*, const char*> moon[] = {{"2:37", "Set"}, {"Rise", "15:05"}, {"3:03", "Set"}};
+  const std::pair<const char*, const char*> sun[] = {{"Rise", "5:34"}, {"19:42", "Set"}};
+  for (const auto& [columns, rows] : {std::pair{80, 25}, std::pair{80, 30}, std::pair{200, 60}}) {
+    SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+    const terminal::EncoderTarget target{terminal::GraphicsProtocol::Symbols, columns, rows, 0, 0};
+    terminal::FrameEncoder encoder;
+    SymbolScreen cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), target));
+    auto rowOfPair = [&](const char* first, const char* second) {
+      for (const char* gap : {" ", "  "}) {
+        const int row = findText(cells, std::string(first) + gap + second).first;
+        if (row >= 0) return row;
+      }
+      return -1;
+    };
+    int moonRow = -1;
+    for (const auto& [first, second] : moon) {
+      const int row = rowOfPair(first, second);
+      EXPECT_GE(row, 0) << first << " " << second;
+      if (moonRow >= 0) {
+        EXPECT_EQ(row, moonRow) << first << " " << second << ": the moon's line is one";
+      }
+      moonRow = row;
+    }
+    for (const auto& [first, second] : sun) EXPECT_GT(rowOfPair(first, second), moonRow) << first << " " << second;
+  }
+}
+
 TEST(SymbolEncoder, ThePictureIsCentredUnlessTheFreeColumnsMakeOnePanel) {
   struct Case {
     int columns, rows, left, top;
