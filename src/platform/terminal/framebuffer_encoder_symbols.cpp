@@ -197,6 +197,7 @@ class SymbolsProtocol : public FrameProtocol {
  public:
   EncoderPlacement placement(const EncoderTarget& t, int width, int height) const override {
     EncoderPlacement p;
+    p.shownAs = GraphicsProtocol::Symbols;
     pictureCellArea(t, width, height, p.imageColumns, p.imageRows);
     p.pixelWidth = 2 * p.imageColumns;
     p.pixelHeight = 2 * p.imageRows;

@@ -351,10 +351,13 @@ std::string cellBytes(const std::vector<uint32_t>& cells, std::vector<uint32_t>&
       if (out.empty()) out = "\x1b" "7";
       if (r != nextRow || c != nextCol) out += "\x1b[" + std::to_string(r + 1) + ";" + std::to_string(c + 1) + "H";
       int fg = (cell >> 21) & 15, bg = (cell >> 25) & 15;
-      if ((cell & 0x1FE00000u) != colours) {
-        colours = cell & 0x1FE00000u;
-        out += "\x1b[" + std::to_string((fg < 8 ? 30 : 90) + ansiColour(fg)) + ";" +
-               std::to_string((bg < 8 ? 40 : 100) + ansiColour(bg)) + "m";
+      if ((cell & 0x3FE00000u) != colours) {
+        colours = cell & 0x3FE00000u;
+        if (cell & 1u << 29)
+          out += "\x1b[39;49m";
+        else
+          out += "\x1b[" + std::to_string((fg < 8 ? 30 : 90) + ansiColour(fg)) + ";" +
+                 std::to_string((bg < 8 ? 40 : 100) + ansiColour(bg)) + "m";
       }
       pc::appendUtf8(out, static_cast<char32_t>(cell & 0x1FFFFF));
       nextRow = r;

@@ -29,12 +29,14 @@ struct CellLayout {
 CellLayout cellLayoutOf(const EncoderTarget& target, const EncoderPlacement& placement);
 
 // A terminal cell: bits 0-20 the character, 21-24 the foreground, 25-28 the background,
-// bit 31 set.
+// bit 29 the terminal's default colours instead, bit 31 set.
 constexpr uint32_t terminalCell(char32_t glyph, int fg, int bg) {
   return 0x80000000u | static_cast<uint32_t>(bg & 15) << 25 | static_cast<uint32_t>(fg & 15) << 21 |
          (static_cast<uint32_t>(glyph) & 0x1FFFFF);
 }
 constexpr uint32_t BLANK_CELL = terminalCell(U' ', 7, 0);
+// A blank in the default colours: where a picture placed under such cells shows.
+constexpr uint32_t CLEAR_CELL = 0x80000000u | 1u << 29 | U' ';
 
 // Every cell of the terminal: pictureCell(row, column) inside the picture (0-based in it),
 // blanks around it, and the framebuffer's texts as characters over the picture near their
