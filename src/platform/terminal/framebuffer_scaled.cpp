@@ -2,22 +2,20 @@
 #include "platform/terminal/framebuffer_scaled.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace terminal::encoder_detail {
 
-AreaFilter::AreaFilter(int n, int out) : n_(std::max(1, n)), out_(std::max(1, out)), first_(out_), last_(out_) {
+AreaFilter::AreaFilter(int n, int out)
+    : n_(std::max(1, n)), out_(std::max(1, out)), first_(out_), last_(out_), offset_(out_) {
   for (int o = 0; o < out_; ++o) {
     first_[o] = static_cast<int>(static_cast<int64_t>(o) * n_ / out_);
     last_[o] = std::min(n_ - 1, static_cast<int>((static_cast<int64_t>(o + 1) * n_ + out_ - 1) / out_) - 1);
+    // Output pixel o spans [o * n / out, (o + 1) * n / out) in source pixels.
+    const double from = static_cast<double>(o) * n_ / out_, to = static_cast<double>(o + 1) * n_ / out_;
+    offset_[o] = static_cast<int>(weights_.size());
+    for (int s = first_[o]; s <= last_[o]; ++s)
+      weights_.push_back(std::max(0.0, std::min<double>(to, s + 1) - std::max<double>(from, s)) / (to - from));
   }
-}
-
-double AreaFilter::weight(int o, int s) const {
-  // Output pixel o spans [o * n / out, (o + 1) * n / out) in source pixels.
-  const double from = static_cast<double>(o) * n_ / out_, to = static_cast<double>(o + 1) * n_ / out_;
-  const double inside = std::min<double>(to, s + 1) - std::max<double>(from, s);
-  return inside > 0 ? inside / (to - from) : 0;
 }
 
 int AreaFilter::outFirst(int from) const {
@@ -53,21 +51,19 @@ std::vector<uint32_t> scaledTextless(const pc::Framebuffer& fb, const AreaFilter
   for (int oy = y0; oy <= y1; ++oy)
     for (int ox = x0; ox <= x1; ++ox) {
       double r = 0, g = 0, b = 0;
-      for (int sy = down.first(oy); sy <= down.last(oy); ++sy) {
-        const double wy = down.weight(oy, sy);
-        if (wy <= 0 || sy > sy1) continue;
-        for (int sx = across.first(ox); sx <= across.last(ox); ++sx) {
-          const double wxy = across.weight(ox, sx) * wy;
-          if (wxy <= 0 || sx > sx1) continue;
+      for (int sy = down.first(oy); sy <= std::min(sy1, down.last(oy)); ++sy) {
+        const double wy = down.weight(oy, sy - down.first(oy));
+        for (int sx = across.first(ox); sx <= std::min(sx1, across.last(ox)); ++sx) {
+          const double wxy = across.weight(ox, sx - across.first(ox)) * wy;
           const uint32_t c = palette[source[static_cast<size_t>(sy - sy0) * sw + (sx - sx0)] & 15];
           r += wxy * (c >> 16);
           g += wxy * ((c >> 8) & 255);
           b += wxy * (c & 255);
         }
       }
-      out[static_cast<size_t>(oy - y0) * w + (ox - x0)] = static_cast<uint32_t>(std::lround(r)) << 16 |
-                                                          static_cast<uint32_t>(std::lround(g)) << 8 |
-                                                          static_cast<uint32_t>(std::lround(b));
+      out[static_cast<size_t>(oy - y0) * w + (ox - x0)] = static_cast<uint32_t>(r + 0.5) << 16 |
+                                                          static_cast<uint32_t>(g + 0.5) << 8 |
+                                                          static_cast<uint32_t>(b + 0.5);
     }
   return out;
 }

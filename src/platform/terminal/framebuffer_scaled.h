@@ -17,15 +17,16 @@ class AreaFilter {
   // The first and the last source pixel that output pixel o covers.
   int first(int o) const { return first_[o]; }
   int last(int o) const { return last_[o]; }
-  // The share of source pixel s in output pixel o (0 outside it).
-  double weight(int o, int s) const;
+  // The share of source pixel first(o) + k in output pixel o, for k up to last(o) - first(o).
+  double weight(int o, int k) const { return weights_[offset_[o] + k]; }
   // The output pixels that source pixels from..to (inclusive) fall into.
   int outFirst(int from) const;
   int outLast(int to) const;
 
  private:
   int n_, out_;
-  std::vector<int> first_, last_;
+  std::vector<int> first_, last_, offset_;
+  std::vector<double> weights_;
 };
 
 // The output pixels (x0, y0)..(x1, y1) inclusive of the framebuffer scaled by the filters,

@@ -108,10 +108,12 @@ struct TextLine {
   std::vector<const TextGroup*> groups;
   std::vector<int> columns;
   int row = 0;
+  int first = 0, last = -1;  // the columns from the first group's start to the last one's end
 };
 
 // Whether two lines in one row would touch: some group of each closer than a blank.
 bool touching(const TextLine& a, const TextLine& b) {
+  if (a.last + 1 < b.first || b.last + 1 < a.first) return false;
   for (size_t i = 0; i < a.groups.size(); ++i)
     for (size_t j = 0; j < b.groups.size(); ++j)
       if (a.columns[i] + a.groups[i]->length >= b.columns[j] && b.columns[j] + b.groups[j]->length >= a.columns[i])
@@ -217,7 +219,7 @@ class Composer {
     for (const TextGroup* group : sorted) {
       const pc::TextRun& run = *group->runs[0];
       if (lines.empty() || lines.back().top != run.top || lines.back().height != run.height) {
-        lines.push_back({run.top, run.height, {}, {}, 0});
+        lines.push_back({run.top, run.height, {}, {}, 0, 0, -1});
         ideal.push_back(nearestRow(run));
       }
       TextLine& line = lines.back();
@@ -230,6 +232,8 @@ class Composer {
         for (size_t i = 0; i < line.groups.size() && clear; ++i)
           clear = c > line.columns[i] + line.groups[i]->length || c + group->length < line.columns[i];
         if (clear) {
+          line.first = line.groups.empty() ? c : std::min(line.first, c);
+          line.last = std::max(line.last, c + group->length - 1);
           line.groups.push_back(group);
           line.columns.push_back(c);
           laid = true;
