@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "harness/fake_terminal.h"
@@ -151,6 +152,40 @@ TEST_F(TerminalTest, APointerOverThePictureIsAtItsFramebufferPixel) {
     EXPECT_GE(pc::mouseDriverState().x, c.minX) << c.report + 1;
     EXPECT_LE(pc::mouseDriverState().x, c.maxX) << c.report + 1;
     pc::closeGraphics();
+  }
+}
+
+// A kitty or sixel window too small for the picture's pixels is asked, once each time the
+// graphics come on, to grow to the cells that hold it; one large enough, or symbols, is not.
+TEST_F(TerminalTest, AWindowTooSmallForThePictureIsAskedToGrowOnce) {
+  struct Case {
+    const char* answer;
+    const char* request;  // "" for none
+  };
+  const Case cases[] = {
+      {"\x1b[4;450;720t\x1b[6;18;9t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "\x1b[8;27;80t"},
+      {"\x1b[4;450;720t\x1b[6;18;9t\x1b[?63;1;2;4c", "\x1b[8;28;80t"},
+      {"\x1b[4;500;800t\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", ""},
+      {"\x1b[4;450;720t\x1b[6;18;9t\x1b[?1;2c", ""},
+  };
+  const std::regex SIZE_REQUEST("\x1b\\[8;[0-9]+;[0-9]+t");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    FakeTerminal terminal(c.answer);
+    ASSERT_TRUE(terminal.start(true));
+    terminal.presentAndCapture();
+    for (int chart = 0; chart < 2; ++chart) {
+      int driver = pc::VGA, mode = pc::VGAHI;
+      pc::initGraphics(driver, mode);
+      std::smatch request;
+      const std::string shown = terminal.presentAndCapture();
+      EXPECT_EQ(std::regex_search(shown, request, SIZE_REQUEST) ? request.str() : "", c.request);
+      pc::putPixel(5, 5, 9);
+      const std::string changed = terminal.presentAndCapture();
+      EXPECT_FALSE(std::regex_search(changed, SIZE_REQUEST)) << "asked once";
+      pc::closeGraphics();
+      terminal.presentAndCapture();
+    }
   }
 }
 
