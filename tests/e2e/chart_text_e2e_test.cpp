@@ -8,6 +8,7 @@
 
 #include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
+#include "program_screens.h"
 #include "places/gazetteer.h"
 
 namespace {
@@ -131,16 +132,6 @@ TEST(ChartTextE2e, TimesMoonLineAndCursorClockReadFromTheCapture) {
   EXPECT_TRUE(session.waitForExit()) << session.screen();
 }
 
-// Burkesville (36 47' N, 85 22' W, Central time) as the profile's one special place, the
-// place the chart shows: the profile names the special places of the first region.
-std::string burkesvilleProfile() {
-  std::string profile = "A ";
-  profile += static_cast<char>('A' + places::areaCount(0));
-  profile += " A  46 LPT1        LAT    LON  TimeZone \n........NAME........ ##,## ###,## ##\n"
-             "Burkesville          36,47  85,22  6\n";
-  return profile;
-}
-
 // The row of the screen where the words stand together, -1 when on none: the first word, one
 // or two blanks, then the second, with no digit or colon joined to either end.
 int rowOf(const std::vector<std::string>& lines, const std::string& first, const std::string& second) {
@@ -184,7 +175,7 @@ TEST(ChartTextE2e, EveryRiseAndSetStandsBesideItsTime) {
   for (const auto& [columns, rows] : {std::pair{80, 25}, std::pair{80, 30}, std::pair{200, 60}}) {
     SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
     const harness::TempDir dir("chart_rise_set");
-    harness::writeFile(dir.file("userpro.fil"), burkesvilleProfile());
+    harness::writeFile(dir.file("userpro.fil"), e2e::burkesvilleProfile());
     harness::TmuxServer session;
     session.startScript("cd " + harness::shellQuote(dir.path()) +
                             " && env TZ=CST6CDT FISHIN_TODAY=2027-05-15 " + harness::fishinBinary() +

@@ -17,20 +17,10 @@
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
 #include "platform/terminal/framebuffer_encoder.h"
-#include "places/gazetteer.h"
+#include "program_screens.h"
 #include "selection/selection.h"
 
 namespace {
-
-// Burkesville (36 47' N, 85 22' W, Central time) on 15 May 2027, as the profile's one
-// special place.
-std::string burkesvilleProfile() {
-  std::string profile = "A ";
-  profile += static_cast<char>('A' + places::areaCount(0));
-  profile += " A  46 LPT1        LAT    LON  TimeZone \n........NAME........ ##,## ###,## ##\n"
-             "Burkesville          36,47  85,22  6\n";
-  return profile;
-}
 
 // The texts the chart draws for that place and day, as it waits for its first key.
 std::vector<std::string> chartTexts() {
@@ -84,7 +74,7 @@ TEST(KittyE2e, InTheDefaultWindowEveryTextOfTheChartReads) {
   ASSERT_GT(expected.size(), 40u);
 
   const harness::TempDir dir("kitty_e2e");
-  harness::writeFile(dir.file("userpro.fil"), burkesvilleProfile());
+  harness::writeFile(dir.file("userpro.fil"), e2e::burkesvilleProfile());
   harness::KittyWindow kitty("env TZ=CST6CDT FISHIN_TODAY=2027-05-15 " + harness::fishinBinary() + " --year 2027",
                              dir.path());
   ASSERT_TRUE(kitty.started());

@@ -1,4 +1,4 @@
-// Test helpers: what a terminal would show after the encoder's kitty and symbol bytes.
+// Test helpers: a picture with the chart's kinds of texts, and what a terminal would show after the encoder's kitty and symbol bytes.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,7 +8,24 @@
 #include <utility>
 #include <vector>
 
+#include "platform/pc/graphics.h"
+
 namespace encoder_screens {
+
+// The chart's two kinds of texts on a cleared VGA screen: the title, centred at the top in
+// white, and a time (" 6:43") in black inside a yellow band, as the chart writes the moon's.
+inline void drawTitleAndBandTime(const char* title) {
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initGraphics(driver, mode);
+  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
+  pc::setColor(15);
+  pc::outTextXY(320, 0, title);
+  pc::setFillStyle(pc::SOLID_FILL, 14);
+  pc::bar(100, 448, 300, 457);
+  pc::setColor(0);
+  pc::outTextXY(200, 449, " 6:43");
+  pc::setColor(15);
+}
 
 // A symbol screen's cells: (row, column) -> (SGR, glyph).
 using SymbolScreen = std::map<std::pair<int, int>, std::pair<std::string, std::string>>;

@@ -48,18 +48,8 @@ TEST(SymbolEncoder, QuartersKeepThinLinesAndColours) {
 }
 
 TEST(SymbolEncoder, TextsShowAsCharactersInTheirColoursOverWhatIsBehindThem) {
-  int driver = pc::VGA, mode = pc::VGAHI;
-  pc::initGraphics(driver, mode);
+  encoder_screens::drawTitleAndBandTime("Chart of Barkley Camp Predictions { 1994 }");
   const terminal::EncoderTarget tmux{terminal::GraphicsProtocol::Symbols, 80, 25, 0, 0};
-  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
-  pc::setColor(15);
-  pc::outTextXY(320, 0, "Chart of Barkley Camp Predictions { 1994 }");
-  // A time in black inside a yellow band, as the chart writes the moon's times.
-  pc::setFillStyle(pc::SOLID_FILL, 14);
-  pc::bar(100, 448, 300, 457);
-  pc::setColor(0);
-  pc::outTextXY(200, 449, " 6:43");
-  pc::setColor(15);
   pc::outTextXY(605, 18, "12:34");
   terminal::FrameEncoder encoder;
   SymbolScreen cells = symbolCells(terminal::encodeFullFrame(encoder, pc::framebuffer(), tmux));

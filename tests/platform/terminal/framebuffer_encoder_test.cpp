@@ -140,15 +140,10 @@ int registerRgb(int index) {
   return out;
 }
 
+// A title, a frame, a band with a time in it and many thin red lines.
 void drawPicture() {
-  int driver = pc::VGA, mode = pc::VGAHI;
-  pc::initGraphics(driver, mode);
-  pc::setColor(15);
+  encoder_screens::drawTitleAndBandTime("Chart of Lexington Predictions { 1994 }");
   pc::rectangle(0, 10, 639, 479);
-  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
-  pc::outTextXY(319, 0, "Chart of Lexington Predictions { 1994 }");
-  pc::setFillStyle(pc::SOLID_FILL, 14);
-  pc::bar(100, 448, 300, 457);
   pc::setColor(12);
   for (int x = 1; x < 639; x += 3) pc::line(x, 446, x, 446 - (x * 7) % 300);
 }

@@ -59,17 +59,8 @@ struct KittyImage {
 // The chart's kinds of texts: a title in white, a time in black in a yellow band; and
 // sixteen one-pixel lines on sixteen rows in a row, each in its own columns.
 void drawSmallWindowPicture() {
-  int driver = pc::VGA, mode = pc::VGAHI;
-  pc::initGraphics(driver, mode);
-  pc::setColor(15);
+  encoder_screens::drawTitleAndBandTime("Chart of Lexington Predictions { 1994 }");
   pc::rectangle(0, 10, 639, 479);
-  pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
-  pc::outTextXY(319, 0, "Chart of Lexington Predictions { 1994 }");
-  pc::setFillStyle(pc::SOLID_FILL, 14);
-  pc::bar(100, 448, 300, 457);
-  pc::setColor(0);
-  pc::outTextXY(200, 449, " 6:43");
-  pc::setColor(15);
   for (int k = 0; k < 16; ++k) pc::line(100 + 30 * k, 200 + k, 120 + 30 * k, 200 + k);
 }
 
