@@ -38,11 +38,18 @@ int32_t chartStart(int64_t selectedDay) {
   return static_cast<int32_t>((selectedDay - 1) * 86400 + 16 * 3600 + pc::zoneOffsetSeconds());
 }
 
+// The last run's days, as the chart would hold them.
+astro::DayEvents ourEvents;
+astro::DaySearchFlags ourFlags;
+
 void runOurs(int64_t selectedDay) {
   int year, month, day;
   pc::civilFromDays(selectedDay, year, month, day);
-  astro::computeDayEventsFor(LATITUDE, LONGITUDE, ZONE, 1994, month - 1, day,
-                             chartStart(selectedDay));
+  bool daylight[astro::EVENT_DAYS];
+  for (int k = 0; k < astro::EVENT_DAYS; ++k)
+    daylight[k] = pc::localTime(chartStart(selectedDay) + 86400 * k).isDst != 0;
+  astro::computeDayEvents(LATITUDE, LONGITUDE, ZONE, 1994, month - 1, day, daylight, ourEvents,
+                          ourFlags);
 }
 
 void BM_ComputeDayEvents(benchmark::State& state) {
@@ -50,7 +57,7 @@ void BM_ComputeDayEvents(benchmark::State& state) {
   int64_t first = civilDay(1, 1);
   for (auto _ : state) {
     runOurs(first);
-    benchmark::DoNotOptimize(astro::dayEvents());
+    benchmark::DoNotOptimize(ourEvents);
   }
   countEvents(state);
 }
@@ -64,7 +71,7 @@ void BM_ComputeDayEventsThroughTheYear(benchmark::State& state) {
   for (auto _ : state) {
     runOurs(first + i);
     i = (i + 1) % 365;
-    benchmark::DoNotOptimize(astro::dayEvents());
+    benchmark::DoNotOptimize(ourEvents);
   }
   countEvents(state);
 }
@@ -149,8 +156,8 @@ void printDifferences(const char* title, int64_t firstSelected, int runs) {
   Difference sunRise, sunSet, moonRise, moonSet;
   for (int i = 0; i < runs; ++i) {
     runOurs(firstSelected + i);
-    const astro::DayEvents& e = astro::dayEvents();
-    const astro::DaySearchFlags& f = astro::daySearchFlags();
+    const astro::DayEvents& e = ourEvents;
+    const astro::DaySearchFlags& f = ourFlags;
     // Four days of one run, or day 1 of each run through the year.
     int firstK = runs == 1 ? 0 : 1;
     int lastK = runs == 1 ? DAYS - 1 : 1;

@@ -20,7 +20,7 @@ void BM_ChartDisplay(benchmark::State& state) {
   chart::startChartGraphics();
   for (auto _ : state) {
     pc::clearDevice();
-    chart::keepCurve() = false;
+    chart::setKeepCurve(false);
     chart::drawChartDisplay();
     benchmark::DoNotOptimize(chart::activityCurve()[320]);
   }
@@ -35,10 +35,10 @@ void BM_ChartRedraw(benchmark::State& state) {
   chart::drawChartDisplay();
   for (auto _ : state) {
     pc::clearDevice();
-    chart::keepCurve() = true;
+    chart::setKeepCurve(true);
     chart::drawChartDisplay();
   }
-  chart::keepCurve() = false;
+  chart::setKeepCurve(false);
   pc::closeGraphics();
 }
 BENCHMARK(BM_ChartRedraw)->Unit(benchmark::kMicrosecond);

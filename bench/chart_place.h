@@ -29,7 +29,7 @@ inline void drawChart() {
   pc::setDetectedAdapter(pc::VGA);
   chart::resetChartScreen();
   chart::startChartGraphics();
-  chart::keepCurve() = false;
+  chart::setKeepCurve(false);
   chart::drawChartDisplay();
 }
 

@@ -2,13 +2,16 @@
 """Compares two fishin-almanac builds over every day of 1994 at five places under four TZ settings.
 
 The clock-time table must be the same bytes; --hours and --curve values may differ by at most
-1e-9. Used to check that a change to the arithmetic of the astronomy leaves the results alone:
+1e-9; the --chart pictures of the 1st, 11th and 21st of every month must be the same bytes.
+Used to check that a change to the arithmetic of the astronomy or to the chart's computation
+leaves the results alone:
 
     scripts/compare-almanac.py OLD_BINARY NEW_BINARY
 """
 import os
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 # Latitude DDMM, longitude DDDMM west, zone: the corners and the middle of the state's towns.
@@ -17,6 +20,7 @@ PLACES = [("3702", "8803", "6"), ("3803", "8430", "5"), ("3645", "8611", "6"),
 ZONES = ["EST5EDT", "CST6CDT", "CST6", "EST5"]
 TOLERANCE = 1e-9
 DAYS_IN_MONTH = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+CHART_DAYS = [1, 11, 21]
 
 
 def run(binary, zone, arguments):
@@ -73,6 +77,17 @@ def compare_place(old_binary, new_binary, zone, place):
             curve = max(curve, compare_numbers(f"{name} --curve {month} {day}",
                                                run(old_binary, zone, arguments),
                                                run(new_binary, zone, arguments), failures))
+    with tempfile.TemporaryDirectory() as scratch:
+        for month in range(1, 13):
+            for day in CHART_DAYS:
+                pictures = []
+                for binary, file in ((old_binary, "old.png"), (new_binary, "new.png")):
+                    path = os.path.join(scratch, file)
+                    run(binary, zone, ["--chart", path] + list(place) + [str(month), str(day)])
+                    with open(path, "rb") as picture:
+                        pictures.append(picture.read())
+                if pictures[0] != pictures[1]:
+                    failures.append(f"{name} --chart {month} {day}: the pictures differ")
     return failures, hours, curve
 
 

@@ -9,7 +9,7 @@ namespace almanac {
 constexpr int CURVE_REPORT_BAD_ARGUMENTS = 2;
 constexpr int CURVE_REPORT_OUTPUT_FAILED = 1;
 
-// Computes the curve the 640 x 480 chart would show (chart::computeDayCurve) for latitude
+// Computes the curve the 640 x 480 chart would show (the prediction of the day, scaled as the chart scales it) for latitude
 // DDMM north, longitude DDDMM west positive, zone hours west of Greenwich, month 1..12
 // and day of year, and prints 640 lines "x value" (value with six decimals), or with json
 // a JSON array of objects {"x":..,"value":..}. Gives 0, or CURVE_REPORT_OUTPUT_FAILED when

@@ -10,7 +10,10 @@ struct OptionName {
   const char* name;
   unsigned flag;
 };
-const OptionName OPTIONS[] = {{"--year", OPTION_YEAR}, {"--json", OPTION_JSON}, {"--hours", OPTION_HOURS}};
+const OptionName OPTIONS[] = {{"--year", OPTION_YEAR},
+                              {"--json", OPTION_JSON},
+                              {"--hours", OPTION_HOURS},
+                              {"--paper", OPTION_PAPER}};
 
 // Whether the text is written as an option ("--" and a letter): numbers, even negative
 // ones, are positional arguments.
@@ -44,6 +47,8 @@ bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
       options.json = true;
     } else if (flag == OPTION_HOURS) {
       options.decimalHours = true;
+    } else if (flag == OPTION_PAPER) {
+      options.paper = true;
     } else {
       if (i + 1 >= argc) {
         why = "--year needs a year after it";

@@ -10,8 +10,9 @@
 #include "almanac/site_day_arguments.h"
 #include "astro/day_events.h"
 #include "chart/hours_minutes.h"
-#include "chart/time_base.h"
 #include "platform/pc/calendar.h"
+#include "prediction/day_prediction.h"
+#include "prediction/shared_astronomy.h"
 
 namespace almanac {
 namespace {
@@ -54,14 +55,18 @@ bool setMissing(int flags) {
   return (flags & (astro::SET_NOT_FOUND | astro::NEVER_RISES | astro::NO_RISE_SET)) != 0;
 }
 
-void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int day, bool first) {
-  // The run starts where the chart's window does: 16:00 local standard time of the day before.
-  chart::prepareTimeBase(month - 1, day, year);
-  astro::computeDayEventsFor(r.site.latitude, r.site.longitude, r.site.zone, year, month - 1, day,
-                             chart::timeBase().chartStart);
-
-  const astro::DayEvents& e = astro::dayEvents();
-  const astro::DaySearchFlags& f = astro::daySearchFlags();
+void printDay(std::FILE* out, const AlmanacRequest& r, int year, int month, int day, bool first,
+              prediction::SharedAstronomy& shared) {
+  // The run starts where the chart's window does: 16:00 local standard time of the day
+  // before. Neighbouring days share their astronomy days.
+  const prediction::PredictionRequest request{r.site.latitude, r.site.longitude, r.site.zone,
+                                              year,           month - 1,       day};
+  astro::DayEvents e;
+  astro::DaySearchFlags f;
+  double elongation[astro::EVENT_DAYS];
+  prediction::computeFourDays(
+      request, prediction::chartStartOf(prediction::selectedMidnightOf(year, month - 1, day)),
+      shared, nullptr, e, f, elongation);
   const int k = CHOSEN_DAY;
   if (r.json)
     std::fprintf(out, "%s{\"date\":\"%04d-%02d-%02d\"", first ? "" : ",\n", year, month, day);
@@ -104,11 +109,12 @@ int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE
   }
   std::fputs(request.json ? "[\n" : "date,sunrise,sunset,moonrise,moonset,phase,nearness\n", out);
   int64_t first = pc::daysFromCivil(request.year, request.site.month, request.site.day);
+  prediction::SharedAstronomy shared;
   for (int i = 0; i < request.days; ++i) {
     int year = 0, month = 0, day = 0;
     pc::civilFromDays(first + i, year, month, day);
     if (year != request.year) break;  // the table ends with 31 December
-    printDay(out, request, year, month, day, i == 0);
+    printDay(out, request, year, month, day, i == 0, shared);
   }
   if (request.json) std::fputs("\n]\n", out);
   if (std::fflush(out) != 0 || std::ferror(out)) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "about/program_version.h"
 #include "almanac/activity_curve_report.h"
 #include "almanac/almanac_options.h"
 #include "almanac/almanac_table.h"
@@ -25,16 +26,19 @@ struct AlmanacMode {
 const char* const HELP_TEXT =
     "Sun and moon days of a place, as the fishin' chart computes them.\n"
     "\n"
+    "Usage:\n"
     "  fishin-almanac [--hours] [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY [DAYS]\n"
     "      one line per day: date, sunrise, sunset, moonrise, moonset, phase, nearness\n"
     "  fishin-almanac --curve [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
     "      the 640 values 'x value' of that day's smoothed activity curve\n"
-    "  fishin-almanac --chart FILE.png [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
+    "  fishin-almanac --chart FILE.png [--paper] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
     "      that day's chart as the program shows it, a 640 x 480 PNG picture\n"
     "  fishin-almanac --places [--json]\n"
     "      the built-in gazetteer, one town a line, fields separated by tabs\n"
     "  fishin-almanac --help\n"
     "      this text\n"
+    "  fishin-almanac --version\n"
+    "      the version, the commit it was built from and the data sources\n"
     "\n"
     "  LATITUDE   DDMM north, 1 to 9000 (3702 is 37 degrees 02 minutes north)\n"
     "  LONGITUDE  DDDMM west, 1 to 18000 (8803 is 88 degrees 03 minutes west)\n"
@@ -43,17 +47,10 @@ const char* const HELP_TEXT =
     "  --year     the year, 1900 to 2099 (default 1994)\n"
     "  --hours    times as decimal hours instead of hh:mm\n"
     "  --json     the same rows as a JSON array of objects\n"
+    "  --paper    the chart as it prints on white paper, 2560 x 1920 (as the .PNG port)\n"
     "\n"
-    "Times are local clock time, in daylight time where the TZ setting has it on that day.\n";
-
-int printHelp(int argc, const char* const*, std::FILE* out, std::FILE* err) {
-  if (argc != 0) {
-    almanac::complain(err, "--help takes no other arguments");
-    return 2;
-  }
-  std::fputs(HELP_TEXT, out);
-  return 0;
-}
+    "Times are local clock time, in daylight time where the TZ setting has it on that day.\n"
+    "--help and --version answer wherever they stand. fishin-almanac(1) tells more.\n";
 
 int printPlaces(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   almanac::AlmanacOptions options;
@@ -72,7 +69,6 @@ int printPlaces(int argc, const char* const* argv, std::FILE* out, std::FILE* er
 }
 
 const AlmanacMode MODES[] = {
-    {"--help", printHelp},
     {"--places", printPlaces},
     {"--curve", almanac::runActivityCurve},
     {"--chart", almanac::runChartPicture},
@@ -81,8 +77,16 @@ const AlmanacMode MODES[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
   std::vector<const char*> args(argv + 1, argv + argc);
+  // --help and --version answer before anything else, whatever the command line holds.
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (std::strcmp(args[i], "--help") == 0)
+      return about::answer(stdout, stderr, "fishin-almanac", HELP_TEXT);
+    if (std::strcmp(args[i], "--version") == 0)
+      return about::answerVersion(stdout, stderr, "fishin-almanac");
+    if (std::strcmp(args[i], "--year") == 0) ++i;  // its value is no option
+  }
+  pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
   for (size_t i = 0; i < args.size(); ++i) {
     for (const AlmanacMode& mode : MODES) {
       if (std::strcmp(args[i], mode.option) != 0) continue;

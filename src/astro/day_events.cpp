@@ -4,37 +4,30 @@
 #include "astro/moon_phase.h"
 #include "astro/rise_set.h"
 #include "astro/time_scale.h"
-#include "platform/pc/clock.h"
 
 namespace astro {
-namespace {
 
-constexpr int64_t SECONDS_PER_DAY = 86400;
+AstronomyDay computeAstronomyDay(const SiteRecord& site, SearchProgress progress) {
+  AstronomyDay day;
+  day.moonElongation = moonElongation(site.dayNumber);
+  day.moonPhase = static_cast<float>(day.moonElongation / PI * 100.0);
 
-}  // namespace
+  SearchState sun = findRiseAndSet(BODY_SUN, site, progress);
+  day.sunFlags = sun.searchFlags;
+  day.sunRise = sun.riseHours;
+  day.sunSet = sun.setHours;
 
-DayEvents& dayEvents() {
-  static DayEvents events;
-  return events;
+  SearchState moon = findRiseAndSet(BODY_MOON, site, progress);
+  day.moonFlags = moon.searchFlags;
+  day.moonNearness = nearnessFromParallax(moon.moonParallax);
+  day.moonRise = moon.riseHours;
+  day.moonSet = moon.setHours;
+  return day;
 }
 
-DaySearchFlags& daySearchFlags() {
-  static DaySearchFlags flags;
-  return flags;
-}
-
-SiteRecord& siteRecord() {
-  static SiteRecord site;
-  return site;
-}
-
-void computeDayEventsFor(int latitude, int longitude, int timeZone, int year, int month, int day,
-                         int64_t startTime) {
-  SiteRecord& site = siteRecord();
-  DayEvents& events = dayEvents();
-  DaySearchFlags& flags = daySearchFlags();
-  SearchState& search = searchState();
-
+void runSites(int latitude, int longitude, int timeZone, int year, int month, int day,
+              const bool daylight[EVENT_DAYS], SiteRecord sites[EVENT_DAYS]) {
+  SiteRecord site;
   site.zoneHours = static_cast<double>(timeZone);
   site.eastLongitude = -degreesFromDegMin(longitude) * PI / 180.0;
   site.latitudeRad = degreesFromDegMin(latitude) * PI / 180.0;
@@ -43,30 +36,36 @@ void computeDayEventsFor(int latitude, int longitude, int timeZone, int year, in
   bool entered = false;
   bool left = false;
   for (int k = 0; k < EVENT_DAYS; ++k) {
-    events.moonPhase[k] = moonPhasePercent(site.dayNumber);
-
-    bool daylight = pc::localTime(startTime + SECONDS_PER_DAY * k).isDst != 0;
-    if (daylight && !entered && !left) {
+    if (daylight[k] && !entered && !left) {
       entered = true;
       site.zoneHours -= 1.0;
-    } else if (entered && !daylight && !left) {
+    } else if (entered && !daylight[k] && !left) {
       left = true;
       site.zoneHours += 1.0;
     }
-
-    findRiseAndSet(BODY_SUN, site);
-    flags.sun[k] = search.searchFlags;
-    events.sunRise[k] = search.riseHours;
-    events.sunSet[k] = search.setHours;
-
-    findRiseAndSet(BODY_MOON, site);
-    flags.moon[k] = search.searchFlags;
-    events.moonNearness[k] = nearnessFromParallax(search.moonParallax);
-    events.moonRise[k] = search.riseHours;
-    events.moonSet[k] = search.setHours;
-
+    sites[k] = site;
     site.dayNumber += 1.0;
   }
+}
+
+void storeAstronomyDay(const AstronomyDay& day, int k, DayEvents& events, DaySearchFlags& flags) {
+  events.sunRise[k] = day.sunRise;
+  events.sunSet[k] = day.sunSet;
+  events.moonRise[k] = day.moonRise;
+  events.moonSet[k] = day.moonSet;
+  events.moonPhase[k] = day.moonPhase;
+  events.moonNearness[k] = day.moonNearness;
+  flags.sun[k] = day.sunFlags;
+  flags.moon[k] = day.moonFlags;
+}
+
+void computeDayEvents(int latitude, int longitude, int timeZone, int year, int month, int day,
+                      const bool daylight[EVENT_DAYS], DayEvents& events, DaySearchFlags& flags,
+                      SearchProgress progress) {
+  SiteRecord sites[EVENT_DAYS];
+  runSites(latitude, longitude, timeZone, year, month, day, daylight, sites);
+  for (int k = 0; k < EVENT_DAYS; ++k)
+    storeAstronomyDay(computeAstronomyDay(sites[k], progress), k, events, flags);
 }
 
 }  // namespace astro

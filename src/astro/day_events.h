@@ -1,6 +1,5 @@
-// The sun and moon events of four consecutive days at a place, and the run that fills them.
+// The sun and moon events of four consecutive days at a place, and the run that computes them.
 #pragma once
-#include <cstdint>
 
 #include "astro/search_flags.h"
 #include "astro/search_progress.h"
@@ -28,18 +27,39 @@ struct DaySearchFlags {
   int moon[EVENT_DAYS] = {};
 };
 
-// The one record of each, overwritten by every run.
-DayEvents& dayEvents();
-DaySearchFlags& daySearchFlags();
+// The astronomy of one local civil day, as the run records it for one of its days.
+struct AstronomyDay {
+  double sunRise = 0.0;  // hours after local midnight, 0.0 / 24.0 when not found
+  double sunSet = 24.0;
+  double moonRise = 0.0;
+  double moonSet = 24.0;
+  float moonPhase = 0.0f;
+  float moonNearness = 0.0f;
+  double moonElongation = 0.0;  // radians, at the instant of the phase
+  int sunFlags = 0;
+  int moonFlags = 0;
+};
 
-// The run's site: the instant of the day being searched, the place and the zone.
-SiteRecord& siteRecord();
+// The day of site.dayNumber (the run puts it at 14:24 UT of the day) with the zone of
+// that day, site.zoneHours. Depends on the site alone; progress, when given, is called
+// twice per iteration of the searches.
+AstronomyDay computeAstronomyDay(const SiteRecord& site, SearchProgress progress = nullptr);
 
-// Fills dayEvents() for a place and a day: latitude DDMM north, longitude DDDMM west
-// positive, timeZone whole hours west of Greenwich, month 0..11 and day 1..31 of year.
-// startTime is 16:00 local on day 0; daylight time for day k is asked of the
-// platform's local-time conversion at startTime + 86400 * k.
-void computeDayEventsFor(int latitude, int longitude, int timeZone, int year, int month, int day,
-                         int64_t startTime);
+// The sites of the four days of the run for a place and a day: latitude DDMM north,
+// longitude DDDMM west positive, timeZone whole hours west of Greenwich, month 0..11 and
+// day 1..31 of year. Day 0's instant is 14:24 UT of the day before, each next day's one
+// day later. daylight[k] tells whether daylight time is in force on day k (the chart asks
+// the platform at 16:00 local standard time of that day); the zone moves at most once
+// into daylight time and once back within the run.
+void runSites(int latitude, int longitude, int timeZone, int year, int month, int day,
+              const bool daylight[EVENT_DAYS], SiteRecord sites[EVENT_DAYS]);
+
+// Records one day's astronomy as day k of the run.
+void storeAstronomyDay(const AstronomyDay& day, int k, DayEvents& events, DaySearchFlags& flags);
+
+// The whole run: the four days' astronomy, each computed from runSites.
+void computeDayEvents(int latitude, int longitude, int timeZone, int year, int month, int day,
+                      const bool daylight[EVENT_DAYS], DayEvents& events, DaySearchFlags& flags,
+                      SearchProgress progress = nullptr);
 
 }  // namespace astro

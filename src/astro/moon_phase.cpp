@@ -1,4 +1,4 @@
-// Moon phase from the sun-moon elongation, and nearness from the horizontal parallax.
+// Moon phase and lit fraction from the sun-moon elongation, and nearness from the horizontal parallax.
 #include "astro/moon_phase.h"
 
 #include <cmath>
@@ -10,14 +10,19 @@
 
 namespace astro {
 
-float moonPhasePercent(double dayNumber) {
+double moonElongation(double dayNumber) {
   MoonPosition moon = moonPosition(dayNumber);
   double moonLongitude = moon.longitude + nutation(dayNumber).longitude;
   reduceToRange(moonLongitude, TWO_PI);
   double sunLongitude = sunPosition(dayNumber);
-  double elongation = std::acos(std::cos(moonLongitude - sunLongitude) * std::cos(moon.latitude));
-  return static_cast<float>(elongation / PI * 100.0);
+  return std::acos(std::cos(moonLongitude - sunLongitude) * std::cos(moon.latitude));
 }
+
+float moonPhasePercent(double dayNumber) {
+  return static_cast<float>(moonElongation(dayNumber) / PI * 100.0);
+}
+
+double litFractionOfElongation(double elongation) { return (1.0 - std::cos(elongation)) / 2.0; }
 
 float nearnessFromParallax(float parallax) {
   return static_cast<float>((parallax - 0.0156) / 0.0023);

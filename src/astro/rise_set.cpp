@@ -8,7 +8,6 @@
 #include "astro/last_value_cache.h"
 #include "astro/moon_position.h"
 #include "astro/nutation.h"
-#include "astro/search_progress.h"
 #include "astro/sidereal_time.h"
 #include "astro/sun_position.h"
 #include "astro/time_scale.h"
@@ -40,11 +39,6 @@ bool positionAllowsEvent(SearchState& s) {
 bool outsideDayWindow(double hours) { return hours <= DAY_WINDOW_LOW || hours >= DAY_WINDOW_HIGH; }
 
 }  // namespace
-
-SearchState& searchState() {
-  static SearchState s;
-  return s;
-}
 
 namespace {
 
@@ -94,8 +88,7 @@ RiseSetTimes riseSetSiderealTimes(const Equatorial& body, double phi, double dep
                       {body.cosDeclination, body.sinDeclination}, phi, depression);
 }
 
-void positionStep(double t, const SiteRecord& site) {
-  SearchState& s = searchState();
+void positionStep(double t, const SiteRecord& site, SearchState& s) {
   RiseSetTimes times;
   if (s.searchBody == BODY_SUN) {
     double lambda = sunPosition(t) + nutation(t).longitude - SUN_ABERRATION;
@@ -117,12 +110,12 @@ void positionStep(double t, const SiteRecord& site) {
   }
 }
 
-bool refineEvent(SearchEvent which, double lst0, double t0, const SiteRecord& site) {
-  SearchState& s = searchState();
+bool refineEvent(SearchEvent which, double lst0, double t0, const SiteRecord& site,
+                 SearchState& s, SearchProgress progress) {
   double previous = 1000.0;
   s.iterationCount = 1;
   while (s.iterationCount < ITERATIONS_UNSETTLED) {
-    signalSearchProgress();
+    if (progress) progress(s.iterationCount);
     double lst = which == EVENT_RISE ? s.lstRise : s.lstSet;
     double offset = (lst - lst0) * SOLAR_PER_SIDEREAL;
     if (offset > 12.0)
@@ -130,8 +123,8 @@ bool refineEvent(SearchEvent which, double lst0, double t0, const SiteRecord& si
     else if (offset < -12.0)
       offset += SIDEREAL_DAY_HOURS;
     s.eventOffset = offset;
-    positionStep(t0 + offset / 24.0, site);
-    signalSearchProgress();
+    positionStep(t0 + offset / 24.0, site, s);
+    if (progress) progress(s.iterationCount);
     if (!positionAllowsEvent(s)) return false;
     if (std::fabs(offset - previous) < SETTLE_TOLERANCE_HOURS) return true;
     previous = offset;
@@ -140,8 +133,8 @@ bool refineEvent(SearchEvent which, double lst0, double t0, const SiteRecord& si
   return true;
 }
 
-void findRiseAndSet(Body body, const SiteRecord& site) {
-  SearchState& s = searchState();
+SearchState findRiseAndSet(Body body, const SiteRecord& site, SearchProgress progress) {
+  SearchState s;
   s.searchFlags = 0;
   s.searchBody = body;
   s.riseHours = 0.0;
@@ -152,10 +145,10 @@ void findRiseAndSet(Body body, const SiteRecord& site) {
   noon.dayNumber = t0;
   double lst0 = localSiderealTime(noon);
 
-  positionStep(t0, site);
-  if (!positionAllowsEvent(s)) return;
+  positionStep(t0, site, s);
+  if (!positionAllowsEvent(s)) return s;
 
-  if (!refineEvent(EVENT_RISE, lst0, t0, site)) return;
+  if (!refineEvent(EVENT_RISE, lst0, t0, site, s, progress)) return s;
   if (s.iterationCount == ITERATIONS_UNSETTLED) {
     s.searchFlags |= RISE_NOT_FOUND;
   } else {
@@ -163,13 +156,14 @@ void findRiseAndSet(Body body, const SiteRecord& site) {
     if (body == BODY_SUN && outsideDayWindow(s.riseHours)) s.searchFlags |= RISE_OUTSIDE_DAY;
   }
 
-  if (!refineEvent(EVENT_SET, lst0, t0, site)) return;
+  if (!refineEvent(EVENT_SET, lst0, t0, site, s, progress)) return s;
   if (s.iterationCount == ITERATIONS_UNSETTLED) {
     s.searchFlags |= SET_NOT_FOUND;
   } else {
     s.setHours = 12.0 + s.eventOffset;
     if (body == BODY_SUN && outsideDayWindow(s.setHours)) s.searchFlags |= SET_OUTSIDE_DAY;
   }
+  return s;
 }
 
 }  // namespace astro

@@ -3,6 +3,7 @@
 
 #include "astro/equatorial.h"
 #include "astro/search_flags.h"
+#include "astro/search_progress.h"
 #include "astro/site_record.h"
 
 namespace astro {
@@ -40,9 +41,6 @@ struct SearchState {
   float moonParallax = 0.0f;  // radians, of the most recent moon position step
 };
 
-// The one search state of the program.
-SearchState& searchState();
-
 struct RiseSetTimes {
   int status = POSITION_NORMAL;
   double lstRise = 0.0;  // hours in [0, 24), only with status POSITION_NORMAL
@@ -57,17 +55,21 @@ RiseSetTimes riseSetSiderealTimes(double alpha, double delta, double phi, double
 // taken from it.
 RiseSetTimes riseSetSiderealTimes(const Equatorial& body, double phi, double depression);
 
-// The body's place at trial instant t, for the site's latitude: fills lstRise, lstSet,
-// positionStatus (and moonParallax for the moon).
-void positionStep(double t, const SiteRecord& site);
+// The body (s.searchBody) at trial instant t, for the site's latitude: fills s.lstRise,
+// s.lstSet, s.positionStatus (and s.moonParallax for the moon).
+void positionStep(double t, const SiteRecord& site, SearchState& s);
 
 // Iterates one event from the start instant t0 whose local sidereal time is lst0; fills
-// eventOffset and iterationCount. Returns false when a position step ended the search
-// (searchFlags then holds NEVER_RISES or NO_RISE_SET).
-bool refineEvent(SearchEvent which, double lst0, double t0, const SiteRecord& site);
+// s.eventOffset and s.iterationCount, calling progress (when given) twice per iteration.
+// Returns false when a position step ended the search (s.searchFlags then holds
+// NEVER_RISES or NO_RISE_SET).
+bool refineEvent(SearchEvent which, double lst0, double t0, const SiteRecord& site,
+                 SearchState& s, SearchProgress progress = nullptr);
 
-// Rise and set of the body on the local civil day containing site.dayNumber. A time that
-// is not produced reads 0.0 for the rise and 24.0 for the set.
-void findRiseAndSet(Body body, const SiteRecord& site);
+// Rise and set of the body on the local civil day containing site.dayNumber, as a search
+// state of its own (the result depends on the body and the site alone). A time that is
+// not produced reads 0.0 for the rise and 24.0 for the set. progress, when given, is
+// called twice per iteration with the iteration's count.
+SearchState findRiseAndSet(Body body, const SiteRecord& site, SearchProgress progress = nullptr);
 
 }  // namespace astro

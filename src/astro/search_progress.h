@@ -3,12 +3,9 @@
 
 namespace astro {
 
-using SearchProgressCallback = void (*)();
-
-// Sets the function called twice per iteration of the search (nullptr: no signal).
-void setSearchProgressCallback(SearchProgressCallback callback);
-
-// Calls the function set above, if any.
-void signalSearchProgress();
+// Called twice per iteration of the search with the iteration's count (1..5), so that a
+// screen can show that work goes on. The search keeps no signal of its own: whoever runs
+// it passes one, or nullptr for none.
+using SearchProgress = void (*)(int iteration);
 
 }  // namespace astro

@@ -1,33 +1,30 @@
-// The activity curve: one value per screen column, its event contributions and its smoothing.
+// The chart's activity curve in pixels, scaled from the prediction's smoothed curve, and the flag that keeps it.
 #pragma once
+
+#include "prediction/day_prediction.h"
 
 namespace chart {
 
-constexpr int CURVE_COLUMNS = 640;
+constexpr int CURVE_COLUMNS = prediction::CURVE_COLUMNS;
 
-// Before smoothing a sum of contributions in activity units; after it a height in pixels
-// above the chart's baseline. Kept between displays for the redraw of the other variant.
+// One height in pixels above the chart's baseline per screen column, as the chart draws
+// it. Kept between displays for the redraw of the other variant.
 float* activityCurve();
-
-// False while a display computes its curve; true while a redraw shows the kept curve.
-bool& keepCurve();
-
 void zeroActivityCurve();
 
-// Adds amount to columns first..last, skipping those outside lowest..639.
-void addToColumns(int first, int last, int lowest, long double amount);
+// Whether the display about to be drawn keeps the stored prediction and curve (a redraw
+// by 'T') instead of computing them (every entry into the chart). Set by 'T', cleared
+// whenever the chart screen is left.
+bool keepCurve();
+void setKeepCurve(bool keep);
 
-// The event contributions; columns are screen columns, nearness values are from the
-// day the event belongs to.
-void addSunrise(int riseColumn);
-void addSunset(int setColumn);
-void addMoonrise(int riseColumn, float riseDayNearness);
-void addMoonset(int setColumn, float setDayNearness);
-void addMoonOverhead(int riseColumn, int setColumn, float riseDayNearness);
-void addMoonUnderfoot(int riseColumn, int lastSetColumn, float riseDayNearness);
+// The smoothed curve of a prediction as pixel heights for a display class: a smoothed sum
+// of 10 activity units reaches the layout's full scale.
+void scaleCurve(const prediction::DayPrediction& p, int displayClass, float out[CURVE_COLUMNS]);
 
-// Five smoothing passes and the scaling to pixels for the display class. progress runs
-// before every pass and once after the last (six times); it may be null.
+// The chart's smoothing step: the stored prediction's five passes (progress before each
+// and once after the scaling, six calls in all; it may be null), then its curve scaled
+// into activityCurve() for the display class.
 void smoothCurve(int displayClass, void (*progress)());
 
 }  // namespace chart

@@ -7,38 +7,31 @@
 #include "astro/day_events.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_prediction.h"
 #include "chart/chart_screen.h"
 #include "chart/chart_text_style.h"
 #include "chart/hours_minutes.h"
-#include "chart/selected_day_events.h"
 #include "chart/species_season.h"
 #include "chart/time_base.h"
 #include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/graphics.h"
 #include "selection/selection.h"
-#include "textui/text_fit.h"
+#include "textui/place_name.h"
 
 namespace chart {
 namespace {
 
-int variant = 0;
+ChartVariant variant = GUIDE_SHOWN;
 float axisTopValue = 100.0f;
 
 const ChartLayout& layout() { return *chartGeometry().layout; }
 
-// The place name as the status lines show it: a leading full stop becomes a blank and
-// surrounding blanks go. The stored name is left as it is.
-void tidyName(const char* name, char* out) {
-  char copy[64];
-  std::snprintf(copy, sizeof copy, "%s", name ? name : "");
-  if (copy[0] == '.') copy[0] = ' ';
-  textui::trimText(copy, out);
-}
+const astro::DayEvents& events() { return chartPrediction().events; }
 
 // The phrase of day d: a phase extreme, then a nearness extreme, among its neighbours.
 void phasePhrase(int d, char* out) {
-  const astro::DayEvents& e = astro::dayEvents();
+  const astro::DayEvents& e = events();
   out[0] = '\0';
   if (e.moonPhase[d] > e.moonPhase[d - 1] && e.moonPhase[d] > e.moonPhase[d + 1])
     std::strcat(out, "FULL and ");
@@ -93,7 +86,7 @@ void sunBand(int x) {
 }
 
 void moonLabelsBefore(int riseColumn, int x, int riseDay, int day) {
-  const astro::DayEvents& e = astro::dayEvents();
+  const astro::DayEvents& e = events();
   int y = layout().moonTextY;
   pc::setColor(0);
   pc::setWriteMode(pc::COPY_PUT);
@@ -111,7 +104,7 @@ void moonLabelsAfter(int riseColumn, int x) {
 
 void sunLabels(int riseColumn, int x, int day) {
   if (x <= 80) return;
-  const astro::DayEvents& e = astro::dayEvents();
+  const astro::DayEvents& e = events();
   int y = layout().sunTextY;
   pc::setColor(0);
   pc::setWriteMode(pc::COPY_PUT);
@@ -128,10 +121,11 @@ void sunLabels(int riseColumn, int x, int day) {
 const SweepDrawing CHART_SWEEP_DRAWING = {hourTick, moonBand, moonLabelsBefore, moonLabelsAfter,
                                           sunBand, sunLabels};
 
-int& chartVariant() { return variant; }
+ChartVariant chartVariant() { return variant; }
+void setChartVariant(ChartVariant value) { variant = value; }
 
 void formatMoonPhaseLine(char* out, int size) {
-  const astro::DayEvents& e = astro::dayEvents();
+  const astro::DayEvents& e = events();
   char phrase1[24], phrase2[24];
   phasePhrase(1, phrase1);
   phasePhrase(2, phrase2);
@@ -142,7 +136,7 @@ void formatMoonPhaseLine(char* out, int size) {
 
 void formatPrintTitle(char* out, int size) {
   char name[64];
-  tidyName(selection::current().placeName, name);
+  textui::tidyPlaceName(selection::current().placeName, name, sizeof name);
   std::snprintf(out, static_cast<size_t>(size), "Chart of %s Predictions (%d)", name,
                 selection::current().year);
 }
@@ -158,7 +152,7 @@ void prepareChart() {
 
   const selection::Selection& s = selection::current();
   char name[64];
-  tidyName(s.placeName, name);
+  textui::tidyPlaceName(s.placeName, name, sizeof name);
   char title[128];
   std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }", name, s.year);
   pc::setColor(15);
@@ -177,11 +171,7 @@ void prepareChart() {
   pc::line(1, l.footLineY, g.maxX - 1, l.footLineY);
 
   showStatus("Performing Astronomy Calculations ...");
-  if (!keepCurve()) {
-    astro::setSearchProgressCallback(toggleWorking);
-    computeSelectedDayEvents(timeBase().chartStart);
-    astro::setSearchProgressCallback(nullptr);
-  }
+  if (!keepCurve()) predictSelectedDay([](int) { toggleWorking(); });
 
   char phaseLine[128];  // room for the longest phrases on both days
   formatMoonPhaseLine(phaseLine, sizeof phaseLine);
@@ -220,7 +210,7 @@ void drawActivityAxis() {
     pc::outTextXY(3, static_cast<int>(y), figure);
     value -= 12.5f;
   }
-  if (variant == 0) drawSpeciesGuide();
+  if (variant == GUIDE_SHOWN) drawSpeciesGuide();
   pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);
 }
 

@@ -5,8 +5,12 @@
 
 namespace chart {
 
-// 0: the species guide lines are shown; 1: hidden.
-int& chartVariant();
+// The two variants of the chart, flipped by 'T'.
+enum ChartVariant { GUIDE_SHOWN = 0, GUIDE_HIDDEN = 1 };
+
+// The variant the next display draws: the species guide shown at every graphics start.
+ChartVariant chartVariant();
+void setChartVariant(ChartVariant variant);
 
 // Title, frame, heading, time base, astronomy run (unless the curve is kept), moon-phase
 // line and the rule under the clock scale.

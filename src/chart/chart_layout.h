@@ -11,7 +11,7 @@ struct ChartLayout {
   int16_t statusTop;        // top of the status band; y of status texts
   int16_t statusBottom;     // bottom of the status band; y of the day captions
   int16_t bestY;            // y of the word "Best"
-  int16_t unused5;
+  int16_t spareY;           // a y between bestY and topLineY that the table holds and no drawing uses
   int16_t topLineY;         // yellow rule under the clock scale; top end of the cursor
   int16_t tickTop;          // top of every hour tick
   int16_t shortTickBottom;  // bottom of the short ticks

@@ -5,14 +5,13 @@
 #include <cctype>
 #include <cstdint>
 
-#include "astro/day_events.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_break.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_prediction.h"
 #include "chart/chart_sweep.h"
 #include "chart/chart_text_style.h"
-#include "chart/time_base.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/graphics.h"
 #include "platform/pc/key_codes.h"
@@ -29,6 +28,8 @@ namespace {
 
 constexpr int LAST_COLUMN = 638;
 constexpr int IDLE_WAIT_MS = 20;
+// How long the status band shows what a print did ("Saved F0515.PNG").
+constexpr int PRINT_NOTICE_MS = 2000;
 
 bool working = false;
 int16_t cursorX = LAST_COLUMN;
@@ -36,8 +37,7 @@ int16_t cursorX = LAST_COLUMN;
 // The Ctrl-Break hook, in force only while the chart screen is shown.
 void breakOutOfChart() {
   working = false;
-  keepCurve() = false;
-  astro::setSearchProgressCallback(nullptr);
+  setKeepCurve(false);
   pc::closeGraphics();
   pc::clearBreakHandler();
   throw ChartBreak{};
@@ -68,6 +68,12 @@ bool printFromChart() {
     if (!problem) {
       // The print engine only records its failures; a tone tells the user the page is lost.
       if (print::lastPrintFailed()) textui::errorTone();
+      // What a print made says stays a moment and goes before the next print reads the screen.
+      if (const char* notice = print::lastPrintNotice()) {
+        showStatus(notice);
+        pc::pauseMs(PRINT_NOTICE_MS);
+        showStatus("");
+      }
       // The status band and the print leave other modes; the cursor needs XOR in white.
       pc::setWriteMode(pc::XOR_PUT);
       pc::setColor(15);
@@ -101,14 +107,13 @@ void startChartGraphics() {
   if (code != pc::grOk) failGraphics(code);
   pc::clearDevice();
   setChartGeometry(pc::getMaxX(), pc::getMaxY(), pc::textHeight("H"));
-  chartVariant() = 0;
+  setChartVariant(GUIDE_SHOWN);
 }
 
 void drawChartDisplay() {
   prepareChart();
   drawBandCaptions();
-  sweepColumns(astro::dayEvents(), timeBase().chartStart, chartGeometry().maxX,
-               &CHART_SWEEP_DRAWING);
+  sweepColumns(chartPrediction(), chartGeometry().maxX, &CHART_SWEEP_DRAWING);
   drawActivityAxis();
   showStatus("Computing and Smoothing Fishing Prediction Curve ...");
   if (!keepCurve()) smoothCurve(chartGeometry().displayClass, toggleWorking);
@@ -218,16 +223,16 @@ ChartLoopEnd chartKeyLoop() {
     } else if (key == 'P' || key == 'p') {
       if (printFromChart()) break;
     } else if (key == 'T' || key == 't') {
-      chartVariant() ^= 1;
+      setChartVariant(chartVariant() == GUIDE_SHOWN ? GUIDE_HIDDEN : GUIDE_SHOWN);
       pc::clearDevice();
-      keepCurve() = true;
+      setKeepCurve(true);
       pc::setWriteMode(pc::COPY_PUT);
       return CHART_REDRAW;
     } else {
       break;
     }
   }
-  keepCurve() = false;
+  setKeepCurve(false);
   return CHART_LEFT;
 }
 

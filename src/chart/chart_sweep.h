@@ -1,8 +1,7 @@
-// The sweep over the chart's columns: clock texts, day index, event runs and curve contributions.
+// The sweep over the chart's columns: clock texts, day index, and the drawing of the moon and sun runs.
 #pragma once
-#include <cstdint>
 
-#include "astro/day_events.h"
+#include "prediction/day_prediction.h"
 
 namespace chart {
 
@@ -14,7 +13,8 @@ struct SweepDrawing {
   // caption of the day just entered (the day index has advanced), otherwise null.
   void (*hourTick)(int x, int hour, const char* dayLabel);
   void (*moonBand)(int x);
-  // A moon-up run from riseColumn ends at x: before and after its contributions.
+  // A moon-up run from riseColumn ends at x: its times inside the band, then the words
+  // beside it.
   void (*moonLabelsBefore)(int riseColumn, int x, int riseDay, int day);
   void (*moonLabelsAfter)(int riseColumn, int x);
   void (*sunBand)(int x);
@@ -26,10 +26,6 @@ struct SweepDrawing {
 struct SweepRecord {
   char columnTimeTexts[640 * TIME_TEXT_SLOT] = {};  // slot x - 1 for column x
   int dayIndex = 0;
-  int moonRiseColumn = 0;
-  int moonRiseDay = 0;
-  int lastMoonSetColumn = 0;
-  int sunRiseColumn = 0;
 };
 
 SweepRecord& sweepRecord();
@@ -37,14 +33,9 @@ SweepRecord& sweepRecord();
 // The clock text of column x (1..maxX - 1) of the last sweep.
 const char* columnTimeText(int x);
 
-// The base level of day k: 1 at new and full moon, 0 at the quarters, plus half a unit
-// per hour of daylight above ten.
-float dayBase(const astro::DayEvents& events, int k);
-
-// Walks columns 1..maxX - 1 from chartStart: polls the keyboard, fills the clock texts,
-// follows the day index and the moon and sun runs, and (unless the curve is kept) adds
-// the day base and the event contributions to the activity curve.
-void sweepColumns(const astro::DayEvents& events, int64_t chartStart, int maxX,
-                  const SweepDrawing* drawing);
+// Walks columns 1..maxX - 1 of a prediction in order: polls the keyboard at each (so that
+// a Ctrl-Break can end a long drawing), fills the clock texts, follows the day index and
+// calls the drawing hooks for the ticks and for the moon and sun runs the prediction found.
+void sweepColumns(const prediction::DayPrediction& p, int maxX, const SweepDrawing* drawing);
 
 }  // namespace chart

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
+#include "prediction/day_prediction.h"
 #include "selection/selection.h"
 
 namespace chart {
@@ -35,16 +35,14 @@ void formatDateText(int64_t instant, char* out) {
 
 void prepareTimeBase(int month, int day, int year) {
   TimeBase& base = timeBase();
-  // The standard-time offset in force at noon of that day.
-  const int64_t utcMidnight = pc::daysFromCivil(year, month + 1, day) * SECONDS_PER_DAY;
-  const int64_t midnight = utcMidnight + pc::zoneOffsetSeconds(utcMidnight + SECONDS_PER_DAY / 2);
+  const int64_t midnight = prediction::selectedMidnightOf(year, month, day);
   base.selectedMidnight = midnight;
 
   base.dayLabels[0][0] = '\0';
   buildDayLabel(midnight, base.dayLabels[1]);
   buildDayLabel(midnight + SECONDS_PER_DAY, base.dayLabels[2]);
   base.dayLabels[3][0] = '\0';
-  base.chartStart = midnight - 8 * 3600;
+  base.chartStart = prediction::chartStartOf(midnight);
 }
 
 }  // namespace chart

@@ -1,41 +1,40 @@
-// The chart picture: the screen on white at four times its size, as a PNG, written or sent to CUPS.
+// The chart picture on paper, written into its file or sent to CUPS.
 #include "print/picture_print.h"
 
 #include <cstring>
 
 #include "platform/pc/cups_printer.h"
-#include "platform/pc/framebuffer.h"
-#include "platform/pc/png_writer.h"
+#include "print/paper_picture.h"
+#include "print/port_names.h"
 #include "print/print_output.h"
-#include "print/printer_dialog.h"
+#include "selection/selection.h"
 
 namespace print {
 namespace {
 
-constexpr int SCREEN_BLACK = 0;
-constexpr int SCREEN_WHITE = 15;
-constexpr uint32_t PAPER_WHITE = 0xFFFFFF;
-constexpr uint32_t INK_BLACK = 0x000000;
+// The picture file of the chart being printed: F, the month and day of the Selection's day
+// (the chart's), ".PNG", whatever day the port entry was chosen on.
+void chartPictureFileName(char (&name)[10]) {
+  const selection::Selection& s = selection::current();
+  portFileName(s.month + 1, s.day, name, PICTURE_FILE_EXTENSION);
+}
 
-bool writePictureFile(const char* name, const std::string& png) {
-  if (!openPrintOutput(name)) return false;
-  outputBytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
-  closePrintOutput();
-  return !printOutputShortWrite();
+void writePictureFile(const std::string& png, PicturePrintOutcome& outcome) {
+  char name[10];
+  chartPictureFileName(name);
+  if (openPrintOutput(name)) {
+    outputBytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+    closePrintOutput();
+  }
+  outcome.message = printOutputFileProblem();
+  outcome.failed = !outcome.message.empty() || printOutputShortWrite();
+  if (!outcome.failed) outcome.notice = std::string("Saved ") + name;
 }
 
 }  // namespace
 
 bool isPicturePort(const char* port) {
   return std::strcmp(port, CUPS_PORT_NAME) == 0 || isPortFileName(port, PICTURE_FILE_EXTENSION);
-}
-
-std::string chartPicturePng() {
-  pc::PngPalette paper;
-  for (int c = 0; c < 16; ++c) paper[c] = pc::paletteRgb(c);
-  paper[SCREEN_BLACK] = PAPER_WHITE;
-  paper[SCREEN_WHITE] = INK_BLACK;
-  return pc::framebufferPng(pc::framebuffer(), PICTURE_SCALE, paper);
 }
 
 PicturePrintOutcome printChartPicture(const char* port, const char* title) {
@@ -46,7 +45,7 @@ PicturePrintOutcome printChartPicture(const char* port, const char* title) {
     return outcome;
   }
   if (std::strcmp(port, CUPS_PORT_NAME) != 0) {
-    outcome.failed = !writePictureFile(port, png);
+    writePictureFile(png, outcome);
     return outcome;
   }
   const pc::CupsJobOutcome job = pc::sendCupsJob(png, "image/png", title);

@@ -1,4 +1,4 @@
-// Drawing the status lines from the Selection, and tidying the place name they show.
+// Drawing the status lines from the Selection, with the place name they show tidied.
 #include "shell/status_lines.h"
 
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "selection/selection.h"
 #include "textui/screen.h"
 #include "textui/status_box.h"
-#include "textui/text_fit.h"
+#include "textui/place_name.h"
 
 namespace shell {
 namespace {
@@ -20,7 +20,7 @@ void tidySelectedPlaceName() {
   places::SpecialPlaces& special = places::specialPlaces();
   for (places::Place& slot : special.slots) {
     if (selection::current().placeName == slot.name) {
-      tidyPlaceName(slot.name);
+      textui::tidyStoredPlaceName(slot.name);
       return;
     }
   }
@@ -32,15 +32,6 @@ void putAt(int row, int column, const char* text, int attribute) {
 }
 
 }  // namespace
-
-void tidyPlaceName(char* name) {
-  if (name[0] != '.') return;
-  name[0] = ' ';
-  char trimmed[256];
-  if (std::strlen(name) >= sizeof trimmed) return;
-  textui::trimText(name, trimmed);
-  std::strcpy(name, trimmed);
-}
 
 void drawStatusLines() {
   tidySelectedPlaceName();

@@ -8,7 +8,4 @@ constexpr int CORNER_VALUE_ATTR = 0x1F;
 // The boxes of rows 2, 5 and 22 from the Selection, and the four corner labels.
 void drawStatusLines();
 
-// A name beginning with "." loses that character and its surrounding blanks, in place.
-void tidyPlaceName(char* name);
-
 }  // namespace shell

@@ -32,6 +32,25 @@ TEST(MoonPhasePercent, RunsFromNewToFullWithinItsRange) {
   EXPECT_GT(highest, 98.0f);
 }
 
+// PyEphem's illuminated fraction (Moon.moon_phase, from the sun-moon-earth angle) at
+// 14:24 UT: the lit fraction of the elongation, (1 - cos e) / 2, is within 0.002 of it, while
+// the phase percent (linear in e) is not a fraction of the disc: at the quarter they differ.
+TEST(LitFraction, AgreesWithPyEphemsIlluminatedFraction) {
+  struct Case {
+    int day;
+    double pyEphem;
+  };
+  const Case cases[] = {{1, 0.84936}, {11, 0.00261}, {19, 0.47784}, {27, 0.99838}};
+  for (const Case& c : cases) {
+    const double e = astro::moonElongation(afternoonOf(1, c.day));
+    EXPECT_NEAR(astro::litFractionOfElongation(e), c.pyEphem, 0.002) << c.day;
+    EXPECT_FLOAT_EQ(astro::moonPhasePercent(afternoonOf(1, c.day)),
+                    static_cast<float>(e / astro::PI * 100.0));
+  }
+  EXPECT_DOUBLE_EQ(astro::litFractionOfElongation(astro::PI / 2), 0.5);
+  EXPECT_DOUBLE_EQ(astro::litFractionOfElongation(astro::PI / 3), 0.25);  // 33 % of the phase
+}
+
 TEST(NearnessFromParallax, ScalesApogeeToZeroAndPerigeeToOne) {
   EXPECT_NEAR(astro::nearnessFromParallax(0.0156f), 0.0f, 1e-5f);
   EXPECT_NEAR(astro::nearnessFromParallax(0.0179f), 1.0f, 1e-5f);

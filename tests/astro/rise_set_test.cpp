@@ -26,7 +26,7 @@ astro::SiteRecord testSite(int month, int day, double latitudeDegrees = 37.0 + 2
 long minutesOf(double hours) { return std::lround(hours * 60.0); }
 
 std::vector<int> signalledIterations;
-void recordIteration() { signalledIterations.push_back(astro::searchState().iterationCount); }
+void recordIteration(int iteration) { signalledIterations.push_back(iteration); }
 
 TEST(RiseSetSiderealTimes, ReportsTheGeometryOfTheHorizon) {
   struct Case {
@@ -69,10 +69,8 @@ TEST(RiseSetSiderealTimes, CentresTheDayOnTheRightAscension) {
 
 TEST(FindRiseAndSet, FindsNewYearsSunriseAndSunsetAtTheThirdIteration) {
   signalledIterations.clear();
-  astro::setSearchProgressCallback(recordIteration);
-  astro::findRiseAndSet(astro::BODY_SUN, testSite(1, 1));
-  astro::setSearchProgressCallback(nullptr);
-  const astro::SearchState& s = astro::searchState();
+  const astro::SearchState s =
+      astro::findRiseAndSet(astro::BODY_SUN, testSite(1, 1), recordIteration);
   EXPECT_EQ(s.searchFlags, 0);
   EXPECT_EQ(minutesOf(s.riseHours), 7 * 60 + 6);
   EXPECT_EQ(minutesOf(s.setHours), 16 * 60 + 46);
@@ -81,27 +79,24 @@ TEST(FindRiseAndSet, FindsNewYearsSunriseAndSunsetAtTheThirdIteration) {
 }
 
 int sunSignals = 0;
-void countSignal() { ++sunSignals; }
+void countSignal(int) { ++sunSignals; }
 
 TEST(FindRiseAndSet, CountsTheMoonsMissingEventsOf1994) {
-  astro::setSearchProgressCallback(countSignal);
   int riseMissing = 0, setMissing = 0;
   for (int i = 0; i < 365; ++i) {
     astro::SiteRecord site = testSite(1, 1);
     site.dayNumber += i;
     sunSignals = 0;
-    astro::findRiseAndSet(astro::BODY_SUN, site);
-    ASSERT_EQ(astro::searchState().searchFlags, 0) << "sun, day " << i;
+    ASSERT_EQ(astro::findRiseAndSet(astro::BODY_SUN, site, countSignal).searchFlags, 0)
+        << "sun, day " << i;
     ASSERT_EQ(sunSignals, 12) << "sun, day " << i;
 
-    astro::findRiseAndSet(astro::BODY_MOON, site);
-    int flags = astro::searchState().searchFlags;
+    int flags = astro::findRiseAndSet(astro::BODY_MOON, site).searchFlags;
     if (flags == astro::RISE_NOT_FOUND) ++riseMissing;
     if (flags == astro::SET_NOT_FOUND) ++setMissing;
     ASSERT_TRUE(flags == 0 || flags == astro::RISE_NOT_FOUND || flags == astro::SET_NOT_FOUND)
         << "moon, day " << i << " flags " << flags;
   }
-  astro::setSearchProgressCallback(nullptr);
   EXPECT_EQ(riseMissing, 13);
   EXPECT_EQ(setMissing, 12);
 }
@@ -123,12 +118,11 @@ TEST(FindRiseAndSet, PolarDaysEndTheSearchWithOneFlagAndNoStaleTimes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.latitude << " month " << c.month);
-    astro::findRiseAndSet(c.body, testSite(c.month, 21));  // leaves real times behind
-    ASSERT_EQ(astro::searchState().searchFlags, 0);
-    astro::findRiseAndSet(c.body, testSite(c.month, 21, c.latitude));
-    EXPECT_EQ(astro::searchState().searchFlags, c.flags);
-    EXPECT_EQ(astro::searchState().riseHours, 0.0);
-    EXPECT_EQ(astro::searchState().setHours, 24.0);
+    ASSERT_EQ(astro::findRiseAndSet(c.body, testSite(c.month, 21)).searchFlags, 0);
+    const astro::SearchState s = astro::findRiseAndSet(c.body, testSite(c.month, 21, c.latitude));
+    EXPECT_EQ(s.searchFlags, c.flags);
+    EXPECT_EQ(s.riseHours, 0.0);
+    EXPECT_EQ(s.setHours, 24.0);
   }
 }
 
@@ -150,26 +144,24 @@ TEST(FindRiseAndSet, FlagsASunEventAtTheDaysEdgesButKeepsItsTime) {
     SCOPED_TRACE(testing::Message() << c.eastLongitudeDeg << " " << c.month << "-" << c.day);
     astro::SiteRecord site = testSite(c.month, c.day);
     site.eastLongitude = radiansFromDegrees(c.eastLongitudeDeg);
-    astro::findRiseAndSet(astro::BODY_SUN, site);
-    const astro::SearchState& s = astro::searchState();
+    const astro::SearchState s = astro::findRiseAndSet(astro::BODY_SUN, site);
     EXPECT_EQ(s.searchFlags, c.flags);
     EXPECT_NEAR(s.riseHours, c.riseHours, 1e-6);
     EXPECT_NEAR(s.setHours, c.setHours, 1e-6);
   }
   // The moon's times get no such test: a moonset at 23:57 leaves no flag.
-  astro::findRiseAndSet(astro::BODY_MOON, testSite(6, 16));
-  EXPECT_EQ(astro::searchState().searchFlags, 0);
-  EXPECT_NEAR(astro::searchState().setHours, 23.946552, 1e-6);
+  const astro::SearchState moon = astro::findRiseAndSet(astro::BODY_MOON, testSite(6, 16));
+  EXPECT_EQ(moon.searchFlags, 0);
+  EXPECT_NEAR(moon.setHours, 23.946552, 1e-6);
 }
 
 TEST(FindRiseAndSet, AnUnsettledRiseLeavesNoTimeOfAnEarlierSearch) {
   // 1994 January 4 has no moonrise at the test place.
-  astro::findRiseAndSet(astro::BODY_MOON, testSite(1, 3));
-  ASSERT_EQ(astro::searchState().searchFlags, 0);
-  astro::findRiseAndSet(astro::BODY_MOON, testSite(1, 4));
-  EXPECT_EQ(astro::searchState().searchFlags, astro::RISE_NOT_FOUND);
-  EXPECT_EQ(astro::searchState().riseHours, 0.0);
-  EXPECT_EQ(minutesOf(astro::searchState().setHours), 11 * 60 + 4);
+  ASSERT_EQ(astro::findRiseAndSet(astro::BODY_MOON, testSite(1, 3)).searchFlags, 0);
+  const astro::SearchState s = astro::findRiseAndSet(astro::BODY_MOON, testSite(1, 4));
+  EXPECT_EQ(s.searchFlags, astro::RISE_NOT_FOUND);
+  EXPECT_EQ(s.riseHours, 0.0);
+  EXPECT_EQ(minutesOf(s.setHours), 11 * 60 + 4);
 }
 
 }  // namespace

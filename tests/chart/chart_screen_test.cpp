@@ -1,4 +1,5 @@
 // Tests of the chart screen on the headless PC: the display, the cursor, the keys and the ways out.
+#include "chart/chart_prediction.h"
 #include "chart/chart_screen.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/speaker.h"
+#include "print/paper_picture.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
 #include "textui/mouse_keys.h"
@@ -47,7 +49,7 @@ void openAndDraw() {
 TEST(ChartScreen, BandsFollowTheDayEvents) {
   ChartPc fixture;
   openAndDraw();
-  const astro::DayEvents& e = astro::dayEvents();
+  const astro::DayEvents& e = chart::chartPrediction().events;
   const chart::ChartLayout& l = *chart::chartGeometry().layout;
   // Standard time: column x is 16:00 + 6 (x - 1) minutes on day 0, midnights at 81, 321, 561.
   int moonColumns = 0;
@@ -135,14 +137,14 @@ TEST(ChartScreen, RedrawWithTKeepsTheCurveAndSkipsTheAstronomy) {
   int legend = countColour(500, l.tickTop, 638, l.axisMidY, 10);
   EXPECT_GT(legend, 100);
   // A marker that a new astronomy run would overwrite.
-  astro::dayEvents().moonPhase[3] = 12.5f;
+  chart::chartPrediction().events.moonPhase[3] = 12.5f;
   fixture.pc.input().key('T');
   ASSERT_EQ(chart::chartKeyLoop(), chart::CHART_REDRAW);
-  EXPECT_EQ(chart::chartVariant(), 1);
+  EXPECT_EQ(chart::chartVariant(), chart::GUIDE_HIDDEN);
   EXPECT_TRUE(chart::keepCurve());
   chart::drawChartDisplay();
   EXPECT_EQ(curveNow(), first);
-  EXPECT_EQ(astro::dayEvents().moonPhase[3], 12.5f);
+  EXPECT_EQ(chart::chartPrediction().events.moonPhase[3], 12.5f);
   EXPECT_EQ(countColour(500, l.tickTop, 638, l.axisMidY, 10), 0);  // no legend
   EXPECT_EQ(countColour(80, l.tickTop, 560, l.baselineY, 11), 0);   // no level lines
   EXPECT_GT(countColour(0, l.tickTop, 40, l.baselineY, 10), 100);   // the axis figures remain
@@ -150,7 +152,7 @@ TEST(ChartScreen, RedrawWithTKeepsTheCurveAndSkipsTheAstronomy) {
   fixture.pc.input().key('t');
   ASSERT_EQ(chart::chartKeyLoop(), chart::CHART_REDRAW);
   chart::drawChartDisplay();
-  EXPECT_EQ(chart::chartVariant(), 0);
+  EXPECT_EQ(chart::chartVariant(), chart::GUIDE_SHOWN);
   EXPECT_EQ(countColour(500, l.tickTop, 638, l.axisMidY, 10), legend);
   EXPECT_EQ(curveNow(), first);
 }
@@ -307,7 +309,7 @@ TEST(ChartScreen, PrintKeyWritesThePictureFileOfTheDay) {
   fixture.pc.input().key(27);
   EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT);
   EXPECT_FALSE(print::lastPrintFailed());
-  // The screen as it was printed (the cursor on its first column), black and white swapped.
+  // The screen as it was printed (the cursor on its first column), in the inks of paper.
   const harness::RgbImage image = harness::decodePng(harness::readFile("F1224.PNG"));
   ASSERT_EQ(image.width, 2560);
   ASSERT_EQ(image.height, 1920);
@@ -315,8 +317,7 @@ TEST(ChartScreen, PrintKeyWritesThePictureFileOfTheDay) {
   for (int y = 0; y < 1920; ++y)
     for (int x = 0; x < 2560; ++x) {
       const uint8_t c = pc::framebuffer().at(x / 4, y / 4);
-      const uint32_t want = c == 0 ? 0xFFFFFF : c == 15 ? 0 : pc::paletteRgb(c);
-      ASSERT_EQ(image.at(x, y), want) << x << "," << y;
+      ASSERT_EQ(image.at(x, y), print::PAPER_INKS[c]) << x << "," << y;
       drawn += c != 0;
     }
   EXPECT_GT(drawn, 10000);
@@ -379,7 +380,7 @@ TEST(ChartScreen, RunChartLeavesGraphicsClosedAndTheBreakHookRemoved) {
   EXPECT_FALSE(pc::graphicsOpen());
   EXPECT_EQ(pc::breakHandler(), nullptr);
   EXPECT_FALSE(chart::keepCurve());
-  EXPECT_EQ(chart::chartVariant(), 0);
+  EXPECT_EQ(chart::chartVariant(), chart::GUIDE_SHOWN);
   EXPECT_TRUE(fixture.pc.input().scriptDone());
 }
 
@@ -455,7 +456,7 @@ TEST(ChartScreen, MoonPhaseLinePhrases) {
        "Moon is farthest and 67% illuminated   \xb3   Moon is nearest and 60% illuminated"},
   };
   for (const Case& c : cases) {
-    astro::DayEvents& e = astro::dayEvents();
+    astro::DayEvents& e = chart::chartPrediction().events;
     for (int k = 0; k < 4; ++k) {
       e.moonPhase[k] = c.phase[k];
       e.moonNearness[k] = c.nearness[k];
@@ -467,7 +468,7 @@ TEST(ChartScreen, MoonPhaseLinePhrases) {
 }
 
 TEST(ChartScreen, LongestPhraseFitsTheLine) {
-  astro::DayEvents& e = astro::dayEvents();
+  astro::DayEvents& e = chart::chartPrediction().events;
   const float phase[4] = {90, 99.9f, 80, 70};
   const float nearness[4] = {0.5f, 0.1f, 0.6f, 0.7f};
   for (int k = 0; k < 4; ++k) {

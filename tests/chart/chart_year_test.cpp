@@ -5,6 +5,7 @@
 #include <string>
 
 #include "astro/day_events.h"
+#include "chart/chart_prediction.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
@@ -32,7 +33,7 @@ TEST(ChartYear, ChristmasEve2026IsAThursdayUnderAFullMoon) {
   drawChartOf(2026);
   EXPECT_EQ(std::string(chart::timeBase().dayLabels[1]), "am Thu Dec 24 pm");
   EXPECT_EQ(std::string(chart::timeBase().dayLabels[2]), "am Fri Dec 25 pm");
-  EXPECT_GT(astro::dayEvents().moonPhase[1], 90.0f);
+  EXPECT_GT(chart::chartPrediction().events.moonPhase[1], 90.0f);
   char line[128];
   chart::formatMoonPhaseLine(line, sizeof line);
   const std::string text = line;
@@ -56,7 +57,7 @@ TEST(ChartYear, ADayIn2040DrawsAsItShould) {
   for (int x : {81, 321, 561}) EXPECT_NE(pc::framebuffer().at(x, l.midnightTop + 2), 0) << x;
   EXPECT_GT(countColour(116, l.statusBottom, 240, l.statusBottom + 12, 14), 30);
 
-  const astro::DayEvents& e = astro::dayEvents();
+  const astro::DayEvents& e = chart::chartPrediction().events;
   EXPECT_NEAR(e.sunRise[1], 7.1, 0.2);  // about 07:06 CST at 37 N, 88 W in mid-January
   EXPECT_NEAR(e.sunSet[1], 17.0, 0.2);
   for (int x = 321; x <= 560; ++x) {

@@ -1,9 +1,14 @@
-// Tests of the clock texts of event times: rounding of minutes and the roll-over at 59.5.
+// Tests of the clock texts of event times: rounding of minutes, the roll-over at 59.5, and the texts on the chart.
 #include "chart/hours_minutes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include "chart/chart_screen.h"
+#include "chart_fixture.h"
+#include "platform/pc/framebuffer.h"
 
 namespace {
 
@@ -24,11 +29,20 @@ TEST(FormatHoursMinutes, RoundsMinutesAndRollsOver) {
   for (const Case& c : cases) EXPECT_EQ(std::string(chart::formatHoursMinutes(c.hours)), c.text) << c.hours;
 }
 
-TEST(FormatHoursMinutes, SharesOneBuffer) {
-  const char* first = chart::formatHoursMinutes(1.0);
-  const char* second = chart::formatHoursMinutes(2.0);
-  EXPECT_EQ(first, second);
-  EXPECT_EQ(std::string(first), " 2:00");
+// Each rise and set time beside the bands of 1 January 1994 (the table of the day run at
+// 37 02' N, 88 03' W) stands on the chart as its own text, though the formatting shares
+// one buffer.
+TEST(FormatHoursMinutes, EveryTimeBesideTheBandsIsItsOwn) {
+  chart_test::ChartPc fixture;
+  chart::startChartGraphics();
+  chart::drawChartDisplay();
+  auto shown = [](const std::string& text) {
+    const auto& texts = pc::framebuffer().texts;
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const pc::TextRun& run) { return run.text == text; });
+  };
+  for (const char* text : {"19:59", " 9:22", "21:06", " 9:56", " 7:06", "16:46", "16:47"})
+    EXPECT_TRUE(shown(text)) << '"' << text << '"';
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "astro/day_events.h"
+#include "chart/chart_prediction.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_screen.h"
@@ -30,8 +31,8 @@ TEST(SweepLabels, MoonTimesShowOnlyInsideTheChart) {
   for (const Case& c : cases) {
     chart_test::ChartPc fixture;
     chart::startChartGraphics();
-    astro::dayEvents().moonRise[0] = 20.5;
-    astro::dayEvents().moonSet[1] = 21.25;
+    chart::chartPrediction().events.moonRise[0] = 20.5;
+    chart::chartPrediction().events.moonSet[1] = 21.25;
     const chart::ChartLayout& l = *chart::chartGeometry().layout;
     pc::setWriteMode(pc::XOR_PUT);
     pc::setTextJustify(pc::CENTER_TEXT, pc::TOP_TEXT);

@@ -1,15 +1,14 @@
 // Starting the program over inside one process: each module's own reset, in one place.
 #include "harness/fresh_program.h"
 
-#include "astro/day_events.h"
-#include "astro/rise_set.h"
-#include "astro/search_progress.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_prediction.h"
 #include "chart/chart_screen.h"
 #include "chart/chart_sweep.h"
 #include "chart/time_base.h"
+#include "places/profile.h"
 #include "places/special_places.h"
 #include "places/special_places_editor.h"
 #include "platform/pc/clock.h"
@@ -67,20 +66,13 @@ void startFreshTextUi() {
 
 void startFreshChart() {
   chart::zeroActivityCurve();
-  chart::keepCurve() = false;
-  chart::chartVariant() = 0;
+  chart::setKeepCurve(false);
+  chart::setChartVariant(chart::GUIDE_SHOWN);
   chart::chartGeometry() = chart::ChartGeometry{};
   chart::resetChartScreen();
   chart::sweepRecord() = chart::SweepRecord{};
   chart::timeBase() = chart::TimeBase{};
-}
-
-void startFreshAstronomy() {
-  astro::dayEvents() = astro::DayEvents{};
-  astro::daySearchFlags() = astro::DaySearchFlags{};
-  astro::siteRecord() = astro::SiteRecord{};
-  astro::searchState() = astro::SearchState{};
-  astro::setSearchProgressCallback(nullptr);
+  chart::chartPrediction() = prediction::DayPrediction{};
 }
 
 }  // namespace
@@ -89,6 +81,7 @@ void startFreshProgram() {
   startFreshPc();
   startFreshTextUi();
   places::createSpecialPlaces();
+  places::forgetProfileRead();
   places::resetSpecialPlacesEditor();
   print::resetPrintOutput();
   print::printerChoice() = print::PrinterChoice{};
@@ -97,7 +90,6 @@ void startFreshProgram() {
   shell::resetMainProgram();
   shell::resetMainMenuActions();
   startFreshChart();
-  startFreshAstronomy();
 }
 
 }  // namespace harness

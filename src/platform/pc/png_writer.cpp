@@ -1,9 +1,9 @@
-// PNG images of the framebuffer with libpng: 4-bit indexed pixels and the standard palette.
+// PNG images with libpng: the framebuffer in 4-bit indexed pixels and the standard palette, and truecolour pictures.
 #include "platform/pc/png_writer.h"
 
 #include <png.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <vector>
 
 namespace pc {
@@ -135,14 +135,24 @@ std::string rgbPng(const std::vector<uint32_t>& pixels, int width, int height) {
   return out;
 }
 
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
-  std::string bytes = framebufferPng(fb);
-  if (bytes.empty()) return -1;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return -1;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : -1;
+namespace {
+
+int writePngFile(const std::string& bytes, const std::string& path, FileWriteOutcome* why) {
+  const FileWriteOutcome outcome =
+      bytes.empty() ? FileWriteOutcome{FileWriteResult::FAILED, ENOMEM} : replaceFile(path, bytes);
+  if (why != nullptr) *why = outcome;
+  return outcome.written() ? 0 : -1;
+}
+
+}  // namespace
+
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why) {
+  return writePngFile(framebufferPng(fb), path, why);
+}
+
+int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
+                        const std::string& path, FileWriteOutcome* why) {
+  return writePngFile(framebufferPng(fb, scale, palette), path, why);
 }
 
 }  // namespace pc

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/pc/framebuffer.h"
+#include "platform/pc/safe_file.h"
 
 namespace pc {
 
@@ -22,7 +23,11 @@ std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& p
 // size does not match or libpng fails.
 std::string rgbPng(const std::vector<uint32_t>& pixels, int width, int height);
 
-// Writes the whole framebuffer as a PNG file: 0 on success, -1 when it could not be written.
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path);
+// Writes the whole framebuffer as a PNG file, in its own colours or with each pixel a
+// scale x scale block in the given ones, replacing the file at path whole (see
+// replaceFile): 0 on success, -1 when it could not be written, with the reason in why.
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why = nullptr);
+int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
+                        const std::string& path, FileWriteOutcome* why = nullptr);
 
 }  // namespace pc

@@ -1,4 +1,4 @@
-// Printer ports on Linux: /dev/lp0..2 (or /dev/usb/lp0..2) with LPGETSTATUS, /dev/ttyS0..3 in raw mode, plain files.
+// Printer ports on Linux: /dev/lp0..2 (or /dev/usb/lp0..2) with LPGETSTATUS, /dev/ttyS0..3 in raw mode, files replaced whole.
 #include "platform/pc/printer_port.h"
 
 #include <fcntl.h>
@@ -17,6 +17,9 @@
 #include <string>
 #include <strings.h>
 
+#include "platform/pc/printer_devices.h"
+#include "platform/pc/safe_file.h"
+
 namespace pc {
 namespace {
 
@@ -27,26 +30,8 @@ constexpr int MAX_OUTPUTS = 4;
 
 int writeTimeOutMs = WRITE_TIME_OUT_MS;
 
-struct DeviceName {
-  const char* name;
-  const char* defaultPath;
-  // The usblp driver's device, for a printer (or a USB-to-parallel cable) on USB, taken
-  // when the default path does not exist.
-  const char* defaultUsbPath;
-};
-constexpr DeviceName DEVICES[] = {
-    {"LPT1", "/dev/lp0", "/dev/usb/lp0"},
-    {"LPT2", "/dev/lp1", "/dev/usb/lp1"},
-    {"LPT3", "/dev/lp2", "/dev/usb/lp2"},
-    {"COM1", "/dev/ttyS0", nullptr},
-    {"COM2", "/dev/ttyS1", nullptr},
-    {"COM3", "/dev/ttyS2", nullptr},
-    {"COM4", "/dev/ttyS3", nullptr},
-};
-constexpr int DEVICE_COUNT = sizeof DEVICES / sizeof DEVICES[0];
-
-std::string pathOverride[DEVICE_COUNT];
-std::string usbPathOverride[DEVICE_COUNT];
+std::string pathOverride[PRINTER_DEVICE_COUNT];
+std::string usbPathOverride[PRINTER_DEVICE_COUNT];
 
 struct Output {
   int fd = -1;
@@ -56,18 +41,21 @@ struct Output {
   // longer wait, so that a printer switched off in the middle of a print cannot hold the
   // program for the time-out again at every buffer of the rest of the print.
   bool timedOut = false;
+  // A file output: the new file that replaces the named one at the close.
+  FileReplacement file;
+  int writeError = 0;  // the errno of the first write that failed
 };
 Output outputs[MAX_OUTPUTS];
 
 int deviceIndex(const char* name) {
-  for (int i = 0; i < DEVICE_COUNT; ++i)
-    if (strcasecmp(name, DEVICES[i].name) == 0) return i;
+  for (int i = 0; i < PRINTER_DEVICE_COUNT; ++i)
+    if (strcasecmp(name, PRINTER_DEVICES[i].name) == 0) return i;
   return -1;
 }
 
 const char* usbDevicePath(int index) {
   if (!usbPathOverride[index].empty()) return usbPathOverride[index].c_str();
-  return DEVICES[index].defaultUsbPath;
+  return PRINTER_DEVICES[index].usbPath;
 }
 
 bool pathExists(const char* path) {
@@ -79,7 +67,7 @@ bool pathExists(const char* path) {
 // counterpart where the parallel one does not exist.
 const char* devicePath(int index, bool* usb = nullptr) {
   const char* path =
-      pathOverride[index].empty() ? DEVICES[index].defaultPath : pathOverride[index].c_str();
+      pathOverride[index].empty() ? PRINTER_DEVICES[index].path : pathOverride[index].c_str();
   const char* usbPath = usbDevicePath(index);
   const bool takeUsb = usbPath != nullptr && !pathExists(path) && pathExists(usbPath);
   if (usb != nullptr) *usb = takeUsb;
@@ -97,32 +85,9 @@ bool terminalIsRaw(int fd) {
   return (t.c_lflag & ICANON) == 0 && (t.c_oflag & OPOST) == 0 && (t.c_iflag & ICRNL) == 0;
 }
 
-// Opens the output file name in the current directory for writing, emptied. Only a regular
-// file is taken: a symbolic link is not followed (its name is predictable, so someone else
-// may have planted it), and a FIFO, a device or a directory under the name is refused.
-// A descriptor, or -1.
-int openOutputFile(const char* name) {
-  const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  int fd = open(name, flags | O_CREAT | O_EXCL, 0666);
-  if (fd >= 0) return fd;
-  if (errno != EEXIST) return -1;
-  // The name is taken: look before opening, so that nothing but a regular file is opened.
-  struct stat before{};
-  if (lstat(name, &before) != 0 || !S_ISREG(before.st_mode)) return -1;
-  fd = open(name, flags);
-  if (fd < 0) return -1;
-  struct stat after{};
-  if (fstat(fd, &after) != 0 || !S_ISREG(after.st_mode) || after.st_dev != before.st_dev ||
-      after.st_ino != before.st_ino || ftruncate(fd, 0) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 }  // namespace
 
-int openPrinterOutput(const char* name) {
+int openPrinterOutput(const char* name, FileWriteOutcome* why) {
   if (name == nullptr) return -1;
   int slot = 0;
   while (slot < MAX_OUTPUTS && outputs[slot].fd >= 0) ++slot;
@@ -130,6 +95,7 @@ int openPrinterOutput(const char* name) {
 
   int fd = -1;
   bool device = false;
+  FileReplacement file;
   int index = deviceIndex(name);
   if (index >= 0) {
     // Never O_CREAT: a missing device must not turn into a plain file under /dev.
@@ -141,10 +107,14 @@ int openPrinterOutput(const char* name) {
     if (name[0] == '\0' || std::strchr(name, '/') != nullptr || std::strcmp(name, ".") == 0 ||
         std::strcmp(name, "..") == 0)
       return -1;
-    fd = openOutputFile(name);
+    // Written beside the file and renamed over it at the close, so that the old file stays
+    // whole until the new one is; only a plain file of the user's own is replaced.
+    const FileWriteOutcome begun = beginFileReplacement(file, name);
+    if (why != nullptr) *why = begun;
+    fd = file.fd;
   }
   if (fd < 0) return -1;
-  outputs[slot] = Output{fd, device, false};
+  outputs[slot] = Output{fd, device, false, false, file, 0};
   return slot;
 }
 
@@ -215,16 +185,22 @@ int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
       if (ready < 0 && errno == EINTR) continue;
       if (ready == 0) out->timedOut = true;
     }
+    if (n < 0 && out->writeError == 0) out->writeError = errno;
     break;  // an error, a device that takes nothing, or the time-out
   }
   return written;
 }
 
-void closePrinterOutput(int handle) {
+FileWriteOutcome closePrinterOutput(int handle) {
   Output* out = outputOf(handle);
-  if (out == nullptr) return;
-  close(out->fd);
+  if (out == nullptr) return {};
+  FileWriteOutcome outcome;
+  if (out->device)
+    close(out->fd);
+  else
+    outcome = finishFileReplacement(out->file, out->writeError);
   *out = Output{};
+  return outcome;
 }
 
 uint8_t biosStatusFromPortLines(uint8_t lines) {
@@ -244,7 +220,7 @@ uint8_t biosStatusFromUsbLines(uint8_t lines) {
 
 ParallelPortCheck checkParallelPort(int port) {
   ParallelPortCheck check;
-  if (port < 0 || port > 2) return check;
+  if (port < 0 || port >= PARALLEL_PORT_COUNT) return check;
   bool usb = false;
   const char* path = devicePath(port, &usb);
   std::snprintf(check.path, sizeof check.path, "%s", path);
@@ -286,11 +262,14 @@ void setPrinterDevicePath(const char* deviceName, const char* path) {
 
 void setPrinterUsbDevicePath(const char* deviceName, const char* path) {
   int index = deviceIndex(deviceName);
-  if (index < 0 || DEVICES[index].defaultUsbPath == nullptr) return;
+  if (index < 0 || PRINTER_DEVICES[index].usbPath == nullptr) return;
   usbPathOverride[index] = path != nullptr ? path : "";
 }
 
 void resetPrinterPorts() {
+  // A file still being written is dropped, not put in place.
+  for (Output& out : outputs)
+    if (out.writeError == 0) out.writeError = ECANCELED;
   for (int handle = 0; handle < MAX_OUTPUTS; ++handle) closePrinterOutput(handle);
   for (std::string& path : pathOverride) path.clear();
   for (std::string& path : usbPathOverride) path.clear();

@@ -1,0 +1,56 @@
+// Columns' clock times from the local clock's offset, asked of the platform at a few instants only.
+#include "prediction/column_clock.h"
+
+namespace prediction {
+namespace {
+
+int64_t instantOf(int64_t chartStart, int x) {
+  return chartStart + static_cast<int64_t>(SECONDS_PER_COLUMN) * (x - 1);
+}
+
+void setClock(ColumnClock& c, int64_t instant, int64_t offsetEast) {
+  constexpr int64_t DAY = 86400;
+  const int64_t local = instant + offsetEast;
+  const int64_t secondOfDay = ((local % DAY) + DAY) % DAY;
+  c.hour = static_cast<uint8_t>(secondOfDay / 3600);
+  c.minute = static_cast<uint8_t>(secondOfDay % 3600 / 60);
+}
+
+}  // namespace
+
+void fillColumnClocks(int64_t chartStart, LocalTimeMemo& memo, ColumnClock columns[CURVE_COLUMNS]) {
+  // Column 1 and the columns a whole day later share their instants with the windows of
+  // the neighbouring days, so the memo answers most of them.
+  const int samples[] = {FIRST_COLUMN, FIRST_COLUMN + 240, FIRST_COLUMN + 480, LAST_COLUMN};
+  constexpr int SAMPLES = 4;
+  int64_t offsets[SAMPLES];
+  for (int i = 0; i < SAMPLES; ++i) {
+    const int64_t t = instantOf(chartStart, samples[i]);
+    offsets[i] = offsetEastOf(memo.at(t), t);
+  }
+  auto offsetAt = [&](int x) {
+    const int64_t t = instantOf(chartStart, x);
+    return offsetEastOf(pc::localTime(t), t);
+  };
+  for (int i = 0; i + 1 < SAMPLES; ++i) {
+    const int from = samples[i];
+    const int to = samples[i + 1];
+    // The first column of the segment with the later offset: from itself has the earlier one.
+    int change = to + 1;
+    if (offsets[i] != offsets[i + 1]) {
+      int low = from, high = to;  // offsetAt(low) is the earlier offset, offsetAt(high) is not
+      while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        if (offsetAt(middle) == offsets[i])
+          low = middle;
+        else
+          high = middle;
+      }
+      change = high;
+    }
+    for (int x = from; x <= to; ++x)
+      setClock(columns[x], instantOf(chartStart, x), x < change ? offsets[i] : offsets[i + 1]);
+  }
+}
+
+}  // namespace prediction

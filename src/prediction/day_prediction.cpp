@@ -1,0 +1,60 @@
+// One day's prediction: time base, the four astronomy days, the columns' clock, the walk and the smoothing.
+#include "prediction/day_prediction.h"
+
+#include "platform/pc/calendar.h"
+#include "platform/pc/clock.h"
+#include "prediction/column_clock.h"
+#include "prediction/curve_walk.h"
+#include "prediction/shared_astronomy.h"
+
+namespace prediction {
+
+int64_t selectedMidnightOf(int year, int month, int day) {
+  constexpr int64_t DAY = 86400;
+  const int64_t utcMidnight = pc::daysFromCivil(year, month + 1, day) * DAY;
+  return utcMidnight + pc::zoneOffsetSeconds(utcMidnight + DAY / 2);
+}
+
+void computeUnsmoothed(const PredictionRequest& request, DayPrediction& out,
+                       astro::SearchProgress progress, SharedAstronomy* shared) {
+  SharedAstronomy own;
+  SharedAstronomy& astronomy = shared ? *shared : own;
+  out.request = request;
+  out.selectedMidnight = selectedMidnightOf(request.year, request.month, request.day);
+  out.chartStart = chartStartOf(out.selectedMidnight);
+  computeFourDays(request, out.chartStart, astronomy, progress, out.events, out.flags,
+                  out.moonElongation);
+  fillColumnClocks(out.chartStart, astronomy.localTimes, out.columns);
+  walkColumns(out);
+  for (double& v : out.smoothed) v = 0.0;
+}
+
+void walkEvents(DayPrediction& p) {
+  LocalTimeMemo localTimes;
+  fillColumnClocks(p.chartStart, localTimes, p.columns);
+  walkColumns(p);
+  for (double& v : p.smoothed) v = 0.0;
+}
+
+void smoothPrediction(DayPrediction& p, void (*passProgress)()) {
+  // The sums in fifteenths; entries 0, 1, 638 and 639 of the result are never written.
+  double source[CURVE_COLUMNS];
+  double result[CURVE_COLUMNS] = {};
+  for (int i = 0; i < CURVE_COLUMNS; ++i) source[i] = p.curve[i] / 15.0;
+  for (int pass = 0; pass < 5; ++pass) {
+    if (passProgress) passProgress();
+    for (int i = 2; i <= CURVE_COLUMNS - 3; ++i)
+      result[i] = 0.1 * source[i - 2] + 0.2 * source[i - 1] + 0.4 * source[i] +
+                  0.2 * source[i + 1] + 0.1 * source[i + 2];
+    for (int i = 0; i < CURVE_COLUMNS; ++i) source[i] = result[i];
+  }
+  for (int i = 0; i < CURVE_COLUMNS; ++i) p.smoothed[i] = result[i] * 15.0;
+}
+
+void computeDayPrediction(const PredictionRequest& request, DayPrediction& out,
+                          SharedAstronomy* shared) {
+  computeUnsmoothed(request, out, nullptr, shared);
+  smoothPrediction(out);
+}
+
+}  // namespace prediction
