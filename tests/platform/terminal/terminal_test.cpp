@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 #include "harness/fake_terminal.h"
@@ -155,6 +155,18 @@ TEST_F(TerminalTest, APointerOverThePictureIsAtItsFramebufferPixel) {
   }
 }
 
+// The first request for a size in cells (ESC [ 8 ; rows ; columns t) in the bytes, or "".
+std::string sizeRequest(const std::string& bytes) {
+  for (size_t at = bytes.find("\x1b[8;"); at != std::string::npos; at = bytes.find("\x1b[8;", at + 1)) {
+    size_t end = at + 4;
+    int semicolons = 1;
+    while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ';'))
+      semicolons += bytes[end++] == ';';
+    if (end < bytes.size() && bytes[end] == 't' && semicolons == 2) return bytes.substr(at, end + 1 - at);
+  }
+  return "";
+}
+
 // A kitty or sixel window too small for the picture's pixels is asked, once each time the
 // graphics come on, to grow to the cells that hold it; one large enough, or symbols, is not.
 TEST_F(TerminalTest, AWindowTooSmallForThePictureIsAskedToGrowOnce) {
@@ -168,7 +180,6 @@ TEST_F(TerminalTest, AWindowTooSmallForThePictureIsAskedToGrowOnce) {
       {"\x1b[4;500;800t\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", ""},
       {"\x1b[4;450;720t\x1b[6;18;9t\x1b[?1;2c", ""},
   };
-  const std::regex SIZE_REQUEST("\x1b\\[8;[0-9]+;[0-9]+t");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request);
     FakeTerminal terminal(c.answer);
@@ -177,12 +188,9 @@ TEST_F(TerminalTest, AWindowTooSmallForThePictureIsAskedToGrowOnce) {
     for (int chart = 0; chart < 2; ++chart) {
       int driver = pc::VGA, mode = pc::VGAHI;
       pc::initGraphics(driver, mode);
-      std::smatch request;
-      const std::string shown = terminal.presentAndCapture();
-      EXPECT_EQ(std::regex_search(shown, request, SIZE_REQUEST) ? request.str() : "", c.request);
+      EXPECT_EQ(sizeRequest(terminal.presentAndCapture()), c.request);
       pc::putPixel(5, 5, 9);
-      const std::string changed = terminal.presentAndCapture();
-      EXPECT_FALSE(std::regex_search(changed, SIZE_REQUEST)) << "asked once";
+      EXPECT_EQ(sizeRequest(terminal.presentAndCapture()), "") << "asked once";
       pc::closeGraphics();
       terminal.presentAndCapture();
     }
