@@ -1,10 +1,11 @@
-// What the e2e tests look for on the program's tmux screen, the day it starts on, and the walk to the HP LaserJet's port window.
+// What the e2e tests look for on the program's tmux screen, the day it starts on, the walk to the HP LaserJet's port window, and a profile on Burkesville.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "harness/tmux_session.h"
+#include "places/gazetteer.h"
 
 namespace e2e {
 
@@ -19,6 +20,16 @@ inline bool menuShown(const harness::TmuxServer& session) {
 // The chart is drawn with block symbols in place of the text screen.
 inline bool chartShown(const harness::TmuxServer& session) {
   return !shows(session, "Pick a location") && shows(session, "\u2580");
+}
+
+// A profile whose one special place, the place the program starts on, is Burkesville
+// (36 47' N, 85 22' W, Central time): the profile names the special places of the first region.
+inline std::string burkesvilleProfile() {
+  std::string profile = "A ";
+  profile += static_cast<char>('A' + places::areaCount(0));
+  profile += " A  46 LPT1        LAT    LON  TimeZone \n........NAME........ ##,## ###,## ##\n"
+             "Burkesville          36,47  85,22  6\n";
+  return profile;
 }
 
 // The day of the command's first status line ("May 15, 1994"), with the command run in a
