@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "almanac/site_day_arguments.h"
+
 namespace almanac {
 namespace {
 
@@ -10,7 +12,10 @@ struct OptionName {
   const char* name;
   unsigned flag;
 };
-const OptionName OPTIONS[] = {{"--year", OPTION_YEAR}, {"--json", OPTION_JSON}, {"--hours", OPTION_HOURS}};
+const OptionName OPTIONS[] = {{"--year", OPTION_YEAR},
+                              {"--json", OPTION_JSON},
+                              {"--hours", OPTION_HOURS},
+                              {"--alarm", OPTION_ALARM}};
 
 // Whether the text is written as an option ("--" and a letter): numbers, even negative
 // ones, are positional arguments.
@@ -44,6 +49,14 @@ bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
       options.json = true;
     } else if (flag == OPTION_HOURS) {
       options.decimalHours = true;
+    } else if (flag == OPTION_ALARM) {
+      if (i + 1 >= argc) {
+        why = "--alarm needs the minutes after it";
+        return false;
+      }
+      if (!readNumberArgument("--alarm", argv[++i], 0, MOST_ALARM_MINUTES, options.alarmMinutes,
+                              why))
+        return false;
     } else {
       if (i + 1 >= argc) {
         why = "--year needs a year after it";

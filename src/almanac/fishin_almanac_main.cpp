@@ -7,8 +7,10 @@
 #include "almanac/activity_curve_report.h"
 #include "almanac/almanac_options.h"
 #include "almanac/almanac_table.h"
+#include "almanac/calendar_feed.h"
 #include "almanac/chart_picture.h"
 #include "almanac/gazetteer_listing.h"
+#include "almanac/period_report.h"
 #include "platform/pc/clock.h"
 
 namespace {
@@ -31,6 +33,17 @@ const char* const HELP_TEXT =
     "      the 640 values 'x value' of that day's smoothed activity curve\n"
     "  fishin-almanac --chart FILE.png [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
     "      that day's chart as the program shows it, a 640 x 480 PNG picture\n"
+    "  fishin-almanac --periods [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY [DAYS]\n"
+    "      one line per major, minor, sunrise and sunset period: date, kind, start, event, end,\n"
+    "      strength (0 to 100, the chart's scale)\n"
+    "  fishin-almanac --outlook [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH [DAY [DAYS]]\n"
+    "      one line per day: date, rating (0 to 100), its word by rank in the year (Best: top\n"
+    "      tenth, Good: rest of the top half, Fair: third quarter, Poor: bottom quarter), phase,\n"
+    "      lit fraction, the two strongest periods; a month, or from DAY to the month's end\n"
+    "  fishin-almanac --ics FILE.ics [--alarm MINUTES] [--year YYYY] LATITUDE LONGITUDE ZONE\n"
+    "                 MONTH [DAY [DAYS]]\n"
+    "      an iCalendar file of the major periods and the minor ones stronger than 50, each\n"
+    "      with an alarm before it, for a phone or desktop calendar\n"
     "  fishin-almanac --places [--json]\n"
     "      the built-in gazetteer, one town a line, fields separated by tabs\n"
     "  fishin-almanac --help\n"
@@ -43,6 +56,7 @@ const char* const HELP_TEXT =
     "  --year     the year, 1900 to 2099 (default 1994)\n"
     "  --hours    times as decimal hours instead of hh:mm\n"
     "  --json     the same rows as a JSON array of objects\n"
+    "  --alarm    minutes before a period that its alarm rings, 0 to 1440 (default 30)\n"
     "\n"
     "Times are local clock time, in daylight time where the TZ setting has it on that day.\n";
 
@@ -76,6 +90,9 @@ const AlmanacMode MODES[] = {
     {"--places", printPlaces},
     {"--curve", almanac::runActivityCurve},
     {"--chart", almanac::runChartPicture},
+    {"--periods", almanac::runPeriods},
+    {"--outlook", almanac::runOutlook},
+    {"--ics", almanac::runCalendarFeed},
 };
 
 }  // namespace
@@ -89,7 +106,8 @@ int main(int argc, char** argv) {
       args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
       return mode.run(static_cast<int>(args.size()), args.data(), stdout, stderr);
     }
-    if (std::strcmp(args[i], "--year") == 0) ++i;  // its value is no mode
+    // The values of --year and --alarm are no modes.
+    if (std::strcmp(args[i], "--year") == 0 || std::strcmp(args[i], "--alarm") == 0) ++i;
   }
   return almanac::runAlmanacTable(static_cast<int>(args.size()), args.data(), stdout, stderr);
 }
