@@ -8,8 +8,8 @@ case "$set_name" in
   run) ;;
   test)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev ncurses-term procps util-linux
-               libnova-dev tmux python3 python3-ephem python3-icalendar clang libclang-rt-14-dev cups-daemon
-               cups-client libsixel-bin)
+               libnova-dev tmux python3 python3-ephem python3-icalendar clang libclang-rt-14-dev
+               cups-daemon cups-client libsixel-bin faketime dpkg-dev lintian man-db)
     ;;
   *)
     echo "usage: $0 [run|test]" >&2

@@ -15,6 +15,7 @@ struct OptionName {
 const OptionName OPTIONS[] = {{"--year", OPTION_YEAR},
                               {"--json", OPTION_JSON},
                               {"--hours", OPTION_HOURS},
+                              {"--paper", OPTION_PAPER},
                               {"--alarm", OPTION_ALARM}};
 
 // Whether the text is written as an option ("--" and a letter): numbers, even negative
@@ -49,6 +50,8 @@ bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
       options.json = true;
     } else if (flag == OPTION_HOURS) {
       options.decimalHours = true;
+    } else if (flag == OPTION_PAPER) {
+      options.paper = true;
     } else if (flag == OPTION_ALARM) {
       if (i + 1 >= argc) {
         why = "--alarm needs the minutes after it";

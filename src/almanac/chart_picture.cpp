@@ -13,6 +13,7 @@
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
 #include "platform/pc/png_writer.h"
+#include "print/paper_picture.h"
 
 namespace almanac {
 namespace {
@@ -55,7 +56,7 @@ int runChartPicture(int argc, const char* const* argv, std::FILE*, std::FILE* er
   SiteDayArguments site;
   std::string why;
   const std::vector<const char*>& args = options.positional;
-  if (!parseModeArguments(argc, argv, OPTION_YEAR,
+  if (!parseModeArguments(argc, argv, OPTION_YEAR | OPTION_PAPER,
                           "--chart takes FILE.png LATITUDE LONGITUDE ZONE MONTH DAY", 6, 6, options,
                           why) ||
       !namesAFile(args[0], why) || !parseSiteDayArguments(args.data() + 1, site, why, options.year)) {
@@ -69,7 +70,9 @@ int runChartPicture(int argc, const char* const* argv, std::FILE*, std::FILE* er
   pc::useVirtualClock(ANY_INSTANT);
   chart::drawDayChart(name, site.latitude, site.longitude, site.zone, options.year, site.month - 1,
                       site.day);
-  const int written = pc::writeFramebufferPng(pc::framebuffer(), file);
+  const int written = options.paper ? pc::writeFramebufferPng(pc::framebuffer(), print::PICTURE_SCALE,
+                                                              print::PAPER_INKS, file)
+                                    : pc::writeFramebufferPng(pc::framebuffer(), file);
   pc::closeGraphics();
   if (written != 0) {
     std::fprintf(err, "fishin-almanac: could not write %s\n", file);

@@ -1,4 +1,4 @@
-// The chart of a place and day as a 640 x 480 PNG file, in the chart's own colours.
+// The chart of a place and day as a PNG file: the 640 x 480 screen, or the picture on paper.
 #pragma once
 #include <cstdio>
 
@@ -14,10 +14,10 @@ constexpr int CHART_PICTURE_WRITE_FAILED = 1;
 void chartPlaceName(int latitude, int longitude, int zone, int year, int month, int day,
                     char* out, int size);
 
-// For the arguments FILE LATITUDE_DDMM LONGITUDE_DDDMM ZONE MONTH DAY (and --year YYYY
-// anywhere among them): draws the chart as
-// the chart screen shows it when it opens (chart::drawDayChart) and writes it to FILE as a
-// PNG. 0; CHART_PICTURE_WRITE_FAILED with a message on err when the file could not be
+// For the arguments FILE LATITUDE_DDMM LONGITUDE_DDDMM ZONE MONTH DAY (and --year YYYY and
+// --paper anywhere among them): draws the chart as the chart screen shows it when it opens
+// (chart::drawDayChart) and writes it to FILE as a PNG: the screen as shown, or with
+// --paper the picture a print to ".PNG" or CUPS makes of it. 0; CHART_PICTURE_WRITE_FAILED with a message on err when the file could not be
 // written; a bad argument gets a one-line reason on err and CHART_PICTURE_BAD_ARGUMENTS.
 int runChartPicture(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 

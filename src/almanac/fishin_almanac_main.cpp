@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "about/program_version.h"
 #include "almanac/activity_curve_report.h"
 #include "almanac/almanac_options.h"
 #include "almanac/almanac_table.h"
@@ -27,47 +28,38 @@ struct AlmanacMode {
 const char* const HELP_TEXT =
     "Sun and moon days of a place, as the fishin' chart computes them.\n"
     "\n"
-    "  fishin-almanac [--hours] [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY [DAYS]\n"
-    "      one line per day: date, sunrise, sunset, moonrise, moonset, phase, nearness\n"
-    "  fishin-almanac --curve [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
+    "Usage (PLACE is LATITUDE LONGITUDE ZONE):\n"
+    "  fishin-almanac [--hours] [--json] [--year YYYY] PLACE MONTH DAY [DAYS]\n"
+    "      one line a day: date, sunrise, sunset, moonrise, moonset, phase, nearness\n"
+    "  fishin-almanac --curve [--json] [--year YYYY] PLACE MONTH DAY\n"
     "      the 640 values 'x value' of that day's smoothed activity curve\n"
-    "  fishin-almanac --chart FILE.png [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
+    "  fishin-almanac --chart FILE.png [--paper] [--year YYYY] PLACE MONTH DAY\n"
     "      that day's chart as the program shows it, a 640 x 480 PNG picture\n"
-    "  fishin-almanac --periods [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY [DAYS]\n"
-    "      one line per major, minor, sunrise and sunset period: date, kind, start, event, end,\n"
-    "      strength (0 to 100, the chart's scale)\n"
-    "  fishin-almanac --outlook [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH [DAY [DAYS]]\n"
-    "      one line per day: date, rating (0 to 100), its word by rank in the year (Best: top\n"
-    "      tenth, Good: rest of the top half, Fair: third quarter, Poor: bottom quarter), phase,\n"
-    "      lit fraction, the two strongest periods; a month, or from DAY to the month's end\n"
-    "  fishin-almanac --ics FILE.ics [--alarm MINUTES] [--year YYYY] LATITUDE LONGITUDE ZONE\n"
-    "                 MONTH [DAY [DAYS]]\n"
-    "      an iCalendar file of the major periods and the minor ones stronger than 50, each\n"
-    "      with an alarm before it, for a phone or desktop calendar\n"
+    "  fishin-almanac --periods [--json] [--year YYYY] PLACE MONTH DAY [DAYS]\n"
+    "      the day's major, minor, sunrise and sunset periods: times and strength\n"
+    "  fishin-almanac --outlook [--json] [--year YYYY] PLACE MONTH [DAY [DAYS]]\n"
+    "      each day's rating, its word by rank in the year, and its best periods\n"
+    "  fishin-almanac --ics FILE.ics [--alarm MINUTES] [--year YYYY] PLACE MONTH\n"
+    "                 [DAY [DAYS]]\n"
+    "      a calendar file of the major and strong minor periods, with alarms\n"
     "  fishin-almanac --places [--json]\n"
     "      the built-in gazetteer, one town a line, fields separated by tabs\n"
-    "  fishin-almanac --help\n"
-    "      this text\n"
+    "  fishin-almanac --help | --version\n"
+    "      this text | the version, the commit it was built from, the data sources\n"
     "\n"
     "  LATITUDE   DDMM north, 1 to 9000 (3702 is 37 degrees 02 minutes north)\n"
     "  LONGITUDE  DDDMM west, 1 to 18000 (8803 is 88 degrees 03 minutes west)\n"
     "  ZONE       whole hours west of Greenwich, 5 to 10\n"
-    "  MONTH DAY  the day, MONTH 1 to 12; DAYS how many days (default 1, up to 31 December)\n"
+    "  MONTH DAY  the day, MONTH 1 to 12; DAYS how many days (up to 31 December;\n"
+    "             default 1, for --outlook and --ics the rest of the month)\n"
     "  --year     the year, 1900 to 2099 (default 1994)\n"
     "  --hours    times as decimal hours instead of hh:mm\n"
     "  --json     the same rows as a JSON array of objects\n"
-    "  --alarm    minutes before a period that its alarm rings, 0 to 1440 (default 30)\n"
+    "  --paper    the chart as it prints on white paper, 2560 x 1920 (as .PNG port)\n"
+    "  --alarm    how many minutes before a period its alarm rings (0-1440, 30)\n"
     "\n"
-    "Times are local clock time, in daylight time where the TZ setting has it on that day.\n";
-
-int printHelp(int argc, const char* const*, std::FILE* out, std::FILE* err) {
-  if (argc != 0) {
-    almanac::complain(err, "--help takes no other arguments");
-    return 2;
-  }
-  std::fputs(HELP_TEXT, out);
-  return 0;
-}
+    "Times are local clock time, in daylight time where TZ has it on that day.\n"
+    "--help and --version answer wherever they stand. fishin-almanac(1) tells more.\n";
 
 int printPlaces(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   almanac::AlmanacOptions options;
@@ -86,7 +78,6 @@ int printPlaces(int argc, const char* const* argv, std::FILE* out, std::FILE* er
 }
 
 const AlmanacMode MODES[] = {
-    {"--help", printHelp},
     {"--places", printPlaces},
     {"--curve", almanac::runActivityCurve},
     {"--chart", almanac::runChartPicture},
@@ -98,8 +89,17 @@ const AlmanacMode MODES[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
   std::vector<const char*> args(argv + 1, argv + argc);
+  // --help and --version answer before anything else, whatever the command line holds.
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (std::strcmp(args[i], "--help") == 0)
+      return about::answer(stdout, stderr, "fishin-almanac", HELP_TEXT);
+    if (std::strcmp(args[i], "--version") == 0)
+      return about::answerVersion(stdout, stderr, "fishin-almanac");
+    // The values of --year and --alarm are no options.
+    if (std::strcmp(args[i], "--year") == 0 || std::strcmp(args[i], "--alarm") == 0) ++i;
+  }
+  pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
   for (size_t i = 0; i < args.size(); ++i) {
     for (const AlmanacMode& mode : MODES) {
       if (std::strcmp(args[i], mode.option) != 0) continue;

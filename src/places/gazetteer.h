@@ -16,8 +16,8 @@ struct Town {
   int16_t longitude;
 };
 
-// A county or an alphabetical part of one. An area may hold no towns when the county has
-// none for its part of the alphabet; it still keeps its place so that indices stay fixed.
+// A county or an alphabetical part of one, named by the initials its towns run from and
+// to; it holds 7 to 23 towns in byte order.
 struct Area {
   const char* name;
   int16_t timeZone;  // whole hours behind Greenwich: 5 Eastern, 6 Central

@@ -15,7 +15,7 @@ int messageBox(const char* text) {
   if (window >= 0) textui::windowPrint(window, text);
   // Mouse motion is no answer; the buttons are.
   textui::KeyEvent key;
-  textui::readKey(key, 0);
+  textui::readKey(key, textui::MouseMotion::IGNORED);
   if (window >= 0) textui::closeShadowWindow(window);
   return key.extendedKey ? EXTENDED_KEY_ANSWER + key.code : key.code;
 }

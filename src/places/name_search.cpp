@@ -1,6 +1,7 @@
 // The name search: the towns' codes made once, matching and narrowing, the name window and the result menu.
 #include "places/name_search.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -28,6 +29,7 @@ constexpr int RESULT_ROW = 0;
 constexpr int RESULT_COLUMN = 20;
 // A town's name (19), ", " and its area's name (16), with room to spare.
 constexpr int RESULT_TEXT_SIZE = 48;
+constexpr int LETTER_COUNT = 26;
 
 // The name typed in the one-line window; false after Escape.
 bool askForName(char* typed) {
@@ -88,22 +90,48 @@ const std::vector<SearchCandidate>& codedTowns() {
   return towns;
 }
 
-void findSoundAlikes(const char* typed, SearchResult& result) {
-  findSoundAlikesIn(codedTowns(), typed, result);
+namespace {
+
+// The positions in codedTowns() of the towns whose code begins with each letter, in
+// gazetteer order: those of letter L are positions[start[L - 'A']] up to
+// positions[start[L - 'A' + 1]].
+struct TownsByLetter {
+  std::vector<uint32_t> positions;
+  size_t start[LETTER_COUNT + 1];
+};
+
+const TownsByLetter& townsByLetter() {
+  static const TownsByLetter byLetter = [] {
+    const std::vector<SearchCandidate>& towns = codedTowns();
+    TownsByLetter index{};
+    for (int letter = 0; letter < LETTER_COUNT; ++letter) {
+      index.start[letter] = index.positions.size();
+      for (size_t i = 0; i < towns.size(); ++i)
+        if (towns[i].soundCode[0] == 'A' + letter) index.positions.push_back(static_cast<uint32_t>(i));
+    }
+    index.start[LETTER_COUNT] = index.positions.size();
+    return index;
+  }();
+  return byLetter;
 }
 
-void findSoundAlikesIn(const std::vector<SearchCandidate>& towns, const char* typed,
-                       SearchResult& result) {
+}  // namespace
+
+void findSoundAlikes(const char* typed, SearchResult& result) {
   result.candidates.clear();
   result.cut = false;
   char searchCode[SOUND_CODE_LENGTH + 1];
   if (makeSoundCode(typed, searchCode) < 0) return;
-
-  // The first characters are compared here so that most towns cost one comparison.
-  for (const SearchCandidate& town : towns)
-    if (town.soundCode[0] == searchCode[0] && soundCodesMatch(town.soundCode, searchCode))
-      result.candidates.push_back(town);
-
+  // A town matches only a code that begins with its own code's letter, so only the towns
+  // of that letter are looked at; they come in gazetteer order.
+  if (searchCode[0] < 'A' || searchCode[0] > 'Z') return;
+  const std::vector<SearchCandidate>& towns = codedTowns();
+  const TownsByLetter& byLetter = townsByLetter();
+  const int letter = searchCode[0] - 'A';
+  for (size_t k = byLetter.start[letter]; k < byLetter.start[letter + 1]; ++k) {
+    const SearchCandidate& town = towns[byLetter.positions[k]];
+    if (soundCodesMatch(town.soundCode, searchCode)) result.candidates.push_back(town);
+  }
   narrowCandidates(result, typed);
 }
 
@@ -116,7 +144,8 @@ void narrowCandidates(SearchResult& result, const char* typed) {
     size_t remaining = list.size();
     size_t kept = 0;
     for (size_t j = 0; j < list.size(); ++j) {
-      bool stays = std::strlen(list[j].name) > i && list[j].name[i] == typed[i];
+      // A name shorter than i + 1 has no character at i: its end comes first.
+      bool stays = std::memchr(list[j].name, '\0', i + 1) == nullptr && list[j].name[i] == typed[i];
       if (!stays && remaining > MAX_SEARCH_RESULTS) {
         --remaining;
         continue;

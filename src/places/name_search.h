@@ -28,16 +28,12 @@ struct SearchResult {
 // first call and kept. A town whose name is too long to code is left out.
 const std::vector<SearchCandidate>& codedTowns();
 
-// Keeps the coded towns (codedTowns()) that sound like typed; a long list is narrowed by
-// the typed characters from the second on (each must stand at the same position of the
-// name, exact byte), position after position, down to MAX_SEARCH_RESULTS; what is still
-// too long keeps its last MAX_SEARCH_RESULTS and is marked cut. A typed text too long to
-// code finds nothing.
+// Keeps the coded towns (codedTowns()) that sound like typed, in gazetteer order; a long
+// list is narrowed by the typed characters from the second on (each must stand at the same
+// position of the name, exact byte), position after position, down to MAX_SEARCH_RESULTS;
+// what is still too long keeps its last MAX_SEARCH_RESULTS and is marked cut. A typed text
+// too long to code finds nothing.
 void findSoundAlikes(const char* typed, SearchResult& result);
-
-// The same search over any list of coded towns in the order they are to be offered.
-void findSoundAlikesIn(const std::vector<SearchCandidate>& towns, const char* typed,
-                       SearchResult& result);
 
 // The narrowing and cut of findSoundAlikes on a list already in gazetteer order: while
 // more than MAX_SEARCH_RESULTS remain, for position i = 1, 2, ... below the typed length

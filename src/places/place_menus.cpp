@@ -30,7 +30,6 @@ struct PlaceDialog {
   const char* regionItems[MAX_ITEMS];
   const char* areaItems[MAX_ITEMS];
   const char* townItems[MAX_ITEMS];
-  char disabledAreas[MAX_ITEMS][32];
   char disabledSpecial[24];
 };
 
@@ -70,19 +69,12 @@ int runLevel(int menu, int column, int count, const char* items[], int16_t& curs
   return result;
 }
 
-// The region's areas, an area without towns shown disabled, then the special places'
-// entry, disabled while there are none. Gives the item count.
+// The region's areas, then the special places' entry, disabled while there are none.
+// Gives the item count.
 int listAreas(int16_t region) {
   int count = areaCount(region);
   if (count > MAX_ITEMS - 1) count = MAX_ITEMS - 1;
-  for (int16_t a = 0; a < count; ++a) {
-    if (townCount(region, a) > 0) {
-      dialog.areaItems[a] = areaName(region, a);
-    } else {
-      std::snprintf(dialog.disabledAreas[a], sizeof dialog.disabledAreas[a], "#%s", areaName(region, a));
-      dialog.areaItems[a] = dialog.disabledAreas[a];
-    }
-  }
+  for (int16_t a = 0; a < count; ++a) dialog.areaItems[a] = areaName(region, a);
   if (specialPlaces().count > 0) {
     dialog.areaItems[count] = SPECIAL_PLACES_ENTRY;
   } else {

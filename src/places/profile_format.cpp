@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "places/gazetteer.h"
-#include "print/picture_print.h"
-#include "print/printer_dialog.h"
+#include "print/port_names.h"
 
 namespace places {
 namespace {
@@ -58,7 +57,7 @@ void readFirstLine(std::string_view line, ProfileContents& out) {
   while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
   if (rest.empty()) return;
   std::string_view port = trimBlanks(rest.substr(0, print::PORT_NAME_LENGTH));
-  if (!isOfferedPortName(port)) port = print::DEFAULT_PORT_NAME;
+  if (!print::isOfferedPortName(port)) port = print::DEFAULT_PORT_NAME;
   std::memset(out.portName, 0, sizeof out.portName);
   std::memcpy(out.portName, port.data(), port.size());
 }
@@ -119,15 +118,6 @@ bool readPlaceLine(std::string_view line, Place& place) {
 }
 
 }  // namespace
-
-bool isOfferedPortName(std::string_view name) {
-  static const char* const devices[] = {"LPT1", "LPT2", "LPT3", "COM1",
-                                        "COM2", "COM3", "COM4", print::CUPS_PORT_NAME};
-  for (const char* device : devices)
-    if (name == device) return true;
-  return print::isPortFileName(name, print::DATA_FILE_EXTENSION) ||
-         print::isPortFileName(name, print::PICTURE_FILE_EXTENSION);
-}
 
 ProfileContents parseProfileText(std::string_view text) {
   ProfileContents out;

@@ -25,13 +25,9 @@ struct ProfileContents {
   Place places[MAX_SPECIAL_PLACES] = {};
 };
 
-// Whether a port name is one the program itself offers: "LPT1".."LPT3", "COM1".."COM4",
-// "CUPS", or "F", four digits and ".DAT" or ".PNG". Only these are taken from a file, since the port name
-// decides where printer output is written.
-bool isOfferedPortName(std::string_view name);
-
 // Parses a profile's text (LF or CR LF line ends). Line 1 gives the place letters, the
-// printer index (outside 0..123: 46) and the port (not an offered name: "LPT1"); fields
+// printer index (outside 0..123: 46) and the port (not one the port window offers:
+// "LPT1", since the port name decides where printer output is written); fields
 // it lacks keep their defaults. Line 2 is skipped. Each further line ending in a newline
 // is a special place, kept when it holds all its numbers, lies inside the state and has
 // a time zone of 5 to 10; at most 21 are kept, names cut to 20 characters and trimmed.

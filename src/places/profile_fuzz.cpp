@@ -12,6 +12,7 @@
 #include "places/profile_file.h"
 #include "places/profile_format.h"
 #include "places/special_places.h"
+#include "print/port_names.h"
 #include "print/printer_models.h"
 #include "selection/selection.h"
 
@@ -72,7 +73,7 @@ void checkValid(const Settings& s) {
     if (s.zones[i] < 5 || s.zones[i] > 10) fail("time zone outside 5..10");
   }
   if (s.printerIndex < 0 || s.printerIndex >= print::PRINTER_MODEL_COUNT) fail("printer index");
-  if (!places::isOfferedPortName(s.portName)) fail("port name");
+  if (!print::isOfferedPortName(s.portName)) fail("port name");
   if (s.regionIndex < 0 || s.regionIndex >= places::regionCount()) fail("region index");
   int16_t areas = places::areaCount(s.regionIndex);
   if (s.areaIndex < 0 || s.areaIndex > areas) fail("area index");

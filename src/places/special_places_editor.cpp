@@ -96,7 +96,7 @@ bool readMiles(int window, Place& place, const char* hint, char positive, char n
   writeHint(window, nameLength + 15, hint);
   for (;;) {
     textui::KeyEvent key;
-    textui::readKey(key, 0);
+    textui::readKey(key, textui::MouseMotion::IGNORED);
     if (key.extendedKey) continue;
     int letter = upperKey(key.code);
     if (key.code == pc::KEY_ESCAPE) return false;
@@ -165,7 +165,7 @@ bool enterPlace(int window, Place& place) {
   if (!insideState(place.latitude, place.longitude)) {
     textui::windowFooter(window, OUT_OF_STATE, textui::BORDER_CENTRE);
     textui::KeyEvent key;
-    textui::readKey(key, 0);
+    textui::readKey(key, textui::MouseMotion::IGNORED);
     return false;
   }
   return true;

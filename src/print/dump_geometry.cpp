@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "print/template_expansion.h"
+#include "print/rounded_quotient.h"
 
 namespace print {
 

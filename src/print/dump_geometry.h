@@ -10,11 +10,14 @@ namespace print {
 // the right edge) and screen y across it (printer columns).
 struct DumpGeometry {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // screen rectangle, inclusive
-  int cw = 0, ch = 0;                  // its width and height in pixels
+  int cw = 0;                          // its width: screen columns x1..x2
+  int ch = 0;                          // its height: screen rows y1..y2
   int width = 0, height = 0;           // image size in hundredths of an inch
   int dotsDown = 0;                    // largest printer row index
   int dotsAcross = 0;                  // largest printer column index
-  long fDown = 0, fAcross = 0;         // printer dots per screen pixel, times 1000
+  // Times 1000, the scale factors: printer rows per screen column (down the paper) and
+  // printer columns per screen row (across it).
+  long fDown = 0, fAcross = 0;
 };
 
 // Orders and limits the rectangle to the screen, scales the image (a height of 0 keeps the

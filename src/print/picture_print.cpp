@@ -1,21 +1,15 @@
-// The chart picture: the screen on white at four times its size, as a PNG, written or sent to CUPS.
+// The chart picture on paper, written into its file or sent to CUPS.
 #include "print/picture_print.h"
 
 #include <cstring>
 
 #include "platform/pc/cups_printer.h"
-#include "platform/pc/framebuffer.h"
-#include "platform/pc/png_writer.h"
+#include "print/paper_picture.h"
+#include "print/port_names.h"
 #include "print/print_output.h"
-#include "print/printer_dialog.h"
 
 namespace print {
 namespace {
-
-constexpr int SCREEN_BLACK = 0;
-constexpr int SCREEN_WHITE = 15;
-constexpr uint32_t PAPER_WHITE = 0xFFFFFF;
-constexpr uint32_t INK_BLACK = 0x000000;
 
 bool writePictureFile(const char* name, const std::string& png) {
   if (!openPrintOutput(name)) return false;
@@ -28,14 +22,6 @@ bool writePictureFile(const char* name, const std::string& png) {
 
 bool isPicturePort(const char* port) {
   return std::strcmp(port, CUPS_PORT_NAME) == 0 || isPortFileName(port, PICTURE_FILE_EXTENSION);
-}
-
-std::string chartPicturePng() {
-  pc::PngPalette paper;
-  for (int c = 0; c < 16; ++c) paper[c] = pc::paletteRgb(c);
-  paper[SCREEN_BLACK] = PAPER_WHITE;
-  paper[SCREEN_WHITE] = INK_BLACK;
-  return pc::framebufferPng(pc::framebuffer(), PICTURE_SCALE, paper);
 }
 
 PicturePrintOutcome printChartPicture(const char* port, const char* title) {

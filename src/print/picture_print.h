@@ -1,23 +1,14 @@
-// The chart as a picture on paper: the framebuffer at 4x on white, into a PNG file or a CUPS job.
+// The chart as a picture on paper (paper_picture.h), into a PNG file or a CUPS job.
 #pragma once
 #include <string>
 
 namespace print {
 
-// Each screen pixel is a block of this many pixels square in the picture.
-constexpr int PICTURE_SCALE = 4;
-
-// The port entry that sends the picture to the system's default printer through CUPS.
-constexpr const char* CUPS_PORT_NAME = "CUPS";
 constexpr const char* NO_CUPS_PRINTER_MESSAGE = "No printer is set up for CUPS.";
 
 // Whether the port takes the picture instead of a printer model's bytes: "CUPS", or a
 // picture file named F, month, day, ".PNG".
 bool isPicturePort(const char* port);
-
-// The PNG of the graphics screen as it comes out on paper: each pixel a 4 x 4 block, the
-// screen's black background white, its white black, every other colour as on the screen.
-std::string chartPicturePng();
 
 struct PicturePrintOutcome {
   bool failed = false;

@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "print/data_byte_encoding.h"
 #include "print/dump_job.h"
 #include "print/print_output.h"
+#include "print/rounded_quotient.h"
 
 namespace print {
 namespace {

@@ -40,7 +40,7 @@ struct PrinterDefinition {
   const uint8_t* templates;  // s0..s8 one after the other, each ended by TEMPLATE_END
   uint16_t id;               // the definition's number, 1..75 in table order
   uint16_t templatesLength;  // bytes of the nine templates with their terminators
-  uint16_t constant16;       // 16 in every definition; unused
+  uint16_t reserved;         // 16 in every definition; nothing reads it
   DefinitionBlock block;
 };
 

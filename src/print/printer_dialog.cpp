@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "print/picture_print.h"
+#include "platform/pc/printer_devices.h"
+#include "print/port_names.h"
 #include "print/printer_models.h"
 #include "selection/selection.h"
 #include "textui/frames.h"
@@ -77,29 +78,29 @@ void runPage(int page) {
   textui::closeMenu(menu);
 }
 
+// The port window's entries: the parallel ports, the serial lines, the dated file, the
+// dated picture and CUPS, with a divider ("-") between the groups.
+void portEntries(const char* (&entries)[PORT_ENTRY_COUNT]) {
+  static_assert(PORT_ENTRY_COUNT == pc::PRINTER_DEVICE_COUNT + 6,
+                "the devices with one divider between their two kinds, and five entries more");
+  int count = 0;
+  for (int i = 0; i < pc::PRINTER_DEVICE_COUNT; ++i) {
+    if (i > 0 && pc::PRINTER_DEVICES[i].kind != pc::PRINTER_DEVICES[i - 1].kind)
+      entries[count++] = "-";
+    entries[count++] = pc::PRINTER_DEVICES[i].name;
+  }
+  const char* const files[] = {"-", dialog.fileEntry, "-", dialog.pictureEntry, CUPS_PORT_NAME};
+  for (const char* entry : files) entries[count++] = entry;
+}
+
 }  // namespace
-
-void portFileName(int month, int day, char (&name)[10], const char* extension) {
-  std::snprintf(name, sizeof name, "F%02d%02d%.4s", std::clamp(month, 0, 99),
-                std::clamp(day, 0, 99), extension);
-}
-
-bool isPortFileName(std::string_view name, std::string_view extension) {
-  if (name.size() != 5 + extension.size() || name[0] != 'F' || name.substr(5) != extension)
-    return false;
-  for (size_t i = 1; i < 5; ++i)
-    if (name[i] < '0' || name[i] > '9') return false;
-  return true;
-}
 
 int choosePort(int modelIndex) {
   const selection::Selection& selection = selection::current();
   portFileName(selection.month + 1, selection.day, dialog.fileEntry);
   portFileName(selection.month + 1, selection.day, dialog.pictureEntry, PICTURE_FILE_EXTENSION);
-  const char* entries[PORT_ENTRY_COUNT] = {"LPT1", "LPT2", "LPT3", "-",
-                                           "COM1", "COM2", "COM3", "COM4",
-                                           "-",    dialog.fileEntry,
-                                           "-",    dialog.pictureEntry, CUPS_PORT_NAME};
+  const char* entries[PORT_ENTRY_COUNT];
+  portEntries(entries);
 
   int menu = textui::createMenu(PORT_WINDOW_ROW, PORT_WINDOW_COLUMN, PORT_WINDOW_TITLE,
                                 PORT_ENTRY_COUNT, entries, textui::FRAME_SINGLE);

@@ -1,7 +1,5 @@
 // The printer dialog: six overlapping pages of printer models, then the port or file for the output.
 #pragma once
-#include <string_view>
-
 namespace print {
 
 // Titles and captions of the dialog's windows.
@@ -28,15 +26,5 @@ void choosePrinter();
 // (".PNG") and "CUPS". A choice stores the model and the port. 0 when the user backed out,
 // otherwise 1 + the entry taken.
 int choosePort(int modelIndex);
-
-// The extensions of the file entries: the printer's bytes, and the chart's picture.
-constexpr const char* DATA_FILE_EXTENSION = ".DAT";
-constexpr const char* PICTURE_FILE_EXTENSION = ".PNG";
-
-// A file entry of the port list for a month (1..12) and day: "F0704.DAT" for 4 July, or
-// with another extension of four characters, "F0704.PNG".
-void portFileName(int month, int day, char (&name)[10], const char* extension = DATA_FILE_EXTENSION);
-// Whether a name is such a file entry: "F", four digits and the extension.
-bool isPortFileName(std::string_view name, std::string_view extension);
 
 }  // namespace print

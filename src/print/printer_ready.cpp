@@ -3,8 +3,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/pc/printer_devices.h"
 #include "platform/pc/printer_port.h"
 #include "print/printer_models.h"
 
@@ -44,11 +44,10 @@ const char* portOpenMessage(int error, const char* path, char* out, size_t size)
 }
 
 const char* checkPrinterReady() {
-  const char* port = printerChoice().portName;
-  if (port[0] != 'L') return nullptr;  // files ("F..."), serial ports and "-" need no check
-  int number = std::strlen(port) >= 4 ? port[3] - '1' : -1;
-  if (number < 0 || number > 2) return nullptr;
-  const pc::ParallelPortCheck check = pc::checkParallelPort(number);
+  // Files, CUPS, serial ports and "-" need no check.
+  const pc::PrinterDevice* device = pc::printerDeviceNamed(printerChoice().portName);
+  if (device == nullptr || device->kind != pc::PrinterDeviceKind::PARALLEL) return nullptr;
+  const pc::ParallelPortCheck check = pc::checkParallelPort(device->number);
   if (portOpenMessage(check.openError, check.path, message, sizeof message)) return message;
   const char* text = readinessMessage(check.status);
   if (text == nullptr) return nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "print/data_byte_encoding.h"
 #include "print/dump_job.h"
 #include "print/print_output.h"
 

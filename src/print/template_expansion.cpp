@@ -1,10 +1,13 @@
-// Expansion of the printer control templates and the transformation of image bytes.
+// Expansion of the printer control templates: placeholders, formats, the palette and positioning.
 #include "print/template_expansion.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+
+#include "print/data_byte_encoding.h"
+#include "print/rounded_quotient.h"
 
 namespace print {
 namespace {
@@ -166,13 +169,6 @@ void expandRange(const uint8_t* p, const uint8_t* end, TemplateValues& values,
 
 }  // namespace
 
-long roundedQuotient(long a, long b) {
-  long q = a / b;
-  long r = a % b;
-  if (2 * std::labs(r) >= std::labs(b)) q += ((a < 0) != (b < 0)) ? -1 : 1;
-  return q;
-}
-
 int planeCountForMode(int mode) {
   if ((mode >= 0 && mode <= 3) || mode == 7) return 1;
   if ((mode >= 4 && mode <= 6) || mode == 8 || mode == 9) return 2;
@@ -219,27 +215,6 @@ void expandPositioning(const uint8_t* tpl, int x, int y, TemplateValues& values,
 
     segment = segmentEnd < end ? segmentEnd + 2 : end;
   }
-}
-
-void appendDataByte(const DefinitionBlock& block, uint8_t byte, std::vector<uint8_t>& out) {
-  if (block.reverseBits == 0 && block.shiftLeft == 0 && block.orMask == 0 && block.addend == 0 &&
-      block.escapeByte == 0) {
-    out.push_back(byte);
-    return;
-  }
-  uint16_t value = byte;
-  if (block.reverseBits != 0) {
-    uint16_t reversed = 0;
-    for (int bit = 0; bit < 8; ++bit)
-      if (value & (1u << bit)) reversed |= static_cast<uint16_t>(0x80u >> bit);
-    value = reversed;
-  }
-  value = static_cast<uint16_t>(value << block.shiftLeft);
-  value = static_cast<uint16_t>(value | block.orMask);
-  value = static_cast<uint16_t>(value + block.addend);
-  uint8_t sent = static_cast<uint8_t>(value & 0xFF);
-  out.push_back(sent);
-  if (sent != 0 && sent == block.escapeByte) out.push_back(sent);
 }
 
 }  // namespace print

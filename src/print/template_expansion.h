@@ -20,9 +20,6 @@ struct TemplateValues {
   bool failed = false;    // set by a placeholder with an undefined format
 };
 
-// Nearest integer to a / b, halves away from zero (b != 0).
-long roundedQuotient(long a, long b);
-
 // Colour planes of a video mode: 1 for 0..3 and 7, 2 for 4..6, 8 and 9, 4 for 10..16 and 18.
 int planeCountForMode(int mode);
 
@@ -40,9 +37,5 @@ constexpr long POSITIONING_UNIT_LIMIT = 32767;
 // last X or Y value is not 0, or, without X and Y, when n is not 0.
 void expandPositioning(const uint8_t* tpl, int x, int y, TemplateValues& values,
                        std::vector<uint8_t>& out);
-
-// Appends one image byte as the printer receives it: bits reversed, shifted, ORed, added
-// to, and sent twice when it equals the escape byte.
-void appendDataByte(const DefinitionBlock& block, uint8_t byte, std::vector<uint8_t>& out);
 
 }  // namespace print

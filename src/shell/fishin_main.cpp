@@ -1,13 +1,16 @@
 // The program's entry point: the command line, then the terminal presenter around the main program.
 #include <cstdio>
 
+#include "about/program_version.h"
 #include "platform/terminal/terminal.h"
 #include "shell/main_program.h"
 #include "shell/program_arguments.h"
 
 int main(int argc, char** argv) {
-  // A bad argument is refused before the terminal is touched.
+  // --help, --version and a bad argument are answered before the terminal is touched.
   const int arguments = shell::readProgramArguments(argc - 1, argv + 1, stderr);
+  if (arguments == shell::ARGUMENTS_HELP) return about::answer(stdout, stderr, "fishin", shell::HELP_TEXT);
+  if (arguments == shell::ARGUMENTS_VERSION) return about::answerVersion(stdout, stderr, "fishin");
   if (arguments != shell::ARGUMENTS_OK) return arguments;
   if (!terminal::startTerminal()) return 1;
   shell::setTerminalRestore(terminal::stopTerminal);

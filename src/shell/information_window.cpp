@@ -38,7 +38,7 @@ void showInformation() {
   textui::windowFooter(window, "<<< Strike a key when ready to proceed >>>", textui::BORDER_CENTRE);
   // The key reader without mouse motion: any key, or a left or right button release.
   textui::KeyEvent key;
-  textui::readKey(key, 0);
+  textui::readKey(key, textui::MouseMotion::IGNORED);
   textui::closeWindow(window);
 }
 

@@ -36,6 +36,18 @@ const char* const MAIN_MENU_TITLE = "\xb9 Brindlemar's Fishin' Predictions \xcc"
 
 namespace {
 
+// The main menu's window: its top row and left column.
+constexpr int MAIN_MENU_ROW = 7;
+constexpr int MAIN_MENU_COLUMN = 18;
+// The range the mouse driver holds its pointer to while the main menu runs, as
+// confineMouseToMenu takes it: the cell row and column just before the range, and the
+// number of items whose rows and widths it spans. With the item texts that is pixels
+// 160..448 across and 88..136 down (rows 11..17). The pointer is never shown and one the
+// terminal places is not held to it, so the range bounds only the motion the driver counts.
+constexpr int MOUSE_RANGE_ROW = 10;
+constexpr int MOUSE_RANGE_COLUMN = MAIN_MENU_COLUMN + 1;
+constexpr int MOUSE_RANGE_ITEMS = MAIN_MENU_ITEM_COUNT - 1;  // the items above Quit
+
 constexpr int QUIT_RUNNING = 0;
 constexpr int QUIT_CHOSEN = 1;
 constexpr int QUIT_NO_PROFILE = 2;
@@ -84,8 +96,8 @@ void startUp() {
   redrawPrinterLine();
 
   setMainMenuColours();
-  program.menu = textui::createMenu(7, 18, MAIN_MENU_TITLE, MAIN_MENU_ITEM_COUNT, program.items,
-                                    textui::FRAME_DOUBLE);
+  program.menu = textui::createMenu(MAIN_MENU_ROW, MAIN_MENU_COLUMN, MAIN_MENU_TITLE,
+                                    MAIN_MENU_ITEM_COUNT, program.items, textui::FRAME_DOUBLE);
 
   // The profile is saved only at the end, whole; here we make sure that will be possible,
   // without touching the file the user has now.
@@ -99,7 +111,8 @@ void startUp() {
 
 void runMenuLoop() {
   while (program.quitState == QUIT_RUNNING) {
-    textui::confineMouseToMenu(10, 19, 7, program.items);
+    textui::confineMouseToMenu(MOUSE_RANGE_ROW, MOUSE_RANGE_COLUMN, MOUSE_RANGE_ITEMS,
+                               program.items);
     int choice = textui::runMenu(
         program.menu, highlightAfter(program.lastChoice, textui::menuRecord(program.menu).selected));
     program.lastChoice = static_cast<int16_t>(choice);

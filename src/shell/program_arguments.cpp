@@ -1,4 +1,4 @@
-// Reading the program's command line before anything starts.
+// Reading the program's command line before anything starts, and the text of --help.
 #include "shell/program_arguments.h"
 
 #include <cstring>
@@ -7,7 +7,26 @@
 
 namespace shell {
 
+const char* const HELP_TEXT =
+    "Usage: fishin [--year YYYY]\n"
+    "Predicts the daily activity of fish and game for one place and one day, from the\n"
+    "sun and the moon, on a chart in the terminal (at least 80 x 25 cells).\n"
+    "\n"
+    "  --year YYYY  predict for the year YYYY, 1900 to 2099 (default 1994)\n"
+    "  --help       show this text and exit\n"
+    "  --version    show the version, the commit and the data sources, and exit\n"
+    "\n"
+    "The program starts on today's month and day (FISHIN_TODAY=YYYY-MM-DD names another)\n"
+    "and keeps its place, printer and special places in userpro.fil in the current\n"
+    "directory. TZ decides daylight time; PRINTER or LPDEST name the CUPS printer;\n"
+    "NO_COLOR asks for monochrome. The READ.ME and fishin(1) tell the rest.\n";
+
 int readProgramArguments(int argc, const char* const* argv, std::FILE* err) {
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) return ARGUMENTS_HELP;
+    if (std::strcmp(argv[i], "--version") == 0) return ARGUMENTS_VERSION;
+    if (std::strcmp(argv[i], "--year") == 0) ++i;  // its value is no option
+  }
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--year") != 0) continue;
     if (i + 1 >= argc) {

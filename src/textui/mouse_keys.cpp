@@ -54,7 +54,7 @@ int mouseMotionKey(int& horizontal, int& vertical) {
 namespace {
 
 // The reader of both: with pointer, events of a positioned pointer go there.
-int readKeyFollowing(KeyEvent& key, int withMouse, PointerEvent* pointer) {
+int readKeyFollowing(KeyEvent& key, MouseMotion motion, PointerEvent* pointer) {
   int horizontal = 0, vertical = 0;
   int code = 0;
   bool pointed = false;
@@ -69,7 +69,7 @@ int readKeyFollowing(KeyEvent& key, int withMouse, PointerEvent* pointer) {
       mouseEvent.conditions = 0;
       pointed = true;
     }
-    if (withMouse) code = mouseMotionKey(horizontal, vertical);
+    if (motion == MouseMotion::ARROWS) code = mouseMotionKey(horizontal, vertical);
     if (mouseEvent.conditions == pc::MOUSE_LEFT_RELEASED) {
       code = pc::KEY_ENTER;
       extendedKey = 0;
@@ -98,11 +98,11 @@ int readKeyFollowing(KeyEvent& key, int withMouse, PointerEvent* pointer) {
 
 }  // namespace
 
-int readKey(KeyEvent& key, int withMouse) { return readKeyFollowing(key, withMouse, nullptr); }
+int readKey(KeyEvent& key, MouseMotion motion) { return readKeyFollowing(key, motion, nullptr); }
 
 int readKeyOrPointer(KeyEvent& key, PointerEvent& pointer) {
   pointer = PointerEvent{};
-  return readKeyFollowing(key, 1, &pointer);
+  return readKeyFollowing(key, MouseMotion::ARROWS, &pointer);
 }
 
 }  // namespace textui

@@ -42,10 +42,14 @@ void readMotion(int16_t& horizontal, int16_t& vertical);
 // For a pure motion event, adds the motion to the accumulators and gives Left, Right,
 // Up or Down (in that order of preference) once beyond the threshold, else 0.
 int mouseMotionKey(int& horizontal, int& vertical);
-// Waits for one key from the keyboard, and with withMouse also from the mouse (motion as
-// arrows, left release as Enter, right release as Escape); a keyboard key wins over the
+// Whether the mouse's motion gives arrow keys in readKey. Its button releases give Enter
+// (left) and Escape (right) either way.
+enum class MouseMotion { IGNORED, ARROWS };
+
+// Waits for one key from the keyboard or the mouse (left release as Enter, right release
+// as Escape, and with MouseMotion::ARROWS motion as arrows); a keyboard key wins over the
 // mouse in the same look. Fills key, sets extendedKey and gives the code.
-int readKey(KeyEvent& key, int withMouse);
+int readKey(KeyEvent& key, MouseMotion motion);
 
 // Where the pointer went, for a reader that follows it: the text cell under it, and whether
 // the left button was released there.

@@ -46,7 +46,7 @@ int readNumber(int window, int row, int column, int width, int16_t& value, int i
   for (;;) {
     KeyEvent key;
     // Only the code counts: a plain "H" acts as Up, Alt-N (scan code 49) as the digit 1.
-    int code = readKey(key, 1);
+    int code = readKey(key, MouseMotion::ARROWS);
     if (code == pc::KEY_ESCAPE) return pc::KEY_ESCAPE;
     if (code == pc::KEY_ENTER) {
       if (digits > 0) {

@@ -54,6 +54,7 @@ TEST(ActivityCurveReport, BadArgumentsSayWhichAndWhy) {
       {{"3702", "88x3", "6", "1", "1"}, "longitude \"88x3\" is not a whole number"},
       {{"3702", "8803", "6", "1", "1", "2"}, "--curve takes LATITUDE LONGITUDE ZONE MONTH DAY, not 6 arguments"},
       {{"--hours", "3702", "8803", "6", "1", "1"}, "option --hours does not go with this mode"},
+      {{"--paper", "3702", "8803", "6", "1", "1"}, "option --paper does not go with this mode"},
       {{"--year", "3000", "3702", "8803", "6", "1", "1"}, "--year 3000: the year is not 1900 to 2099"},
   };
   for (const auto& c : cases) {

@@ -70,6 +70,7 @@ TEST(AlmanacTable, RejectsBadArgumentsSayingWhichAndWhy) {
       {{"3702", "8803", "6", "1", "1", "3", "9"},
        "the table takes LATITUDE LONGITUDE ZONE MONTH DAY [DAYS], not 7 arguments"},
       {{"--verbose", "3702", "8803", "6", "1", "1"}, "option --verbose is unknown"},
+      {{"3702", "8803", "6", "1", "1", "--paper"}, "option --paper does not go with this mode"},
       {{"37o2", "8803", "6", "1", "1"}, "latitude \"37o2\" is not a whole number"},
       {{"3702x", "8803", "6", "1", "1"}, "latitude \"3702x\" is not a whole number"},
       {{"", "8803", "6", "1", "1"}, "latitude \"\" is not a whole number"},

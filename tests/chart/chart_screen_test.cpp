@@ -27,6 +27,7 @@
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/speaker.h"
+#include "print/paper_picture.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
 #include "textui/mouse_keys.h"
@@ -308,7 +309,7 @@ TEST(ChartScreen, PrintKeyWritesThePictureFileOfTheDay) {
   fixture.pc.input().key(27);
   EXPECT_EQ(chart::chartKeyLoop(), chart::CHART_LEFT);
   EXPECT_FALSE(print::lastPrintFailed());
-  // The screen as it was printed (the cursor on its first column), black and white swapped.
+  // The screen as it was printed (the cursor on its first column), in the inks of paper.
   const harness::RgbImage image = harness::decodePng(harness::readFile("F1224.PNG"));
   ASSERT_EQ(image.width, 2560);
   ASSERT_EQ(image.height, 1920);
@@ -316,8 +317,7 @@ TEST(ChartScreen, PrintKeyWritesThePictureFileOfTheDay) {
   for (int y = 0; y < 1920; ++y)
     for (int x = 0; x < 2560; ++x) {
       const uint8_t c = pc::framebuffer().at(x / 4, y / 4);
-      const uint32_t want = c == 0 ? 0xFFFFFF : c == 15 ? 0 : pc::paletteRgb(c);
-      ASSERT_EQ(image.at(x, y), want) << x << "," << y;
+      ASSERT_EQ(image.at(x, y), print::PAPER_INKS[c]) << x << "," << y;
       drawn += c != 0;
     }
   EXPECT_GT(drawn, 10000);

@@ -1,4 +1,4 @@
-// End-to-end tests of fishin-almanac --chart: the PNG equals the framebuffer of the chart shown for that day.
+// End-to-end tests of fishin-almanac --chart: the PNG equals the framebuffer of the chart shown for that day, or its picture on paper.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "places/gazetteer.h"
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
+#include "print/paper_picture.h"
 #include "selection/selection.h"
 
 namespace {
@@ -86,12 +87,34 @@ TEST(ChartPictureE2e, ThePictureIsTheChartShownForThatPlaceAndDay) {
   }
 }
 
+TEST(ChartPictureE2e, WithPaperThePictureIsTheChartShownInTheInksOfPaper) {
+  const Town town{3, 10, 0};
+  const std::vector<uint8_t> shown = chartShown(town, 1994, 7, 12, "EST5EDT");
+  const harness::TempDir dir("chart_paper");
+  const std::string file = dir.file("paper.png");
+  const std::string place = std::to_string(places::townLatitude(3, 10, 0)) + " " +
+                            std::to_string(places::townLongitude(3, 10, 0)) + " " +
+                            std::to_string(places::areaTimeZone(3, 10));
+  ASSERT_EQ(runAlmanac("EST5EDT", "--chart " + harness::shellQuote(file) + " --paper " + place +
+                                      " 7 12"),
+            0);
+  const harness::RgbImage image = harness::decodePng(harness::readFile(file));
+  ASSERT_EQ(image.width, 640 * print::PICTURE_SCALE);
+  ASSERT_EQ(image.height, 480 * print::PICTURE_SCALE);
+  int differing = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      differing += image.at(x, y) != print::PAPER_INKS[shown[static_cast<size_t>(y / 4) * 640 + x / 4]];
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(ChartPictureE2e, BadArgumentsAndAnUnwritableFileFail) {
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart 3710 8516 6 9 10"), 2);
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart x.png 3710 8516 6 9 31"), 2);
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart x.png 3710 8516 6 2 29 --year 2027"), 2);
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart x.png 3710 8516 6 9 10 --year 2100"), 2);
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart /nonexistent-dir/x.png 3710 8516 6 9 10"), 1);
+  EXPECT_EQ(runAlmanac("EST5EDT", "--chart /nonexistent-dir/x.png --paper 3710 8516 6 9 10"), 1);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(ChooseE2e, PicksATownAndADayAndShowsThemOnTheStatusLines) {
       << session.screen();
 
   // The place menus open on Absher; back to the regions, region D by letter, the area
-  // "Fayette I-M" (K) by letter, then the town with the arrows.
+  // "Fayette I-M" (K) by letter, then the town (the ninth) with the arrows.
   session.keys("a");
   ASSERT_TRUE(session.waitForScreen("ENT keeps ESC exits")) << session.screen();
   ASSERT_TRUE(session.waitForScreen("A. Absher")) << session.screen();
@@ -29,8 +29,8 @@ TEST(ChooseE2e, PicksATownAndADayAndShowsThemOnTheStatusLines) {
   session.keys("d");
   ASSERT_TRUE(session.waitForScreen("Select an Area")) << session.screen();
   session.keys("k");
-  ASSERT_TRUE(session.waitForScreen("A. Lexington")) << session.screen();
-  session.keys("Down Up Enter");
+  ASSERT_TRUE(session.waitForScreen("I. Lexington")) << session.screen();
+  session.keys("Down Down Down Down Down Down Down Down Down Up Enter");
   ASSERT_TRUE(session.waitForScreen("Predictions for Lexington on ")) << session.screen();
   EXPECT_TRUE(session.waitForScreen("\u2502 Fayette I-M, Kentucky \u2502")) << session.screen();
   EXPECT_NE(session.screen().find("Located 38\u00b003' N, 84\u00b030' W; Time Zone 5"), std::string::npos)

@@ -49,14 +49,14 @@ void leave(const TmuxSession& session) {
   EXPECT_TRUE(shows(session, "PROGRAM ENDED 0")) << session.screen();
 }
 
-// The chart of the day in its own colours, from fishin-almanac.
-harness::RgbImage chartOfTheDay(const harness::TempDir& dir) {
+// The chart of the day on paper, from fishin-almanac --chart --paper.
+harness::RgbImage paperChartOfTheDay(const harness::TempDir& dir) {
   const std::string file = dir.file("chart.png");
   const std::string place = std::to_string(places::townLatitude(0, 0, 0)) + " " +
                             std::to_string(places::townLongitude(0, 0, 0)) + " " +
                             std::to_string(places::areaTimeZone(0, 0));
   harness::runCommand("env TZ=EST5EDT " +
-                      harness::shellQuote(harness::binaryPath("fishin-almanac")) + " --chart " +
+                      harness::shellQuote(harness::binaryPath("fishin-almanac")) + " --chart --paper " +
                       harness::shellQuote(file) + " " + place + " 9 10");
   return harness::decodePng(harness::readFile(file));
 }
@@ -84,20 +84,17 @@ TEST(CupsE2e, TheChartsPictureArrivesAtTheDefaultQueue) {
   EXPECT_EQ(harness::readFile(session.directory() + "/userpro.fil").substr(0, 22),
             "A A A  56 CUPS        ");
 
-  // 2560 x 1920, each pixel of the screen a 4 x 4 block, black and white swapped.
+  // The picture of the chart on paper, as fishin-almanac draws it for that day.
   const harness::RgbImage picture = harness::decodePng(job);
   ASSERT_EQ(picture.width, 2560);
   ASSERT_EQ(picture.height, 1920);
   const harness::TempDir dir("cups_e2e");
-  const harness::RgbImage screen = chartOfTheDay(dir);
-  ASSERT_EQ(screen.width, 640);
+  const harness::RgbImage paper = paperChartOfTheDay(dir);
+  ASSERT_EQ(paper.width, 2560);
+  ASSERT_EQ(paper.height, 1920);
   int differing = 0;
   for (int y = 0; y < 1920; ++y)
-    for (int x = 0; x < 2560; ++x) {
-      const uint32_t c = screen.at(x / 4, y / 4);
-      const uint32_t paper = c == 0x000000 ? 0xFFFFFF : c == 0xFFFFFF ? 0x000000 : c;
-      differing += picture.at(x, y) != paper;
-    }
+    for (int x = 0; x < 2560; ++x) differing += picture.at(x, y) != paper.at(x, y);
   EXPECT_EQ(differing, 0);
 }
 

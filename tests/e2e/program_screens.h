@@ -1,4 +1,4 @@
-// What the e2e tests look for on the program's tmux screen, and the walk to the HP LaserJet's port window.
+// What the e2e tests look for on the program's tmux screen, the day it starts on, and the walk to the HP LaserJet's port window.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,6 +19,27 @@ inline bool menuShown(const harness::TmuxServer& session) {
 // The chart is drawn with block symbols in place of the text screen.
 inline bool chartShown(const harness::TmuxServer& session) {
   return !shows(session, "Pick a location") && shows(session, "\u2580");
+}
+
+// The day of the command's first status line ("May 15, 1994"), with the command run in a
+// fresh directory of an 80 x 25 tmux session and left by Escape; or what the screen showed
+// instead.
+inline std::string startDay(const std::string& command) {
+  harness::TmuxSession session(command);
+  const std::string lead = "\u25ba Predictions for Absher on ";
+  std::string day;
+  const bool shown = session.waitFor([&] {
+    const std::string screen = session.screen();
+    const size_t from = screen.find(lead);
+    const size_t to = from == std::string::npos ? from : screen.find(" \u25c4", from);
+    if (to == std::string::npos) return false;
+    day = screen.substr(from + lead.size(), to - from - lead.size());
+    return true;
+  });
+  if (!shown) return "no status line:\n" + session.screen();
+  session.keys("Escape");
+  session.waitForExit();
+  return day;
 }
 
 // From the main menu: "Assign a printer and output port", page 2, the HP LaserJet (item M),

@@ -91,7 +91,6 @@ class ShellE2eSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShellE2eSignal, WritesTheProfileAndRestoresTheTerminal) {
   REQUIRE_TMUX();
-  // Town "I" is beyond our Fayette I-M, so the saved profile names town "A" instead.
   TmuxSession session(fishinOnProfile(FAYETTE_PROFILE));
   ASSERT_TRUE(session.waitForScreen("Fayette I-M, Kentucky")) << session.screen();
   int pid = session.programPid();
@@ -99,9 +98,7 @@ TEST_P(ShellE2eSignal, WritesTheProfileAndRestoresTheTerminal) {
   ASSERT_EQ(kill(pid, GetParam()), 0);
   ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED 0")) << session.screen();
   expectTerminalRestored(session);
-  EXPECT_EQ(readFile(session.directory() + "/userpro.fil"),
-            "D K A  46 COM2        LAT    LON  TimeZone \n" + HEADING +
-                "My pond              37,05  84,38  5\n");
+  EXPECT_EQ(readFile(session.directory() + "/userpro.fil"), FAYETTE_PROFILE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ShellE2eSignal, ::testing::Values(SIGTERM, SIGHUP),

@@ -73,8 +73,8 @@ TEST(SpecialPlacesE2e, AddedPlaceSurvivesARestartAndTheSearchFindsAMisspeltTown)
   session.literal("Lecsington");
   session.keys("Enter");
   ASSERT_TRUE(session.waitForScreen("ENT keeps ESC exits")) << session.screen();
-  ASSERT_TRUE(session.waitForScreen("A. Lexington, Fayette I-M")) << session.screen();
-  session.keys("Enter");
+  ASSERT_TRUE(session.waitForScreen("B. Lexington, Fayette I-M")) << session.screen();
+  session.keys("Down Enter");
   ASSERT_TRUE(session.waitForScreen("Predictions for Lexington on ")) << session.screen();
   EXPECT_TRUE(session.waitForScreen("Located 38\u00b003' N, 84\u00b030' W; Time Zone 5")) << session.screen();
 

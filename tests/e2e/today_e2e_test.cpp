@@ -8,10 +8,9 @@
 #include "harness/tmux_session.h"
 #include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
+#include "program_screens.h"
 
 namespace {
-
-using harness::TmuxSession;
 
 const char* const MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
                               "July",    "August",   "September", "October", "November",
@@ -32,21 +31,7 @@ std::string todayInEst5() {
 
 // The day on the status line of fishin started with the given environment (TZ=EST5 besides).
 std::string startDay(const std::string& environment) {
-  TmuxSession session("env " + environment + " TZ=EST5 " + harness::fishinBinary());
-  const std::string lead = "\u25ba Predictions for Absher on ";
-  std::string day;
-  const bool shown = session.waitFor([&] {
-    const std::string screen = session.screen();
-    const size_t from = screen.find(lead);
-    const size_t to = from == std::string::npos ? from : screen.find(" \u25c4", from);
-    if (to == std::string::npos) return false;
-    day = screen.substr(from + lead.size(), to - from - lead.size());
-    return true;
-  });
-  if (!shown) return "no status line:\n" + session.screen();
-  session.keys("Escape");
-  session.waitForExit();
-  return day;
+  return e2e::startDay("env " + environment + " TZ=EST5 " + harness::fishinBinary());
 }
 
 TEST(TodayE2e, TheProgramStartsOnTheDayFishinTodayNames) {

@@ -107,20 +107,34 @@ TEST(Gazetteer, CentralCountiesAreZoneSixAndAllOthersFive) {
   EXPECT_EQ(centralAreas, 80);
 }
 
-TEST(Gazetteer, EveryTownKeepsTheMenuAndNameRules) {
-  int towns = 0;
-  int16_t south = 9999, north = 0, east = 9999, west = 0;
+TEST(Gazetteer, EveryAreaHoldsSevenToTwentyThreeTownsInByteOrderWithinItsInitials) {
   for (int16_t r = 0; r < regionCount(); ++r) {
-    EXPECT_GT(townCount(r, 0), 0) << "area 0 is the fall-back of region " << r;
     for (int16_t a = 0; a < areaCount(r); ++a) {
-      EXPECT_LE(townCount(r, a), 23) << areaName(r, a);
-      for (int16_t t = 1; t < townCount(r, a); ++t)
+      SCOPED_TRACE(areaName(r, a));
+      const int16_t count = townCount(r, a);
+      EXPECT_GE(count, 7);
+      EXPECT_LE(count, 23);
+      for (int16_t t = 1; t < count; ++t)
         EXPECT_LT(std::strcmp(townName(r, a, t - 1), townName(r, a, t)), 0)
-            << areaName(r, a) << ": " << townName(r, a, t - 1) << " / " << townName(r, a, t);
+            << townName(r, a, t - 1) << " / " << townName(r, a, t);
+      // "Adair A-F": its towns' initials run from A to F, the first an A, the last an F.
+      const std::string name = areaName(r, a);
+      if (countyOf(name) == name || count == 0) continue;
+      const char low = name[name.size() - 3], high = name[name.size() - 1];
+      EXPECT_EQ(townName(r, a, 0)[0], low);
+      EXPECT_EQ(townName(r, a, static_cast<int16_t>(count - 1))[0], high);
+      for (int16_t t = 0; t < count; ++t)
+        EXPECT_TRUE(townName(r, a, t)[0] >= low && townName(r, a, t)[0] <= high) << townName(r, a, t);
     }
   }
+}
+
+TEST(Gazetteer, EveryTownKeepsTheNameRules) {
+  int towns = 0, stringtowns = 0;
+  int16_t south = 9999, north = 0, east = 9999, west = 0;
   forEachTown([&](int16_t r, int16_t a, int16_t t) {
     ++towns;
+    if (std::strcmp(townName(r, a, t), "Stringtown") == 0) ++stringtowns;
     const char* name = townName(r, a, t);
     const std::size_t length = std::strlen(name);
     EXPECT_TRUE(length >= 1 && length <= 19) << name;
@@ -133,7 +147,8 @@ TEST(Gazetteer, EveryTownKeepsTheMenuAndNameRules) {
     south = std::min(south, lat), north = std::max(north, lat);
     east = std::min(east, lon), west = std::max(west, lon);
   });
-  EXPECT_GT(towns, 800);
+  EXPECT_EQ(towns, 4389);
+  EXPECT_EQ(stringtowns, 10);
   // Crossland and Tyler lie farthest south, Dayton north, Woodman east, Tyler west.
   EXPECT_EQ(south, 3630);
   EXPECT_EQ(north, 3907);
@@ -157,20 +172,25 @@ Found findTown(const char* area, const char* town) {
 TEST(Gazetteer, NamedTownsStandInTheirAreasAtTheirCoordinates) {
   struct Case {
     const char* area;
+    int16_t index;  // -1: anywhere in the area
     const char* town;
     int16_t latitude, longitude;
   };
+  // Louisville comes after the 13 places of Jefferson County from J to "Lou".
   const Case cases[] = {
-      {"Adair A-F", "Absher", 3710, 8516},       {"Adair A-F", "Barnett Springs", 3715, 8505},
-      {"Fayette I-M", "Lexington", 3803, 8430},  {"Franklin", "Frankfort", 3812, 8452},
-      {"Jefferson J-L", "Louisville", 3815, 8546}, {"McCracken M-W", "Paducah", 3705, 8836},
-      {"Warren A-G", "Bowling Green", 3659, 8627}, {"Calloway A-H", "Crossland", 3630, 8823},
-      {"Campbell A-F", "Dayton", 3907, 8428},    {"Pike S-Z", "Woodman", 3731, 8203},
-      {"Fulton", "Tyler", 3630, 8921},
+      {"Adair A-F", 0, "Absher", 3710, 8516},        {"Adair A-F", 1, "Barnett Springs", 3715, 8505},
+      {"Fayette I-M", 8, "Lexington", 3803, 8430},   {"Franklin", 11, "Frankfort", 3812, 8452},
+      {"Jefferson J-L", 13, "Louisville", 3815, 8546}, {"McCracken M-W", 6, "Paducah", 3705, 8836},
+      {"Warren A-G", 5, "Bowling Green", 3659, 8627}, {"Calloway A-H", -1, "Crossland", 3630, 8823},
+      {"Campbell A-F", -1, "Dayton", 3907, 8428},    {"Pike S-Z", -1, "Woodman", 3731, 8203},
+      {"Fulton", -1, "Tyler", 3630, 8921},
   };
   for (const Case& c : cases) {
     const Found f = findTown(c.area, c.town);
     ASSERT_GE(f.town, 0) << c.town << " missing from " << c.area;
+    if (c.index >= 0) {
+      EXPECT_EQ(f.town, c.index) << c.town;
+    }
     EXPECT_EQ(townLatitude(f.region, f.area, f.town), c.latitude) << c.town;
     EXPECT_EQ(townLongitude(f.region, f.area, f.town), c.longitude) << c.town;
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -59,15 +60,26 @@ std::vector<std::string> townsCoded(const char* codeStart) {
   return names;
 }
 
+// "name, area" of each result, in order.
+std::vector<std::string> entriesOf(const SearchResult& result) {
+  std::vector<std::string> entries;
+  for (const SearchCandidate& c : result.candidates)
+    entries.push_back(std::string(c.name) + ", " + places::areaName(c.regionIndex, c.areaIndex));
+  return entries;
+}
+
 TEST(FindSoundAlikes, FullNameFindsEveryTownOfItsCodeInEitherCase) {
   SearchResult upper = search("Lexington");
   SearchResult lower = search("lexington");
   EXPECT_EQ(namesOf(upper), townsCoded("L252"));
+  EXPECT_EQ(entriesOf(upper),
+            (std::vector<std::string>{"Logansport, Butler J-Q", "Lexington, Fayette I-M",
+                                      "Lexington Manor, Fayette I-M", "Lykins, Magoffin G-L",
+                                      "Licking River, Morgan I-O"}));
   EXPECT_EQ(namesOf(lower), namesOf(upper));
   EXPECT_FALSE(upper.cut);
-  ASSERT_FALSE(upper.candidates.empty());
-  const SearchCandidate& lexington = upper.candidates[0];
-  EXPECT_STREQ(lexington.name, "Lexington");
+  ASSERT_EQ(upper.candidates.size(), 5u);
+  const SearchCandidate& lexington = upper.candidates[1];
   EXPECT_STREQ(lexington.soundCode, "L252");
   EXPECT_STREQ(places::townName(lexington.regionIndex, lexington.areaIndex, lexington.placeIndex), "Lexington");
 }
@@ -80,25 +92,31 @@ TEST(FindSoundAlikes, MisspeltNamesFindTheTown) {
 }
 
 TEST(FindSoundAlikes, ShortCodeMatchesEveryNameBeginningTheSameWay) {
-  // Lex codes as L200: every town coded L2.., fewer than a menu holds, so nothing narrows.
-  SearchResult result = search("Lex");
-  EXPECT_FALSE(result.cut);
-  EXPECT_TRUE(inGazetteerOrder(result));
-  EXPECT_EQ(namesOf(result), townsCoded("L2"));
-  EXPECT_GT(result.candidates.size(), 10u);
-  EXPECT_LE(result.candidates.size(), 23u);
+  // Iv codes as I100 and Yo as Y000: every town coded I1.. (6) or Y... (exactly 23, as many
+  // as a menu holds), so nothing narrows.
+  for (const auto& [typed, codeStart, count] :
+       {std::tuple{"Iv", "I1", 6u}, std::tuple{"Yo", "Y", 23u}}) {
+    SearchResult result = search(typed);
+    EXPECT_FALSE(result.cut) << typed;
+    EXPECT_EQ(namesOf(result), townsCoded(codeStart)) << typed;
+    EXPECT_EQ(result.candidates.size(), count) << typed;
+  }
 }
 
 TEST(FindSoundAlikes, NarrowingStopsTheMomentTwentyThreeRemain) {
-  // Sm (S500) matches 24 towns; the first without "m" second (Sanders) goes, and the walk
-  // stops there, keeping the later ones without "m" (Symsonia, Sonora, ...).
-  SearchResult result = search("Sm");
+  // Lex (L200) matches the 79 towns coded L2..; the walk along position 1 drops those
+  // without "e" there from the start (La Center, Lucas, ...) and stops once 23 remain,
+  // keeping the later ones without "e" (Low Gap, Lisman, Lucky).
+  ASSERT_EQ(townsCoded("L2").size(), 79u);
+  SearchResult result = search("Lex");
   std::vector<std::string> names = namesOf(result);
   ASSERT_EQ(names.size(), 23u);
   EXPECT_FALSE(result.cut);
-  EXPECT_EQ(std::find(names.begin(), names.end(), "Sanders"), names.end());
-  EXPECT_NE(std::find(names.begin(), names.end(), "Symsonia"), names.end());
-  EXPECT_NE(std::find(names.begin(), names.end(), "Smith Mills"), names.end());
+  EXPECT_EQ(names.front(), "Lecta");
+  for (const char* gone : {"La Center", "Lucas", "Logansport"})
+    EXPECT_EQ(std::find(names.begin(), names.end(), gone), names.end()) << gone;
+  for (const char* kept : {"Lexington", "Low Gap", "Lisman", "Lucky"})
+    EXPECT_NE(std::find(names.begin(), names.end(), kept), names.end()) << kept;
   EXPECT_TRUE(inGazetteerOrder(result));
 }
 
@@ -159,19 +177,32 @@ TEST(CodedTowns, HoldEveryGazetteerTownInOrderWithItsOwnCode) {
   EXPECT_EQ(&places::codedTowns(), &towns);
 }
 
-TEST(FindSoundAlikesIn, SearchesTheListGivenInItsOrder) {
-  // The gazetteer twice over: every match twice, the second copy after the first.
-  std::vector<SearchCandidate> twice = places::codedTowns();
-  twice.insert(twice.end(), places::codedTowns().begin(), places::codedTowns().end());
-  SearchResult once = search("Lexington");
-  SearchResult result;
-  places::findSoundAlikesIn(twice, "Lexington", result);
-  std::vector<std::string> expected = namesOf(once);
-  std::vector<std::string> first = expected;
-  expected.insert(expected.end(), first.begin(), first.end());
-  EXPECT_EQ(namesOf(result), expected);
-  places::findSoundAlikesIn({}, "Lexington", result);
-  EXPECT_TRUE(result.candidates.empty());
+TEST(FindSoundAlikes, MatchesAreEveryTownThatSoundsLikeTheTextInGazetteerOrder) {
+  // Every town of every area walked in order and asked soundsLike: what the search keeps
+  // before any narrowing, for texts of each kind of code.
+  using Place = std::tuple<int16_t, int16_t, int16_t>;
+  for (const char* typed : {"Lexington", "Lex", "Crow Valley", "Sawyer", "Witt", "Iv", "Yo", "Zo",
+                            "Tymczak", "Pfister", "O'Bannon", "lexington", "'Lex", "Xyz"}) {
+    SCOPED_TRACE(typed);
+    char code[5];
+    ASSERT_GT(places::makeSoundCode(typed, code), 0);
+    std::vector<Place> walked;
+    for (int16_t r = 0; r < places::regionCount(); ++r)
+      for (int16_t a = 0; a < places::areaCount(r); ++a)
+        for (int16_t t = 0; t < places::townCount(r, a); ++t)
+          if (places::soundsLike(places::townName(r, a, t), code)) walked.emplace_back(r, a, t);
+    std::vector<Place> found;
+    for (const SearchCandidate& c : search(typed).candidates)
+      found.emplace_back(c.regionIndex, c.areaIndex, c.placeIndex);
+    if (walked.size() <= places::MAX_SEARCH_RESULTS) {
+      EXPECT_EQ(found, walked);
+    } else {
+      // Narrowed: what stays is a part of the walk, in its order.
+      EXPECT_EQ(found.size(), places::MAX_SEARCH_RESULTS);
+      EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+      EXPECT_TRUE(std::includes(walked.begin(), walked.end(), found.begin(), found.end()));
+    }
+  }
 }
 
 TEST(NarrowCandidates, WalksPositionAfterPositionAndStopsMidWalk) {
@@ -251,20 +282,18 @@ TEST_F(SearchScreen, ResultsShowAsNameAndAreaBelowTheTitle) {
   EXPECT_FALSE(runSearch());
   EXPECT_NE(harness::screenText(0, 20, 40).find(" ENT keeps ESC exits "), std::string::npos);
   EXPECT_EQ(harness::charAt(0, 20), 0xDA);  // single frame at row 0, column 20
-  SearchResult lexington = search("Lexington");
-  const SearchCandidate& town = lexington.candidates[0];
-  std::string expected = std::string(" A. Lexington, ") + places::areaName(town.regionIndex, town.areaIndex);
-  EXPECT_EQ(harness::screenText(1, 21, static_cast<int>(expected.size())), expected);
+  EXPECT_EQ(harness::screenText(1, 21, 26), " A. Logansport, Butler J-Q");
+  EXPECT_EQ(harness::screenText(2, 21, 26), " B. Lexington, Fayette I-M");
   EXPECT_EQ(harness::attrAt(1, 22), 0x4E);  // the first entry highlighted
   EXPECT_EQ(harness::attrAt(0, 20), 0x3F);
   EXPECT_TRUE(statusLinesUntouched());
 }
 
 TEST_F(SearchScreen, ChoosingAResultSetsTheSelectionAndSaysItOfferedResults) {
-  pc_.input().text("Lecsington\r\r");
+  pc_.input().text("Lecsington\rb");  // B, the second result: Lexington
   ASSERT_TRUE(runSearch());
   SearchResult lexington = search("Lexington");
-  const SearchCandidate& town = lexington.candidates[0];
+  const SearchCandidate& town = lexington.candidates[1];
   EXPECT_EQ(harness::selectedPlace(),
             (harness::SelectedPlace{town.regionIndex, town.areaIndex, town.placeIndex, "Fayette I-M",
                                     "Lexington", 3803, 8430, 5}));

@@ -61,6 +61,9 @@ void expectItemStart(int column, int item, const char* name) {
   EXPECT_EQ(lettered(item, name).substr(0, shown.size()), shown);
 }
 
+// Lexington's place in the town list of "Fayette I-M".
+constexpr int LEXINGTON = 8;
+
 int findArea(int16_t region, const char* name) {
   for (int16_t a = 0; a < places::areaCount(region); ++a)
     if (std::strcmp(places::areaName(region, a), name) == 0) return a;
@@ -71,7 +74,7 @@ class PlaceMenus : public ::testing::Test {
  protected:
   void SetUp() override {
     places::createSpecialPlaces();
-    choose(3, static_cast<int16_t>(findArea(3, "Fayette I-M")), 0);
+    choose(3, static_cast<int16_t>(findArea(3, "Fayette I-M")), LEXINGTON);
     ASSERT_STREQ(selection::current().placeName, "Lexington");
   }
 
@@ -120,8 +123,8 @@ TEST_F(PlaceMenus, OpensOnTheCurrentRegionAreaAndTown) {
   EXPECT_EQ(highlightedItems(4), std::vector<int>{3});
   expectItemStart(12, fayette, "Fayette I-M");
   EXPECT_EQ(highlightedItems(12), std::vector<int>{fayette});
-  EXPECT_EQ(itemAt(20, 0), lettered(0, "Lexington"));
-  EXPECT_EQ(highlightedItems(20), std::vector<int>{0});
+  EXPECT_EQ(itemAt(20, LEXINGTON), lettered(LEXINGTON, "Lexington"));
+  EXPECT_EQ(highlightedItems(20), std::vector<int>{LEXINGTON});
   EXPECT_EQ(textui::menuRecord(2).itemCount, places::townCount(3, static_cast<int16_t>(fayette)));
 }
 
@@ -192,15 +195,12 @@ TEST_F(PlaceMenus, RightInTheTownMenuDoesNothing) {
   arrows({RIGHT, RIGHT});
   EXPECT_FALSE(run());
   EXPECT_EQ(textui::openWindowCount(), 3);
-  EXPECT_EQ(highlightedItems(20), std::vector<int>{0});
+  EXPECT_EQ(highlightedItems(20), std::vector<int>{LEXINGTON});
 }
 
 TEST_F(PlaceMenus, RightInTheAreaMenuOpensTheHighlightedArea) {
-  int fayette = findArea(3, "Fayette I-M");
-  // Down goes to the next area that holds towns.
-  int next = fayette + 1;
-  while (places::townCount(3, static_cast<int16_t>(next)) == 0) ++next;
-  ASSERT_LT(next, places::areaCount(3));
+  const int next = findArea(3, "Fayette N-R");
+  ASSERT_EQ(next, findArea(3, "Fayette I-M") + 1);
   arrows({LEFT, DOWN, RIGHT});
   EXPECT_FALSE(run());
   EXPECT_EQ(textui::openWindowCount(), 3);
@@ -232,12 +232,12 @@ TEST_F(PlaceMenus, EscapeAtAnyLevelKeepsTheSelectionAndTheScreen) {
 
 TEST_F(PlaceMenus, ATownTakenBecomesTheSelection) {
   // Back to the regions; region 0 and its area 0 by their letters; Enter on the town
-  // menu, which waits on the remembered town position 0.
+  // menu, which waits on the remembered town position, Lexington's.
   arrows({LEFT, LEFT});
   keys("aA\r");
   ASSERT_TRUE(run());
   EXPECT_EQ(harness::selectedPlace(),
-            (harness::SelectedPlace{0, 0, 0, "Adair A-F", "Absher", 3710, 8516, 6}));
+            (harness::SelectedPlace{0, 0, LEXINGTON, "Adair A-F", "Coburg", 3712, 8520, 6}));
   EXPECT_EQ(textui::openWindowCount(), 0);
 }
 
@@ -284,27 +284,19 @@ TEST_F(PlaceMenus, AnAreaPositionPastTheRegionsEntriesFallsBackToTheFirst) {
   expectItemStart(12, 0, places::areaName(10, 0));
 }
 
-TEST_F(PlaceMenus, AreasWithoutTownsAndTheEmptySpecialPlacesCannotBeTaken) {
-  // Region 3 has areas without towns; its last entry is the special places'.
+TEST_F(PlaceMenus, TheEmptySpecialPlacesCannotBeTaken) {
+  // Region 3's last entry is the special places', disabled while there are none.
   int16_t count = places::areaCount(3);
-  int empty = -1;
-  for (int16_t a = 0; a < count && empty < 0; ++a)
-    if (places::townCount(3, a) == 0) empty = a;
-  ASSERT_GE(empty, 0);
-  int lastWithTowns = count - 1;
-  while (places::townCount(3, static_cast<int16_t>(lastWithTowns)) == 0) --lastWithTowns;
   choose(3, 0, 0);
   arrows({LEFT});
-  // Their letters do nothing; Up from the first entry skips the special places' entry.
-  std::string letters;
-  letters += static_cast<char>('a' + empty);
-  letters += static_cast<char>('a' + count);
-  keys(letters.c_str());
+  // Its letter does nothing; Up from the first entry skips it to the last area.
+  std::string letter(1, static_cast<char>('a' + count));
+  keys(letter.c_str());
   arrows({UP});
   EXPECT_FALSE(run());
   EXPECT_EQ(textui::openWindowCount(), 2);
-  EXPECT_EQ(highlightedItems(12), std::vector<int>{lastWithTowns});
-  EXPECT_EQ(itemAt(12, empty), lettered(empty, places::areaName(3, static_cast<int16_t>(empty))));
+  EXPECT_EQ(highlightedItems(12), std::vector<int>{count - 1});
+  EXPECT_EQ(itemAt(12, count - 1), lettered(count - 1, "Floyd S-W"));
   EXPECT_EQ(itemAt(12, count), lettered(count, "'Special' Places"));
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 const std::string HEADING = "........NAME........ ##,## ###,## ##\n";
-const std::string LINE1 = "D K A  46 LPT1        LAT    LON  TimeZone \n";
+const std::string LINE1 = "D K I  46 LPT1        LAT    LON  TimeZone \n";
 
 struct ExpectedPlace {
   std::string name;
@@ -96,47 +96,47 @@ TEST(ProfileOdd, EachOddFileReadsAsPromisedAndSurvivesASave) {
   const Case cases[] = {
       {"empty file", "", {0, 0, 0, "Absher", 46, "LPT1", {}}},
       {"only line 1", "D K B  12 COM2        LAT    LON  TimeZone \n", {3, 10, 1, "", 12, "COM2", {}}},
-      {"line 1 of two letters", "D K\n", {3, 10, 0, "Lexington", 46, "LPT1", {}}},
+      {"line 1 of two letters", "D K\n", {3, 10, 0, "Idle Hour", 46, "LPT1", {}}},
       {"line 1 without a port", "D K B  12\n" + HEADING, {3, 10, 1, "", 12, "LPT1", {}}},
       {"line 1 of one letter, no newline", "D", {3, 0, 0, "", 46, "LPT1", {}}},
       {"CR LF line ends",
-       "D K A  46 COM1        LAT    LON  TimeZone \r\n........NAME........ ##,## ###,## ##\r\n"
+       "D K I  46 COM1        LAT    LON  TimeZone \r\n........NAME........ ##,## ###,## ##\r\n"
        "My pond              37,05  84,38  5\r\n",
-       {3, 10, 0, "Lexington", 46, "COM1", {pond}}},
+       {3, 10, 8, "Lexington", 46, "COM1", {pond}}},
       {"NUL bytes in a name and in a port",
-       std::string("D K A  46 CO\0M2        LAT\n", 27) + HEADING + record(std::string("My \0pond", 8)),
-       {3, 10, 0, "Lexington", 46, "LPT1", {{"My", 3705, 8438, 5}}}},
+       std::string("D K I  46 CO\0M2        LAT\n", 27) + HEADING + record(std::string("My \0pond", 8)),
+       {3, 10, 8, "Lexington", 46, "LPT1", {{"My", 3705, 8438, 5}}}},
       {"NUL byte among the numbers",
        LINE1 + HEADING + record("Broken", std::string("37,\0" "5  84,38  5", 14)) + record("My pond"),
-       {3, 10, 0, "Lexington", 46, "LPT1", {pond}}},
+       {3, 10, 8, "Lexington", 46, "LPT1", {pond}}},
       {"10 000-character record line",
        LINE1 + HEADING + std::string(10000, 'x') + "\n" + record("My pond"),
-       {3, 10, 0, "Lexington", 46, "LPT1", {pond}}},
+       {3, 10, 8, "Lexington", 46, "LPT1", {pond}}},
       {"records past the read limit, behind a line that crosses it",
        LINE1 + HEADING + record("My pond") + std::string(70000, 'x') + "\n" + record("Late pond"),
-       {3, 10, 0, "Lexington", 46, "LPT1", {pond}}},
-      {"10 000 blanks inside line 1", "D K A" + std::string(10000, ' ') + "7 COM3\n" + HEADING,
-       {3, 10, 0, "Lexington", 7, "COM3", {}}},
+       {3, 10, 8, "Lexington", 46, "LPT1", {pond}}},
+      {"10 000 blanks inside line 1", "D K I" + std::string(10000, ' ') + "7 COM3\n" + HEADING,
+       {3, 10, 8, "Lexington", 7, "COM3", {}}},
       {"non-ASCII names kept as their bytes",
        LINE1 + HEADING + record("Caf\x82 lake \xb0\xdb") + record("Caf\xc3\xa9 \xe2\x99\xa6"),
-       {3, 10, 0, "Lexington", 46, "LPT1",
+       {3, 10, 8, "Lexington", 46, "LPT1",
         {{"Caf\x82 lake \xb0\xdb", 3705, 8438, 5}, {"Caf\xc3\xa9 \xe2\x99\xa6", 3705, 8438, 5}}}},
-      {"40 record lines", fortyLines, {3, 10, 0, "Lexington", 46, "LPT1", firstTwentyOne}},
+      {"40 record lines", fortyLines, {3, 10, 8, "Lexington", 46, "LPT1", firstTwentyOne}},
       {"records out of the state",
        LINE1 + HEADING + record("North", "40,01  84,38  5") + record("East", "37,05  81,59  5") +
            record("South", "35,59  84,38  5") + record("West", "37,05  90,01  5") + record("My pond"),
-       {3, 10, 0, "Lexington", 46, "LPT1", {pond}}},
+       {3, 10, 8, "Lexington", 46, "LPT1", {pond}}},
       {"names of 20 and of 21 characters",
        LINE1 + HEADING + "Twenty characters ok 36,00  90,00 10\n" +
            "Twenty-one characters 37,05  84,38  5\n",
-       {3, 10, 0, "Lexington", 46, "LPT1",
+       {3, 10, 8, "Lexington", 46, "LPT1",
         {{"Twenty characters ok", 3600, 9000, 10}, {"Twenty-one character", 3705, 8438, 5}}}},
       {"time zones 4, 5, 10 and 11",
        LINE1 + HEADING + record("Four", "37,05  84,38  4") + record("Five", "37,05  84,38  5") +
            record("Ten", "37,05  84,38 10") + record("Eleven", "37,05  84,38 11"),
-       {3, 10, 0, "Lexington", 46, "LPT1", {{"Five", 3705, 8438, 5}, {"Ten", 3705, 8438, 10}}}},
+       {3, 10, 8, "Lexington", 46, "LPT1", {{"Five", 3705, 8438, 5}, {"Ten", 3705, 8438, 10}}}},
       {"last line without a newline", LINE1 + HEADING + record("My pond") + "Unfinished           37,05  84,38  5",
-       {3, 10, 0, "Lexington", 46, "LPT1", {pond}}},
+       {3, 10, 8, "Lexington", 46, "LPT1", {pond}}},
       {"line 1 on a special place", "L V A  46 LPT1\n" + HEADING + record("My pond"),
        {11, 21, 0, "My pond", 46, "LPT1", {pond}}},
       {"line 1 on a special place that no record gives", "L V A  46 LPT1\n" + HEADING + record("Off", "41,00  84,38  5"),

@@ -35,9 +35,8 @@ TEST_F(Profile, ExampleFileReadsBack) {
   writeFile(std::string("D K I  46 LPT1        LAT    LON  TimeZone \n") + HEADING +
             "My pond              37,05  84,38  5\n");
   places::readProfile(path_.c_str());
-  // Our Fayette I-M holds fewer than nine towns, so the place falls back to its first.
   EXPECT_EQ(harness::selectedPlace(),
-            (harness::SelectedPlace{3, 10, 0, "Fayette I-M", "Lexington", 3803, 8430, 5}));
+            (harness::SelectedPlace{3, 10, 8, "Fayette I-M", "Lexington", 3803, 8430, 5}));
   EXPECT_EQ(print::printerChoice().printerIndex, 46);
   EXPECT_STREQ(print::printerChoice().portName, "LPT1");
   const places::SpecialPlaces& special = places::specialPlaces();
@@ -66,15 +65,14 @@ TEST_F(Profile, PlaceIdentityIsValidated) {
     int region, area, place;
     const char* placeName;
   } cases[] = {
-      {"D K C", "", 3, 10, 2, "Mount Vernon"},
+      {"D K C", "", 3, 10, 2, "Jimtown"},
       {"Z A A", "", 0, 0, 0, "Absher"},
       {"a A A", "", 0, 0, 0, "Absher"},
-      {"D K Z", "", 3, 10, 0, "Lexington"},
+      {"D K Z", "", 3, 10, 0, "Idle Hour"},           // past the area's 21 towns
       {"L V A", good, 11, 21, 0, "Good"},               // region 11's special places
       {"L V A", "", 11, 0, 0, nullptr},                  // no special place to name
       {"L V A", "Far away             41,05  84,38  5\n", 11, 0, 0, nullptr},
       {"L W A", good, 11, 0, 0, nullptr},                // beyond the area count
-      {"D E A", "", 3, 0, 0, nullptr},                   // an area without towns
       {"A U B", "#hidden              37,05  84,38  5\n" + good, 0, 20, 1, "Good"},
       {"A U B", good + "-rule                37,05  84,38  5\n", 0, 20, 0, "Good"},
       {"A U A", "#one                 37,05  84,38  5\n-two                 37,05  84,38  5\n",
@@ -114,6 +112,40 @@ TEST_F(Profile, ValidProfileWritesBackByteForByte) {
   ASSERT_EQ(places::writeProfile(path_.c_str()), 0);
   EXPECT_EQ(readFile(path_), file);
   EXPECT_EQ(entries(), std::vector<std::string>{"userpro.fil"});
+}
+
+// A profile saved by a program with a smaller gazetteer names its town by indices that now
+// stand for another town of the same area, or for none: it loads on the town there (or on
+// the area's first town), and its printer, port and special places come through a save
+// untouched.
+TEST_F(Profile, ProfileOfAnOlderGazetteerLoadsOnTheTownAtItsIndices) {
+  const std::string records = std::string(HEADING) +
+                              "My pond              37,05  84,38  5\n"
+                              "Cabin                36,59  89,01  6\n";
+  struct Case {
+    const char* line1;
+    harness::SelectedPlace expected;
+    const char* savedLine1;
+  } cases[] = {
+      // Lexington was the first of only three towns of Fayette I-M.
+      {"D K A 100 COM2        LAT    LON  TimeZone \n",
+       {3, 10, 0, "Fayette I-M", "Idle Hour", 3801, 8428, 5},
+       "D K A 100 COM2        LAT    LON  TimeZone \n"},
+      // The 23rd town of an area that holds 21 falls back to the area's first.
+      {"D K W 100 F0507.DAT   LAT    LON  TimeZone \n",
+       {3, 10, 0, "Fayette I-M", "Idle Hour", 3801, 8428, 5},
+       "D K A 100 F0507.DAT   LAT    LON  TimeZone \n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line1);
+    writeFile(c.line1 + records);
+    places::readProfile(path_.c_str());
+    EXPECT_EQ(harness::selectedPlace(), c.expected);
+    EXPECT_EQ(print::printerChoice().printerIndex, 100);
+    EXPECT_EQ(places::specialPlaces().count, 2);
+    ASSERT_EQ(places::writeProfile(path_.c_str()), 0);
+    EXPECT_EQ(readFile(path_), c.savedLine1 + records);
+  }
 }
 
 TEST_F(Profile, SavingWritesTheCurrentStateAndReplacesTheOldFile) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -95,15 +96,32 @@ std::string addByMiles(const std::string& name, const std::string& northSouth, c
   return std::string("A").append(byMiles(name, northSouth, ns, eastWest, ew));
 }
 
-TEST_F(Editor, AddsAPlaceByMilesFromTheSelection) {
-  // "A" to add, the place, "n" to add no other, "q" to quit.
-  ASSERT_TRUE(runEditor(addByMiles("Pond", "10", 'N', "", 'e') + "nq"));
-  ASSERT_EQ(count(), 1);
-  EXPECT_STREQ(slot(0).name, "Pond");
-  EXPECT_EQ(slot(0).latitude, 3812);
-  EXPECT_EQ(slot(0).longitude, 8430);
-  EXPECT_EQ(slot(0).timeZone, selection::current().timeZone);
-  EXPECT_TRUE(pc_.input().scriptDone());
+TEST_F(Editor, AddsOnePlaceByMilesOrByDegrees) {
+  struct Case {
+    const char* what;
+    std::string keys;  // "A" to add, the place, "n" to add no other, "q" to quit
+    const char* name;
+    int16_t latitude, longitude;
+    int16_t timeZone;  // 0: the Selection's
+  } cases[] = {
+      {"10 miles north of Lexington", addByMiles("Pond", "10", 'N', "", 'e') + "nq", "Pond", 3812,
+       8430, 0},
+      // Enter at the name keeps the 20 dots; "n" picks direct entry; five Enters keep the
+      // defaults.
+      {"degrees by the defaults", "A\rn\r\r\r\r\rnq", "....................", 3830, 8630, 5},
+      {"degrees as typed", "ACamp\rn6\r37\r5\r88\r7\rnq", "Camp", 3705, 8807, 6},
+  };
+  for (const Case& c : cases) {
+    places::createSpecialPlaces();
+    ASSERT_TRUE(runEditor(c.keys)) << c.what;
+    ASSERT_EQ(count(), 1) << c.what;
+    EXPECT_STREQ(slot(0).name, c.name) << c.what;
+    EXPECT_EQ(slot(0).latitude, c.latitude) << c.what;
+    EXPECT_EQ(slot(0).longitude, c.longitude) << c.what;
+    EXPECT_EQ(slot(0).timeZone, c.timeZone != 0 ? c.timeZone : selection::current().timeZone)
+        << c.what;
+    EXPECT_TRUE(pc_.input().scriptDone()) << c.what;
+  }
 }
 
 TEST_F(Editor, MilesTakeTheCosineOfTheNewLatitudeAndTheirSigns) {
@@ -126,43 +144,37 @@ TEST_F(Editor, MilesTakeTheCosineOfTheNewLatitudeAndTheirSigns) {
   }
 }
 
-TEST_F(Editor, DirectEntryDefaultsAndAnEmptyName) {
-  // Enter at the name keeps the 20 dots; "n" picks direct entry; five Enters keep the defaults.
-  ASSERT_TRUE(runEditor("A\rn\r\r\r\r\rnq"));
-  ASSERT_EQ(count(), 1);
-  EXPECT_STREQ(slot(0).name, "....................");
-  EXPECT_EQ(slot(0).latitude, 3830);
-  EXPECT_EQ(slot(0).longitude, 8630);
-  EXPECT_EQ(slot(0).timeZone, 5);
-}
-
-TEST_F(Editor, DirectEntryTakesTypedValues) {
-  ASSERT_TRUE(runEditor("ACamp\rn6\r37\r5\r88\r7\rnq"));
-  ASSERT_EQ(count(), 1);
-  EXPECT_STREQ(slot(0).name, "Camp");
-  EXPECT_EQ(slot(0).latitude, 3705);
-  EXPECT_EQ(slot(0).longitude, 8807);
-  EXPECT_EQ(slot(0).timeZone, 6);
-}
-
 bool outOfStateFooterShown() {
   return harness::screenText(13, 10, 61).find("\xcd\xb5Sorry, That's too far out of state.\xc6\xcd") !=
          std::string::npos;
 }
 
-TEST_F(Editor, TooFarByMilesIsRefusedWithTheFooter) {
-  // 300 miles east of Lexington lies beyond the state's eastern bound.
-  EXPECT_FALSE(runEditor(addByMiles("Far", "0", 'n', "300", 'e')));
+// The cases of a parameterized run of the editor, named for the test's name. The editor
+// stops where the script ends, so each case runs on a program of its own.
+struct EditorCase {
+  const char* name;
+  std::string keys;
+  const char* hint = "";  // the direction hint of a pass of the entry by miles
+};
+std::string caseName(const ::testing::TestParamInfo<EditorCase>& info) { return info.param.name; }
+void PrintTo(const EditorCase& c, std::ostream* out) { *out << c.name; }
+class EditorStops : public Editor, public ::testing::WithParamInterface<EditorCase> {};
+
+using EditorTooFar = EditorStops;
+TEST_P(EditorTooFar, IsRefusedWithTheFooter) {
+  EXPECT_FALSE(runEditor(GetParam().keys));
   EXPECT_TRUE(outOfStateFooterShown()) << harness::screenDump();
   EXPECT_EQ(count(), 0);
 }
 
-TEST_F(Editor, TooFarByDegreesIsRefusedWithTheFooter) {
-  // 40 30' N passes the fields (whole degrees up to 40) but lies outside the state.
-  EXPECT_FALSE(runEditor("AFar\rn\r40\r\r\r\r"));
-  EXPECT_TRUE(outOfStateFooterShown()) << harness::screenDump();
-  EXPECT_EQ(count(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Places, EditorTooFar,
+    ::testing::Values(
+        // 300 miles east of Lexington lies beyond the state's eastern bound.
+        EditorCase{"ByMiles", addByMiles("Far", "0", 'n', "300", 'e')},
+        // 40 30' N passes the fields (whole degrees up to 40) but lies outside the state.
+        EditorCase{"ByDegrees", "AFar\rn\r40\r\r\r\r"}),
+    caseName);
 
 TEST_F(Editor, OutOfStateRefusalEndsTheAddDialog) {
   ASSERT_TRUE(runEditor(addByMiles("Far", "0", 'n', "300", 'e') + " q"));
@@ -261,16 +273,22 @@ TEST_F(Editor, LocationsListShowsThePlacesAndIsRebuiltAfterAnAddition) {
   EXPECT_TRUE(messageShown("Care to add another? Y/n:"));
 }
 
-TEST_F(Editor, MilesEntryShowsTheSentenceAndTheHints) {
-  EXPECT_FALSE(runEditor("APond\ry"));
+using EditorMilesPass = EditorStops;
+TEST_P(EditorMilesPass, ShowsTheSentenceAndItsHint) {
+  EXPECT_FALSE(runEditor(GetParam().keys));
   // "Pond is ___ miles     of Lexington" from interior column 1 of the window at column 10.
   // The number field lies over the "___", the hint inside the blanks after "miles".
-  EXPECT_EQ(harness::screenText(12, 12, 34), "Pond is 0   miles N/S of Lexington");
-  EXPECT_EQ(harness::screenText(12, 11 + 4 + 15, 3), "N/S");
+  EXPECT_EQ(harness::screenText(12, 12, 34),
+            std::string("Pond is 0   miles ") + GetParam().hint + " of Lexington");
   EXPECT_EQ(harness::attrAt(12, 11 + 4 + 15), 0x6F);
   EXPECT_EQ(harness::attrAt(12, 11 + 4 + 5), 0x6F);  // the number field over the "___"
   EXPECT_EQ(harness::screenText(12, 11 + 4 + 5, 3), "0  ");
 }
+
+INSTANTIATE_TEST_SUITE_P(Passes, EditorMilesPass,
+                         ::testing::Values(EditorCase{"NorthSouth", "APond\ry", "N/S"},
+                                           EditorCase{"EastWest", "APond\ry3\rn", "E/W"}),
+                         caseName);
 
 TEST_F(Editor, DirectEntryPromptsFromColumnOneWithTheFieldAtColumnFiftyFour) {
   EXPECT_FALSE(runEditor("AX\rn"));
@@ -282,11 +300,6 @@ TEST_F(Editor, DirectEntryPromptsFromColumnOneWithTheFieldAtColumnFiftyFour) {
 TEST_F(Editor, DirectEntryOutOfRangeIsAskedAgain) {
   EXPECT_FALSE(runEditor("AX\rn4\r"));
   EXPECT_NE(harness::screenText(13, 10, 61).find(" Out of Range, Rekey "), std::string::npos);
-}
-
-TEST_F(Editor, SecondPassShowsTheEastWestHint) {
-  EXPECT_FALSE(runEditor("APond\ry3\rn"));
-  EXPECT_EQ(harness::screenText(12, 11 + 4 + 15, 3), "E/W");
 }
 
 TEST_F(Editor, LongNamesAreCutAtTheWindowEdgeNotWrapped) {
@@ -377,25 +390,25 @@ TEST_F(Editor, SelectionFollowsItsPlaceOrFallsBackWhenItIsRemoved) {
   EXPECT_STREQ(selection::current().placeName, "Lexington");
 }
 
-TEST_F(Editor, RemovingTheSelectedPlaceSaysTheSelectionMoved) {
-  fillPlaces(3);
-  selectSpecialPlace(1);
-  textui::putStringAt(2, 10, "old status");
-  ASSERT_TRUE(runEditor("Db\rq"));
-  EXPECT_EQ(count(), 2);
-  EXPECT_TRUE(selectionMoved_);
-  // The status lines are the main menu's to redraw.
-  EXPECT_EQ(harness::screenText(2, 10, 10), "old status");
-}
-
-TEST_F(Editor, RemovingAnotherPlaceLeavesTheSelection) {
-  fillPlaces(3);
-  selectSpecialPlace(1);
-  textui::putStringAt(2, 10, "old status");
-  ASSERT_TRUE(runEditor("Dc\rq"));
-  EXPECT_FALSE(selectionMoved_);
-  EXPECT_EQ(harness::screenText(2, 10, 10), "old status");
-  EXPECT_STREQ(selection::current().placeName, "Hole 2");
+TEST_F(Editor, RemovingAPlaceSaysWhetherTheSelectionMoved) {
+  struct Case {
+    const char* keys;  // the Selection is on slot 1, "Hole 2"
+    bool moved;
+    const char* placeName;  // nullptr: the table's first town
+  } cases[] = {{"Db\rq", true, nullptr}, {"Dc\rq", false, "Hole 2"}};
+  for (const Case& c : cases) {
+    fillPlaces(3);
+    selectSpecialPlace(1);
+    textui::putStringAt(2, 10, "old status");
+    ASSERT_TRUE(runEditor(c.keys)) << c.keys;
+    EXPECT_EQ(count(), 2) << c.keys;
+    EXPECT_EQ(selectionMoved_, c.moved) << c.keys;
+    // The status lines are the main menu's to redraw.
+    EXPECT_EQ(harness::screenText(2, 10, 10), "old status") << c.keys;
+    EXPECT_STREQ(selection::current().placeName,
+                 c.placeName != nullptr ? c.placeName : places::townName(0, 0, 0))
+        << c.keys;
+  }
 }
 
 }  // namespace

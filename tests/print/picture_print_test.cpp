@@ -12,6 +12,8 @@
 #include "harness/scoped_variable.h"
 #include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
+#include "print/paper_picture.h"
+#include "print/port_names.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
 
@@ -30,20 +32,13 @@ void fillScreen() {
   }
 }
 
-// On paper the screen's black is white, its white black; the other colours stay.
-uint32_t paperColour(uint8_t screenColour) {
-  if (screenColour == 0) return 0xFFFFFF;
-  if (screenColour == 15) return 0x000000;
-  return pc::paletteRgb(screenColour);
-}
-
 void expectPictureOfTheScreen(const std::string& png) {
   const harness::RgbImage image = harness::decodePng(png);
   ASSERT_EQ(image.width, 2560);
   ASSERT_EQ(image.height, 1920);
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)
-      ASSERT_EQ(image.at(x, y), paperColour(pc::framebuffer().at(x / 4, y / 4))) << x << "," << y;
+      ASSERT_EQ(image.at(x, y), print::PAPER_INKS[pc::framebuffer().at(x / 4, y / 4)]) << x << "," << y;
 }
 
 class PicturePrint : public ::testing::Test {

@@ -55,13 +55,17 @@ TEST(PrinterDefinitions, EveryModelHasOneOfTheSeventyFiveDefinitions) {
     const print::PrinterDefinition* d = print::definitionById(id);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->id, id);
-    EXPECT_EQ(d->constant16, 16);
     // Every definition has at least one template, so a row whose notation failed to
     // decode (left with nine empty templates) shows here.
     EXPECT_GT(d->templatesLength, print::TEMPLATE_COUNT) << "model " << model;
     int terminators = 0;
     for (int i = 0; i < d->templatesLength; ++i) terminators += d->templates[i] == 0xFF;
     EXPECT_EQ(terminators, print::TEMPLATE_COUNT);
+    // The length ends with the last template, so that the engine finds all nine and no
+    // byte beyond them.
+    const uint8_t* last = print::templateOf(*d, print::FINAL_RESET);
+    while (last < d->templates + d->templatesLength && *last != print::TEMPLATE_END) ++last;
+    EXPECT_EQ(last + 1, d->templates + d->templatesLength) << "model " << model;
   }
   EXPECT_EQ(ids.size(), 75u);
   EXPECT_EQ(print::definitionForModel(11), print::definitionForModel(113));

@@ -1,4 +1,4 @@
-// Tests of template expansion, the positioning segments and the data-byte transformation.
+// Tests of template expansion and the positioning segments.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -206,37 +206,6 @@ TEST(PositioningTemplate, LongDigitRunsSaturate) {
     EXPECT_EQ(std::string(out.begin(), out.end()), std::string(c.expected.begin(), c.expected.end()))
         << c.text << " x " << c.x;
   }
-}
-
-TEST(DataBytes, Transformation) {
-  struct Case {
-    int model;
-    uint8_t in;
-    Bytes out;
-  };
-  const Case cases[] = {
-      {46, 0x5A, {0x5A}},         // identity
-      {46, 0xFF, {0xFF}},
-      {33, 0x20, {0x43}},         // DEC: reversed to 0x04, plus 0x3F
-      {7, 0x20, {0x60}},          // Anadex: ORed with 0x40
-      {114, 0x40, {0x84}},        // Tandy DMP 130: 0x02, shifted to 0x04, ORed 0x80
-      {64, 0xC0, {0x03, 0x03}},   // IDS: reversed to the escape byte 0x03, sent twice
-      {64, 0x00, {0x00}},
-      {101, 0x7F, {0x7E}},        // reversed 0xFE plus 0x80: the low 8 bits
-  };
-  for (const Case& c : cases) {
-    Bytes out;
-    print::appendDataByte(blockOf(c.model), c.in, out);
-    EXPECT_EQ(out, c.out) << "model " << c.model << " byte " << int(c.in);
-  }
-}
-
-TEST(Rounding, HalvesAwayFromZero) {
-  EXPECT_EQ(print::roundedQuotient(5, 10), 1);
-  EXPECT_EQ(print::roundedQuotient(4, 10), 0);
-  EXPECT_EQ(print::roundedQuotient(-5, 10), -1);
-  EXPECT_EQ(print::roundedQuotient(-4, 10), 0);
-  EXPECT_EQ(print::roundedQuotient(800000, 640), 1250);
 }
 
 }  // namespace

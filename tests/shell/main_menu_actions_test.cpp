@@ -90,13 +90,13 @@ TEST_P(MainMenuActions, RedrawTheStatusLinesWhenTheScreenMayHaveChangedThem) {
 }
 
 const ActionCase ACTION_CASES[] = {
-    {"PlaceMenusTakeATown", 0, false, LEFT + LEFT + text("dkA"),
+    {"PlaceMenusTakeATown", 0, false, LEFT + LEFT + text("dkI"),
      " Predictions for Lexington on May 15, 1994 "},
     {"PlaceMenusEscaped", 0, false, text("\x1b\x1b\x1b"),
      " Predictions for Absher on May 15, 1994 "},
     {"DateDialogTakesADay", 1, false, text("20\r"), " Predictions for Absher on May 20, 1994 "},
     {"DateDialogEscaped", 1, false, text("\x1b\x1b"), " Predictions for Absher on May 15, 1994 "},
-    {"SearchTakesAResult", 3, false, text("Lecsington\r\r"), " Predictions for Lexington on "},
+    {"SearchTakesAResult", 3, false, text("Lecsington\rb"), " Predictions for Lexington on "},
     {"SearchResultsEscaped", 3, false, text("Lex\r\x1b"), " Predictions for Absher on "},
     {"SearchNameEscaped", 3, false, text("\x1b"), nullptr},
     {"SearchFindsNothing", 3, false, text("Xyz\rx"), nullptr},

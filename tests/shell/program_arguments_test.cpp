@@ -1,4 +1,5 @@
-// Tests of the program's command line: --year sets the Selection's year; a bad year is refused.
+// Tests of the program's command line: --year sets the Selection's year; a bad year is
+// refused; --help and --version answer whatever else stands there.
 #include "shell/program_arguments.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,12 @@ TEST(ProgramArguments, YearAndOtherArguments) {
       {{"--year", "2026", "--year", "1800"}, shell::ARGUMENTS_BAD, 2026,
        "fishin: --year 1800: the year is not 1900 to 2099\n"},
       {{"--year"}, shell::ARGUMENTS_BAD, 1994, "fishin: --year needs a year after it, 1900 to 2099\n"},
+      {{"--help"}, shell::ARGUMENTS_HELP, 1994, ""},
+      {{"--version"}, shell::ARGUMENTS_VERSION, 1994, ""},
+      {{"--year", "1800", "--help"}, shell::ARGUMENTS_HELP, 1994, ""},  // before the year's check
+      {{"else", "--version", "--help"}, shell::ARGUMENTS_VERSION, 1994, ""},  // the first decides
+      // A --help after --year is the year asked for.
+      {{"--year", "--help"}, shell::ARGUMENTS_BAD, 1994, "fishin: --year --help: the year is not a number\n"},
   };
   for (const auto& c : cases) {
     selection::resetSelection();

@@ -40,7 +40,7 @@ class StatusLines : public shelltest::ShellTest {
 };
 
 TEST_F(StatusLines, LexingtonOnTheFifteenthOfMay) {
-  startOn("D K A  46 LPT1        LAT    LON  TimeZone \n" + HEADING);
+  startOn("D K I  46 LPT1        LAT    LON  TimeZone \n" + HEADING);
   expectStatusLine(2, " \x10 Predictions for Lexington on May 15, 1994 \x11 ");
   expectStatusLine(5, " Fayette I-M, Kentucky ");
   expectStatusLine(22, " Located 38\xf8" "03' N, 84\xf8" "30' W; Time Zone 5 ");
@@ -61,7 +61,7 @@ TEST_F(StatusLines, FollowAPlaceChosenFromTheMenus) {
   pc_.input().extendedKey(75);   // Left to the regions
   pc_.input().text("d");         // Daviess - Floyd
   pc_.input().text("k");         // Fayette I-M
-  pc_.input().text("a");         // Lexington
+  pc_.input().text("i");         // Lexington
   startOn("");
   expectStatusLine(2, " \x10 Predictions for Lexington on May 15, 1994 \x11 ");
   expectStatusLine(5, " Fayette I-M, Kentucky ");

@@ -23,9 +23,9 @@ struct Key {
   int extended;
 };
 
-Key next(int withMouse = 1) {
+Key next(MouseMotion motion = MouseMotion::ARROWS) {
   KeyEvent key{};
-  int code = readKey(key, withMouse);
+  int code = readKey(key, motion);
   EXPECT_EQ(code, key.code);
   EXPECT_EQ(extendedKey, key.extendedKey);
   return {code, key.extendedKey};
@@ -132,7 +132,7 @@ TEST(ReadKey, KeyboardAloneWithoutADriver) {
   Key a = next();
   EXPECT_EQ(a.code, 'a');
   EXPECT_EQ(a.extended, 0);
-  Key up = next(0);
+  Key up = next(MouseMotion::IGNORED);
   EXPECT_EQ(up.code, pc::SCAN_UP);
   EXPECT_EQ(up.extended, 1);
   EXPECT_EQ(next().code, pc::KEY_ENTER);
@@ -159,7 +159,7 @@ TEST(ReadKey, MotionCountsOnlyWithTheMouseAndAddsUpWithinOneCall) {
   mouse(pc, 0x01, 11, 0);
   EXPECT_EQ(next().code, pc::SCAN_RIGHT);
   mouse(pc, 0x01, 0, -90);
-  EXPECT_THROW(next(0), harness::ScriptExhausted);
+  EXPECT_THROW(next(MouseMotion::IGNORED), harness::ScriptExhausted);
 }
 
 TEST(ReadKey, ButtonReleasesGiveEnterAndEscapeAlsoAfterArrows) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
+
 #include "calendar_fixture.h"
 #include "harness/headless_pc.h"
 #include "key_script.h"
@@ -25,77 +28,50 @@ int promptWindow() { return openWindow(10, 10, 13, 40, 2); }
 
 }  // namespace
 
-TEST(NumberField, EnterAtOnceKeepsTheInitialValue) {
-  harness::HeadlessPc pc;
-  int w = promptWindow();
-  int16_t value = 0;
-  send(pc, ENTER);
-  EXPECT_EQ(readNumber(w, 1, 10, 2, value, 15, 0), 0);
-  EXPECT_EQ(value, 15);
-  EXPECT_EQ(screenText(12, 21, 2), "15");
-  EXPECT_EQ(attrAt(12, 22), fieldAttr);
-}
-
-TEST(NumberField, FirstDigitBlanksTheFieldAndATooWideNumberSoundsTheTone) {
-  harness::HeadlessPc pc;
-  int w = promptWindow();
-  int16_t value = 0;
-  pc.input().text("7");
-  EXPECT_THROW(readNumber(w, 1, 10, 2, value, 15, 0), harness::ScriptExhausted);
-  EXPECT_EQ(screenText(12, 21, 3), "7  ");
-  EXPECT_NE(attrAt(12, 23), fieldAttr);
-  EXPECT_EQ(attrAt(12, 22), fieldAttr);
-
-  int tones = pc::toneCount();
-  send(pc, typed("739") + ENTER);
-  EXPECT_EQ(readNumber(w, 1, 10, 2, value, 15, 0), 0);
-  EXPECT_EQ(value, 73);
-  EXPECT_EQ(pc::toneCount(), tones + 1);
-  EXPECT_EQ(screenText(12, 21, 2), "73");
-}
-
-TEST(NumberField, BackspaceDropsTheLastDigitOnly) {
-  harness::HeadlessPc pc;
-  int w = promptWindow();
-  int16_t value = 0;
-  // The first Backspace comes before anything is typed: nothing happens.
-  send(pc, typed("\b12\b\b\b5") + ENTER);
-  EXPECT_EQ(readNumber(w, 1, 10, 3, value, 99, 0), 0);
-  EXPECT_EQ(value, 5);
-  EXPECT_EQ(screenText(12, 21, 3), "5  ");
-}
-
-TEST(NumberField, EscapeLeavesTheValue) {
-  harness::HeadlessPc pc;
-  int w = promptWindow();
-  int16_t value = 4;
-  send(pc, typed("12") + ESC);
-  EXPECT_EQ(readNumber(w, 1, 10, 2, value, 15, 0), 27);
-  EXPECT_EQ(value, 4);
-}
-
-TEST(NumberField, OnlyTheKeyCodeCounts) {
-  harness::HeadlessPc pc;
-  int w = promptWindow();
-  int16_t value = 0;
-  // Outside calendar mode letters and arrows do nothing; Alt-N and Alt-M are 1 and 2.
-  send(pc,
-       typed("xH") + UP + ext(pc::SCAN_ALT_N) + ext(pc::SCAN_ALT_M) + ext(pc::SCAN_ALT_B) + ENTER);
-  EXPECT_EQ(readNumber(w, 1, 10, 3, value, 7, 0), 0);
-  EXPECT_EQ(value, 120);
-}
-
-TEST(NumberField, WideOrEmptyFieldsDoNotBreak) {
-  harness::HeadlessPc pc;
-  int w = promptWindow();
-  int16_t value = 0;
-  int tones = pc::toneCount();
-  send(pc, typed("5") + ENTER);
-  EXPECT_EQ(readNumber(w, 1, 10, 0, value, 3, 0), 0);
-  EXPECT_EQ(value, 3);
-  EXPECT_EQ(pc::toneCount(), tones + 1);
-  send(pc, typed("9999999999") + ENTER);
-  EXPECT_EQ(readNumber(w, 1, 10, 10, value, 3, 0), 0);
+// Outside calendar mode: what the keys give back, the value they leave (it is 4 before)
+// and the field's cells, all in the field's colour and no further than the field.
+TEST(NumberField, KeysGiveTheResultTheValueAndTheField) {
+  struct Case {
+    const char* what;
+    Keys keys;
+    int width, initial;
+    int result;                    // 0 after Enter, 27 after Escape
+    std::optional<int16_t> value;  // not looked at where empty
+    const char* field;             // from the field's first cell
+    int tones;
+  };
+  const Case cases[] = {
+      {"Enter at once keeps the initial value", ENTER, 2, 15, 0, 15, "15", 0},
+      {"the first digit blanks the field", typed("7") + ENTER, 2, 15, 0, 7, "7 ", 0},
+      {"a digit beyond the width sounds the tone and is dropped", typed("739") + ENTER, 2, 15, 0,
+       73, "73", 1},
+      {"Backspace before the first digit does nothing, then drops the last digit only",
+       typed("\b12\b\b\b5") + ENTER, 3, 99, 0, 5, "5  ", 0},
+      {"Escape leaves the value", typed("12") + ESC, 2, 15, 27, 4, "12", 0},
+      {"outside calendar mode letters and arrows do nothing; only the key code counts, so "
+       "Alt-N, Alt-M and Alt-B are the digits 1, 2 and 0",
+       typed("xH") + UP + ext(pc::SCAN_ALT_N) + ext(pc::SCAN_ALT_M) + ext(pc::SCAN_ALT_B) + ENTER,
+       3, 7, 0, 120, "120", 0},
+      {"a field without width takes no digit", typed("5") + ENTER, 0, 3, 0, 3, "3", 1},
+      {"ten digits fit a field of ten", typed("9999999999") + ENTER, 10, 3, 0, std::nullopt,
+       "9999999999", 0},
+  };
+  for (const Case& c : cases) {
+    harness::HeadlessPc pc;
+    int w = promptWindow();
+    int16_t value = 4;
+    const int tones = pc::toneCount();
+    send(pc, c.keys);
+    EXPECT_EQ(readNumber(w, 1, 10, c.width, value, c.initial, 0), c.result) << c.what;
+    if (c.value) {
+      EXPECT_EQ(value, *c.value) << c.what;
+    }
+    const int cells = static_cast<int>(std::strlen(c.field));
+    EXPECT_EQ(screenText(12, 21, cells), c.field) << c.what;
+    for (int i = 0; i < cells; ++i) EXPECT_EQ(attrAt(12, 21 + i), fieldAttr) << c.what << " " << i;
+    EXPECT_NE(attrAt(12, 21 + cells), fieldAttr) << c.what;
+    EXPECT_EQ(pc::toneCount() - tones, c.tones) << c.what;
+  }
 }
 
 TEST(NumberFieldCalendar, RightAcrossTheEndOfJanuaryThenEnter) {

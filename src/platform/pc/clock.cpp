@@ -335,10 +335,6 @@ void useVirtualClock(int64_t utcSeconds) {
   virtualClock().milliseconds = utcSeconds * 1000;
 }
 
-void advanceVirtualClock(int64_t milliseconds) { virtualClock().milliseconds += milliseconds; }
-
 void useSystemClock() { virtualClock().inUse = false; }
-
-bool virtualClockInUse() { return virtualClock().inUse; }
 
 }  // namespace pc

@@ -70,8 +70,6 @@ int64_t monotonicMs();
 
 // The virtual clock: time stands still at the given instant and only pauses move it.
 void useVirtualClock(int64_t utcSeconds);
-void advanceVirtualClock(int64_t milliseconds);
 void useSystemClock();
-bool virtualClockInUse();
 
 }  // namespace pc

@@ -147,10 +147,8 @@ void resetGraphics() { state() = graphics_detail::GraphicsState{}; }
 
 int getMaxX() { return framebuffer().width - 1; }
 int getMaxY() { return framebuffer().height - 1; }
-int getMaxColor() { return 15; }
 
 void setColor(int color) { state().color = color & 15; }
-int getColor() { return state().color; }
 
 void setWriteMode(int mode) {
   if (mode == COPY_PUT || mode == XOR_PUT)

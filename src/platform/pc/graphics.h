@@ -85,10 +85,8 @@ void resetGraphics();
 void clearDevice();  // all pixels 0, current position (0, 0)
 int getMaxX();
 int getMaxY();
-int getMaxColor();  // 15
 
 void setColor(int color);
-int getColor();
 void setWriteMode(int mode);
 void setLineStyle(int style, unsigned pattern, int thickness);
 void setFillStyle(int pattern, int color);

@@ -101,14 +101,26 @@ std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& p
   return out;
 }
 
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
-  std::string bytes = framebufferPng(fb);
+namespace {
+
+int writePngFile(const std::string& bytes, const std::string& path) {
   if (bytes.empty()) return -1;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return -1;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = std::fclose(f) == 0 && ok;
   return ok ? 0 : -1;
+}
+
+}  // namespace
+
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
+  return writePngFile(framebufferPng(fb), path);
+}
+
+int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
+                        const std::string& path) {
+  return writePngFile(framebufferPng(fb, scale, palette), path);
 }
 
 }  // namespace pc

@@ -17,7 +17,10 @@ std::string framebufferPng(const Framebuffer& fb);
 // The whole framebuffer with each pixel a scale x scale block, in the given colours.
 std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette);
 
-// Writes the whole framebuffer as a PNG file: 0 on success, -1 when it could not be written.
+// Writes the whole framebuffer as a PNG file, in its own colours or with each pixel a
+// scale x scale block in the given ones: 0 on success, -1 when it could not be written.
 int writeFramebufferPng(const Framebuffer& fb, const std::string& path);
+int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
+                        const std::string& path);
 
 }  // namespace pc

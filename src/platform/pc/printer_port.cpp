@@ -17,6 +17,8 @@
 #include <string>
 #include <strings.h>
 
+#include "platform/pc/printer_devices.h"
+
 namespace pc {
 namespace {
 
@@ -27,26 +29,8 @@ constexpr int MAX_OUTPUTS = 4;
 
 int writeTimeOutMs = WRITE_TIME_OUT_MS;
 
-struct DeviceName {
-  const char* name;
-  const char* defaultPath;
-  // The usblp driver's device, for a printer (or a USB-to-parallel cable) on USB, taken
-  // when the default path does not exist.
-  const char* defaultUsbPath;
-};
-constexpr DeviceName DEVICES[] = {
-    {"LPT1", "/dev/lp0", "/dev/usb/lp0"},
-    {"LPT2", "/dev/lp1", "/dev/usb/lp1"},
-    {"LPT3", "/dev/lp2", "/dev/usb/lp2"},
-    {"COM1", "/dev/ttyS0", nullptr},
-    {"COM2", "/dev/ttyS1", nullptr},
-    {"COM3", "/dev/ttyS2", nullptr},
-    {"COM4", "/dev/ttyS3", nullptr},
-};
-constexpr int DEVICE_COUNT = sizeof DEVICES / sizeof DEVICES[0];
-
-std::string pathOverride[DEVICE_COUNT];
-std::string usbPathOverride[DEVICE_COUNT];
+std::string pathOverride[PRINTER_DEVICE_COUNT];
+std::string usbPathOverride[PRINTER_DEVICE_COUNT];
 
 struct Output {
   int fd = -1;
@@ -60,14 +44,14 @@ struct Output {
 Output outputs[MAX_OUTPUTS];
 
 int deviceIndex(const char* name) {
-  for (int i = 0; i < DEVICE_COUNT; ++i)
-    if (strcasecmp(name, DEVICES[i].name) == 0) return i;
+  for (int i = 0; i < PRINTER_DEVICE_COUNT; ++i)
+    if (strcasecmp(name, PRINTER_DEVICES[i].name) == 0) return i;
   return -1;
 }
 
 const char* usbDevicePath(int index) {
   if (!usbPathOverride[index].empty()) return usbPathOverride[index].c_str();
-  return DEVICES[index].defaultUsbPath;
+  return PRINTER_DEVICES[index].usbPath;
 }
 
 bool pathExists(const char* path) {
@@ -79,7 +63,7 @@ bool pathExists(const char* path) {
 // counterpart where the parallel one does not exist.
 const char* devicePath(int index, bool* usb = nullptr) {
   const char* path =
-      pathOverride[index].empty() ? DEVICES[index].defaultPath : pathOverride[index].c_str();
+      pathOverride[index].empty() ? PRINTER_DEVICES[index].path : pathOverride[index].c_str();
   const char* usbPath = usbDevicePath(index);
   const bool takeUsb = usbPath != nullptr && !pathExists(path) && pathExists(usbPath);
   if (usb != nullptr) *usb = takeUsb;
@@ -244,7 +228,7 @@ uint8_t biosStatusFromUsbLines(uint8_t lines) {
 
 ParallelPortCheck checkParallelPort(int port) {
   ParallelPortCheck check;
-  if (port < 0 || port > 2) return check;
+  if (port < 0 || port >= PARALLEL_PORT_COUNT) return check;
   bool usb = false;
   const char* path = devicePath(port, &usb);
   std::snprintf(check.path, sizeof check.path, "%s", path);
@@ -286,7 +270,7 @@ void setPrinterDevicePath(const char* deviceName, const char* path) {
 
 void setPrinterUsbDevicePath(const char* deviceName, const char* path) {
   int index = deviceIndex(deviceName);
-  if (index < 0 || DEVICES[index].defaultUsbPath == nullptr) return;
+  if (index < 0 || PRINTER_DEVICES[index].usbPath == nullptr) return;
   usbPathOverride[index] = path != nullptr ? path : "";
 }
 

@@ -1,18 +1,16 @@
-// The framebuffer encoder: placement, change tracking and the choice between a full frame and bands.
+// The framebuffer encoder: what the terminal shows, whole frames or changes, through the protocol of the target.
 #include "platform/terminal/framebuffer_encoder.h"
 
 #include <algorithm>
 
-#include "platform/terminal/framebuffer_encoder_parts.h"
+#include "platform/terminal/framebuffer_protocol.h"
 
 namespace terminal {
 
+using encoder_detail::frameProtocol;
 using encoder_detail::PixelRect;
 
 namespace {
-
-// Rectangles covering more than this share of the picture go as one full frame.
-constexpr double FULL_FRAME_SHARE = 0.4;
 
 void remember(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
   e.valid = true;
@@ -28,85 +26,16 @@ void takeChanges(FrameEncoder& e, pc::Framebuffer& fb) {
   e.takes = fb.takes;
 }
 
-// The copy follows the framebuffer inside the bands, where all its changes lie.
-void rememberBands(FrameEncoder& e, const pc::Framebuffer& fb, const std::vector<PixelRect>& bands) {
-  for (const PixelRect& b : bands)
-    for (int y = b.y0; y <= b.y1; ++y) {
-      const size_t at = static_cast<size_t>(y) * fb.width + b.x0;
-      std::copy_n(fb.pixels.begin() + static_cast<long>(at), b.x1 - b.x0 + 1,
-                  e.shown.begin() + static_cast<long>(at));
-    }
-}
-
 }  // namespace
 
 EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
-  EncoderPlacement p;
-  const int cols = std::max(1, t.columns), rows = std::max(1, t.rows);
-  const bool cellKnown = t.cellWidthPx > 0 && t.cellHeightPx > 0;
-  // Width over height of a cell; terminals without an answer are taken as 1:2.
-  const double cellAspect = cellKnown ? static_cast<double>(t.cellWidthPx) / t.cellHeightPx : 0.5;
-  switch (t.protocol) {
-    case GraphicsProtocol::Sixel: {
-      p.pixelWidth = width;
-      p.pixelHeight = height;
-      if (cellKnown) {
-        // The last row stays free: a picture reaching it would scroll the screen.
-        double scale = std::min({1.0, static_cast<double>(cols * t.cellWidthPx) / width,
-                                 static_cast<double>((rows > 1 ? rows - 1 : 1) * t.cellHeightPx) / height});
-        p.pixelWidth = std::max(1, static_cast<int>(width * scale));
-        p.pixelHeight = std::max(1, static_cast<int>(height * scale));
-        p.imageColumns = (p.pixelWidth + t.cellWidthPx - 1) / t.cellWidthPx;
-        p.imageRows = (p.pixelHeight + t.cellHeightPx - 1) / t.cellHeightPx;
-        p.column = std::max(0, (cols - p.imageColumns) / 2);
-        p.row = std::max(0, ((rows > 1 ? rows - 1 : 1) - p.imageRows) / 2);
-      }
-      break;
-    }
-    case GraphicsProtocol::Kitty:
-    case GraphicsProtocol::Symbols: {
-      // The largest cell area of the picture's shape.
-      int c = std::min(cols, static_cast<int>(rows * static_cast<double>(width) / height / cellAspect));
-      int r = std::min(rows, static_cast<int>(c * cellAspect * height / width + 0.5));
-      p.imageColumns = std::max(1, c);
-      p.imageRows = std::max(1, r);
-      if (t.protocol == GraphicsProtocol::Kitty) {
-        p.pixelWidth = width;
-        p.pixelHeight = height;
-        p.column = (cols - p.imageColumns) / 2;
-        p.row = (rows - p.imageRows) / 2;
-      } else {
-        p.pixelWidth = 2 * p.imageColumns;
-        p.pixelHeight = 2 * p.imageRows;
-        // Centred; where the free columns are too few for a text panel on each side, the
-        // picture goes to the left and one panel takes them all.
-        const int free = cols - p.imageColumns;
-        p.column = free >= 2 * encoder_detail::PANEL_MIN_WIDTH ||
-                           free <= encoder_detail::PANEL_MIN_WIDTH
-                       ? free / 2
-                       : 0;
-        p.row = (rows - p.imageRows) / 2;
-      }
-      break;
-    }
-  }
-  return p;
+  return frameProtocol(t.protocol).placement(t, width, height);
 }
 
 std::string encodeFullFrame(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTarget& target) {
   e.placement = placementFor(target, fb.width, fb.height);
-  std::string out;
-  switch (target.protocol) {
-    case GraphicsProtocol::Sixel:
-      out = encoder_detail::sixelFrame(fb, target, e.placement);
-      break;
-    case GraphicsProtocol::Kitty:
-      out = encoder_detail::kittyFrame(fb, e.placement);
-      break;
-    case GraphicsProtocol::Symbols:
-      out = encoder_detail::symbolFrame(e, fb, target);
-      break;
-  }
+  e.target = target;
+  std::string out = frameProtocol(target.protocol).frame(e, fb);
   remember(e, fb, target);
   takeChanges(e, fb);
   e.bytesSent += out.size();
@@ -120,41 +49,11 @@ std::string encodeChanges(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTar
   // The change marks tell where to look, unless another reader took them meanwhile.
   const bool marked = !fb.allChanged && fb.takes == e.takes;
   if (marked && fb.changedRight < 0) return "";
-  std::string out;
-  if (target.protocol == GraphicsProtocol::Symbols) {
-    // Only the marked rows and columns can differ, in their pixels or in their texts' ink.
-    PixelRect area{0, 0, fb.width - 1, fb.height - 1};
-    if (marked) {
-      area.x0 = fb.changedLeft;
-      area.x1 = fb.changedRight;
-      area.y0 = fb.height;
-      area.y1 = -1;
-      for (int x = fb.changedLeft; x <= fb.changedRight; ++x) {
-        area.y0 = std::min(area.y0, static_cast<int>(fb.changedTop[x]));
-        area.y1 = std::max(area.y1, static_cast<int>(fb.changedBottom[x]));
-      }
-    }
-    out = encoder_detail::symbolChanges(e, fb, area);
-    rememberBands(e, fb, {area});
-  } else {
-    if (target.protocol == GraphicsProtocol::Sixel && e.placement.imageColumns == 0)
-      return encodeFullFrame(e, fb, target);  // cells of unknown size: no way to place a band
-    // Bands closer than a cell (in framebuffer pixels) would share cells: one band then.
-    int gap = 8;
-    if (target.protocol == GraphicsProtocol::Sixel)
-      gap = std::max(1, target.cellWidthPx * fb.width / std::max(1, e.placement.pixelWidth));
-    std::vector<PixelRect> bands = encoder_detail::changedBands(e.shown, fb, gap, marked);
-    double area = 0;
-    for (const PixelRect& b : bands) area += static_cast<double>(b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1);
-    if (area > FULL_FRAME_SHARE * fb.width * fb.height) return encodeFullFrame(e, fb, target);
-    if (!bands.empty())
-      out = target.protocol == GraphicsProtocol::Sixel ? encoder_detail::sixelBands(fb, target, e.placement, bands)
-                                                       : encoder_detail::kittyBands(fb, bands);
-    rememberBands(e, fb, bands);
-  }
+  std::optional<std::string> out = frameProtocol(target.protocol).changes(e, fb, marked);
+  if (!out) return encodeFullFrame(e, fb, target);
   takeChanges(e, fb);
-  e.bytesSent += out.size();
-  return out;
+  e.bytesSent += out->size();
+  return std::move(*out);
 }
 
 void invalidateEncoder(FrameEncoder& e) {
@@ -162,11 +61,48 @@ void invalidateEncoder(FrameEncoder& e) {
   e.cells.clear();
 }
 
-std::string encodeRemoval(const EncoderTarget& target) {
-  return target.protocol == GraphicsProtocol::Kitty ? encoder_detail::kittyRemoval() : std::string();
+std::string encodeRemoval(const EncoderTarget& target) { return frameProtocol(target.protocol).removal(); }
+
+bool pixelUnder(const FrameEncoder& e, double column, double row, int& x, int& y) {
+  if (!e.valid || e.width <= 0 || e.height <= 0) return false;
+  double across = 0, down = 0;
+  frameProtocol(e.target.protocol).pictureFraction(e, column, row, across, down);
+  x = std::clamp(static_cast<int>(across * e.width), 0, e.width - 1);
+  y = std::clamp(static_cast<int>(down * e.height), 0, e.height - 1);
+  return true;
 }
 
 namespace encoder_detail {
+
+const FrameProtocol& frameProtocol(GraphicsProtocol protocol) {
+  switch (protocol) {
+    case GraphicsProtocol::Sixel:
+      return sixelProtocol();
+    case GraphicsProtocol::Kitty:
+      return kittyProtocol();
+    case GraphicsProtocol::Symbols:
+      break;
+  }
+  return symbolsProtocol();
+}
+
+void FrameProtocol::pictureFraction(const FrameEncoder& e, double column, double row, double& across,
+                                    double& down) const {
+  const EncoderPlacement& p = e.placement;
+  across = (column - p.column) / p.imageColumns;
+  down = (row - p.row) / p.imageRows;
+}
+
+void pictureCellArea(const EncoderTarget& t, int width, int height, int& columns, int& rows) {
+  const int cols = std::max(1, t.columns), maxRows = std::max(1, t.rows);
+  const bool cellKnown = t.cellWidthPx > 0 && t.cellHeightPx > 0;
+  // Width over height of a cell; terminals without an answer are taken as 1:2.
+  const double cellAspect = cellKnown ? static_cast<double>(t.cellWidthPx) / t.cellHeightPx : 0.5;
+  const int c = std::min(cols, static_cast<int>(maxRows * static_cast<double>(width) / height / cellAspect));
+  const int r = std::min(maxRows, static_cast<int>(c * cellAspect * height / width + 0.5));
+  columns = std::max(1, c);
+  rows = std::max(1, r);
+}
 
 std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc::Framebuffer& fb,
                                     int gap, bool marked) {
@@ -196,6 +132,15 @@ std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc
     }
   }
   return bands;
+}
+
+void rememberRects(FrameEncoder& e, const pc::Framebuffer& fb, const std::vector<PixelRect>& rects) {
+  for (const PixelRect& b : rects)
+    for (int y = b.y0; y <= b.y1; ++y) {
+      const size_t at = static_cast<size_t>(y) * fb.width + b.x0;
+      std::copy_n(fb.pixels.begin() + static_cast<long>(at), b.x1 - b.x0 + 1,
+                  e.shown.begin() + static_cast<long>(at));
+    }
 }
 
 std::string cursorTo(int row, int column) {

@@ -68,4 +68,8 @@ void invalidateEncoder(FrameEncoder& encoder);
 // the text screen's repaint (a full clear).
 std::string encodeRemoval(const EncoderTarget& target);
 
+// The framebuffer pixel under a terminal position in cells (with the fraction of the cell),
+// held to the picture's edges; false while the encoder shows nothing.
+bool pixelUnder(const FrameEncoder& encoder, double column, double row, int& x, int& y);
+
 }  // namespace terminal

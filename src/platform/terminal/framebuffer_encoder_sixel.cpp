@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/terminal/framebuffer_encoder_parts.h"
+#include "platform/terminal/framebuffer_protocol.h"
 
 namespace terminal {
 
@@ -117,20 +117,11 @@ std::string sixelImage(const pc::Framebuffer& fb, int pixelWidth, int pixelHeigh
   return out;
 }
 
-}  // namespace
-
-namespace encoder_detail {
-
-std::string sixelFrame(const pc::Framebuffer& fb, const EncoderTarget&, const EncoderPlacement& p) {
-  return "\x1b" "7" + cursorTo(p.row, p.column) + sixelImage(fb, p.pixelWidth, p.pixelHeight, 0, 0, p.pixelWidth, p.pixelHeight) +
-         "\x1b" "8";
-}
-
 std::string sixelBands(const pc::Framebuffer& fb, const EncoderTarget& t, const EncoderPlacement& p,
-                       const std::vector<PixelRect>& bands) {
+                       const std::vector<encoder_detail::PixelRect>& bands) {
   const int cw = t.cellWidthPx, ch = t.cellHeightPx;
   std::string out = "\x1b" "7";
-  for (const PixelRect& b : bands) {
+  for (const encoder_detail::PixelRect& b : bands) {
     // The band in picture pixels (a pixel more on each side when scaled), widened to whole cells.
     const int spare = p.pixelWidth == fb.width && p.pixelHeight == fb.height ? 0 : 1;
     int ox0 = std::max(0, pictureOf(b.x0, p.pixelWidth, fb.width) - spare);
@@ -141,11 +132,74 @@ std::string sixelBands(const pc::Framebuffer& fb, const EncoderTarget& t, const 
     int px = col0 * cw, py = row0 * ch;
     int pw = std::min((col1 + 1) * cw, p.pixelWidth) - px;
     int ph = std::min((row1 + 1) * ch, p.pixelHeight) - py;
-    out += cursorTo(p.row + row0, p.column + col0);
+    out += encoder_detail::cursorTo(p.row + row0, p.column + col0);
     out += sixelImage(fb, p.pixelWidth, p.pixelHeight, px, py, pw, ph);
   }
   out += "\x1b" "8";
   return out;
+}
+
+// Sixel images at the cursor; where the cell size is known, scaled to fit above the last
+// row and centred, with changes sent as cell-aligned bands.
+class SixelProtocol : public encoder_detail::FrameProtocol {
+ public:
+  EncoderPlacement placement(const EncoderTarget& t, int width, int height) const override {
+    EncoderPlacement p;
+    p.pixelWidth = width;
+    p.pixelHeight = height;
+    if (t.cellWidthPx > 0 && t.cellHeightPx > 0) {
+      const int cols = std::max(1, t.columns), rows = std::max(1, t.rows);
+      // The last row stays free: a picture reaching it would scroll the screen.
+      const int usableRows = rows > 1 ? rows - 1 : 1;
+      double scale = std::min({1.0, static_cast<double>(cols * t.cellWidthPx) / width,
+                               static_cast<double>(usableRows * t.cellHeightPx) / height});
+      p.pixelWidth = std::max(1, static_cast<int>(width * scale));
+      p.pixelHeight = std::max(1, static_cast<int>(height * scale));
+      p.imageColumns = (p.pixelWidth + t.cellWidthPx - 1) / t.cellWidthPx;
+      p.imageRows = (p.pixelHeight + t.cellHeightPx - 1) / t.cellHeightPx;
+      p.column = std::max(0, (cols - p.imageColumns) / 2);
+      p.row = std::max(0, (usableRows - p.imageRows) / 2);
+    }
+    return p;
+  }
+
+  std::string frame(FrameEncoder& e, const pc::Framebuffer& fb) const override {
+    const EncoderPlacement& p = e.placement;
+    return "\x1b" "7" + encoder_detail::cursorTo(p.row, p.column) +
+           sixelImage(fb, p.pixelWidth, p.pixelHeight, 0, 0, p.pixelWidth, p.pixelHeight) + "\x1b" "8";
+  }
+
+  std::optional<std::string> changes(FrameEncoder& e, const pc::Framebuffer& fb, bool marked) const override {
+    if (e.placement.imageColumns == 0) return std::nullopt;  // cells of unknown size: no way to place a band
+    // Bands closer than a cell (in framebuffer pixels) would share cells: one band then.
+    const int gap = std::max(1, e.target.cellWidthPx * fb.width / std::max(1, e.placement.pixelWidth));
+    return encoder_detail::bandChanges(e, fb, marked, gap, [&](const std::vector<encoder_detail::PixelRect>& bands) {
+      return sixelBands(fb, e.target, e.placement, bands);
+    });
+  }
+
+  void pictureFraction(const FrameEncoder& e, double column, double row, double& across,
+                       double& down) const override {
+    const EncoderPlacement& p = e.placement;
+    const EncoderTarget& t = e.target;
+    if (p.imageColumns > 0) {
+      across = (column - p.column) * t.cellWidthPx / p.pixelWidth;
+      down = (row - p.row) * t.cellHeightPx / p.pixelHeight;
+    } else {
+      // A picture on cells of unknown size, from the top left: taken as 8 x 16 pixels.
+      across = column * 8 / p.pixelWidth;
+      down = row * 16 / p.pixelHeight;
+    }
+  }
+};
+
+}  // namespace
+
+namespace encoder_detail {
+
+const FrameProtocol& sixelProtocol() {
+  static const SixelProtocol protocol;
+  return protocol;
 }
 
 }  // namespace encoder_detail

@@ -7,12 +7,15 @@
 
 #include "platform/pc/cp437.h"
 #include "platform/pc/graphics.h"
-#include "platform/terminal/framebuffer_encoder_parts.h"
+#include "platform/terminal/framebuffer_protocol.h"
 #include "platform/terminal/terminal_style.h"
 
 namespace terminal::encoder_detail {
 
 namespace {
+
+// Free columns beside the picture narrower than this hold no side panel.
+constexpr int PANEL_MIN_WIDTH = 12;
 
 // A picture cell: bits 0-3 which quarters show the foreground (upper left 1, upper right 2,
 // lower left 4, lower right 8), bits 4-7 the foreground, 8-11 the background, bit 31 set.
@@ -317,10 +320,10 @@ std::string composedBytes(FrameEncoder& e, const pc::Framebuffer& fb) {
   return cellBytes(Composer(fb, l, e.placement, e.pictureCells).compose(), e.cells, l);
 }
 
-}  // namespace
-
-std::string symbolFrame(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
-  e.target = target;
+// Every cell of the terminal: the picture, its texts as characters, the side panel. The
+// encoder's picture cells, ink and cells become the new ones (its `shown` pixels are the
+// caller's).
+std::string symbolFrame(FrameEncoder& e, const pc::Framebuffer& fb) {
   const EncoderPlacement& p = e.placement;
   const std::vector<int> xs = cellEdges(fb.width, p.imageColumns), ys = cellEdges(fb.height, p.imageRows);
   e.pictureCells.resize(static_cast<size_t>(p.imageColumns) * p.imageRows);
@@ -332,13 +335,15 @@ std::string symbolFrame(FrameEncoder& e, const pc::Framebuffer& fb, const Encode
   return composedBytes(e, fb);
 }
 
+// The cells that changed since the encoder's last frame, looking only at the pixels inside
+// `area`.
 std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb, const PixelRect& area) {
   const EncoderPlacement& p = e.placement;
   // A framebuffer without ink (made by hand) has no texts to compare.
   const bool inked = fb.textInk.size() == fb.pixels.size();
   if (e.pictureCells.size() != static_cast<size_t>(p.imageColumns) * p.imageRows ||
       e.shownInk.size() != fb.textInk.size() || e.shown.size() != fb.pixels.size())
-    return symbolFrame(e, fb, e.target);
+    return symbolFrame(e, fb);
   const std::vector<int> xs = cellEdges(fb.width, p.imageColumns), ys = cellEdges(fb.height, p.imageRows);
   const std::vector<int> columnOf = cellOfPixel(xs, fb.width), rowOf = cellOfPixel(ys, fb.height);
   // Each pixel row is compared once inside the area; the cells under the changed pixels are
@@ -375,6 +380,51 @@ std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb, const Pixe
       if (dirty[static_cast<size_t>(r) * p.imageColumns + c])
         e.pictureCells[static_cast<size_t>(r) * p.imageColumns + c] = pictureCell(fb, xs, ys, c, r);
   return composedBytes(e, fb);
+}
+
+// The picture as quadrant blocks of the largest cell area of its shape, its texts as
+// characters, and a side panel for the texts that find no room in it.
+class SymbolsProtocol : public FrameProtocol {
+ public:
+  EncoderPlacement placement(const EncoderTarget& t, int width, int height) const override {
+    EncoderPlacement p;
+    pictureCellArea(t, width, height, p.imageColumns, p.imageRows);
+    p.pixelWidth = 2 * p.imageColumns;
+    p.pixelHeight = 2 * p.imageRows;
+    // Centred; where the free columns are too few for a text panel on each side, the
+    // picture goes to the left and one panel takes them all.
+    const int free = std::max(1, t.columns) - p.imageColumns;
+    p.column = free >= 2 * PANEL_MIN_WIDTH || free <= PANEL_MIN_WIDTH ? free / 2 : 0;
+    p.row = (std::max(1, t.rows) - p.imageRows) / 2;
+    return p;
+  }
+
+  std::string frame(FrameEncoder& e, const pc::Framebuffer& fb) const override { return symbolFrame(e, fb); }
+
+  std::optional<std::string> changes(FrameEncoder& e, const pc::Framebuffer& fb, bool marked) const override {
+    // Only the marked rows and columns can differ, in their pixels or in their texts' ink.
+    PixelRect area{0, 0, fb.width - 1, fb.height - 1};
+    if (marked) {
+      area.x0 = fb.changedLeft;
+      area.x1 = fb.changedRight;
+      area.y0 = fb.height;
+      area.y1 = -1;
+      for (int x = fb.changedLeft; x <= fb.changedRight; ++x) {
+        area.y0 = std::min(area.y0, static_cast<int>(fb.changedTop[x]));
+        area.y1 = std::max(area.y1, static_cast<int>(fb.changedBottom[x]));
+      }
+    }
+    std::string out = symbolChanges(e, fb, area);
+    rememberRects(e, fb, {area});
+    return out;
+  }
+};
+
+}  // namespace
+
+const FrameProtocol& symbolsProtocol() {
+  static const SymbolsProtocol protocol;
+  return protocol;
 }
 
 }  // namespace terminal::encoder_detail

@@ -457,8 +457,6 @@ void stopTerminal() {
   if (pc::currentPresenter() == &term.presenter) pc::setPresenter(term.previousPresenter);
 }
 
-bool terminalStarted() { return term.started; }
-
 const TerminalCapabilities& terminalCapabilities() { return terminalInputCapabilities(); }
 
 }  // namespace terminal

@@ -26,8 +26,6 @@ bool startTerminal(const TerminalOptions& options = {});
 // Puts the terminal back as it was: screen, cursor, modes, mouse reporting off.
 void stopTerminal();
 
-bool terminalStarted();
-
 // What the start-up learnt of the terminal's graphics.
 const TerminalCapabilities& terminalCapabilities();
 

@@ -1,7 +1,6 @@
 // The graphics framebuffer sent to the terminal through the frame encoder: changes at once, whole frames throttled.
 #include "platform/terminal/terminal_graphics.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/pc/framebuffer.h"
@@ -63,26 +62,7 @@ void graphicsLeave(FILE* out, const TerminalCapabilities& caps) {
 }
 
 bool graphicsPixelAt(double column, double row, int& x, int& y) {
-  const FrameEncoder& e = sending.encoder;
-  if (!e.valid || e.width <= 0 || e.height <= 0) return false;
-  const EncoderPlacement& p = e.placement;
-  const EncoderTarget& t = e.target;
-  // Where in the picture, from 0 at its left or top edge to 1 at the other.
-  double across, down;
-  if (t.protocol == GraphicsProtocol::Sixel && p.imageColumns > 0) {
-    across = (column - p.column) * t.cellWidthPx / p.pixelWidth;
-    down = (row - p.row) * t.cellHeightPx / p.pixelHeight;
-  } else if (p.imageColumns > 0) {
-    across = (column - p.column) / p.imageColumns;
-    down = (row - p.row) / p.imageRows;
-  } else {
-    // A sixel picture on cells of unknown size, from the top left: taken as 8 x 16 pixels.
-    across = column * 8 / p.pixelWidth;
-    down = row * 16 / p.pixelHeight;
-  }
-  x = std::clamp(static_cast<int>(across * e.width), 0, e.width - 1);
-  y = std::clamp(static_cast<int>(down * e.height), 0, e.height - 1);
-  return true;
+  return pixelUnder(sending.encoder, column, row, x, y);
 }
 
 const char* graphicsRestoreBytes(const TerminalCapabilities& caps) {
