@@ -76,13 +76,8 @@ double cpuRatio(const bench_summary::MedianReporter& r, const char* a, const cha
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = bench_summary::withDefaultRepetitions(argc, argv);
-  int count = static_cast<int>(args.size()) - 1;
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   bench_summary::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_summary::runWithMedians(argc, argv, reporter)) return 1;
   std::printf("\nCPU of the medians:\n");
   std::printf("  a year of the outlook / a year of the table: %.2f (target: at most 2)\n",
               cpuRatio(reporter, "BM_YearOutlook", "BM_YearTable"));

@@ -200,13 +200,8 @@ void printRatio(const RatioReporter& r, const char* ours, const char* theirs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = bench_summary::withDefaultRepetitions(argc, argv);
-  int count = static_cast<int>(args.size()) - 1;
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_summary::runWithMedians(argc, argv, reporter)) return 1;
   std::printf("\nPer event (target: at most 2 us, or at least 700 times faster than libnova):\n");
   printRatio(reporter, "BM_ComputeDayEvents", "BM_LibnovaSixteenEvents");
   printRatio(reporter, "BM_ComputeDayEventsThroughTheYear", "BM_LibnovaSixteenEventsThroughTheYear");

@@ -42,4 +42,16 @@ inline std::vector<char*> withDefaultRepetitions(int argc, char** argv) {
   return args;
 }
 
+// Runs the benchmarks the command line names, with the default repetitions, through the
+// reporter; false when the command line holds an argument Google Benchmark does not know.
+inline bool runWithMedians(int argc, char** argv, MedianReporter& reporter) {
+  std::vector<char*> args = withDefaultRepetitions(argc, argv);
+  int count = static_cast<int>(args.size()) - 1;
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return false;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return true;
+}
+
 }  // namespace bench_summary

@@ -39,7 +39,11 @@ void walkEvents(DayPrediction& p) {
 namespace {
 
 // One pass of the kernel 0.1 0.2 0.4 0.2 0.1 over entries 2..637, summed left to right.
-void smoothingPass(const double* __restrict source, double* __restrict result) {
+// Each entry is its own sum, so the compiler runs several side by side; where the processor
+// has AVX2 a copy made for it runs four at once (the same products and sums in the same
+// order, with no fused multiply-add, so the same results to the bit).
+__attribute__((target_clones("avx2", "default"))) void smoothingPass(
+    const double* __restrict source, double* __restrict result) {
   for (int i = 2; i <= CURVE_COLUMNS - 3; ++i)
     result[i] = 0.1 * source[i - 2] + 0.2 * source[i - 1] + 0.4 * source[i] +
                 0.2 * source[i + 1] + 0.1 * source[i + 2];

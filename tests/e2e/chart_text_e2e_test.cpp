@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness/tmux_session.h"
-#include "places/gazetteer.h"
+#include "program_screens.h"
 
 namespace {
 
@@ -33,19 +33,9 @@ std::string chartTime(const std::string& almanacTime) {
 // The chosen day and the next, from fishin-almanac, for the first town of the gazetteer
 // (the place without a profile).
 std::vector<AlmanacDay> almanacDays() {
-  const std::string command =
-      "env TZ=CST6CDT " + harness::shellQuote(harness::binaryPath("fishin-almanac")) + " " +
-      std::to_string(places::townLatitude(0, 0, 0)) + " " + std::to_string(places::townLongitude(0, 0, 0)) +
-      " " + std::to_string(places::areaTimeZone(0, 0)) + " " + std::to_string(MONTH) + " " +
-      std::to_string(DAY) + " 2";
-  std::istringstream out(harness::runCommand(command));
   std::vector<AlmanacDay> days;
-  std::string line;
-  std::getline(out, line);  // the heading
-  while (std::getline(out, line)) {
-    std::vector<std::string> fields;
-    std::istringstream row(line);
-    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+  for (const std::vector<std::string>& fields :
+       e2e::firstTownAlmanac("", std::to_string(MONTH) + " " + std::to_string(DAY) + " 2")) {
     if (fields.size() != 7) continue;
     AlmanacDay day;
     for (int i = 1; i <= 4; ++i)

@@ -2,11 +2,37 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness/tmux_session.h"
+#include "places/gazetteer.h"
 
 namespace e2e {
+
+// fishin-almanac in central time at the first town of the gazetteer (the place the program
+// starts on without a profile): "fishin-almanac MODE LATITUDE LONGITUDE ZONE DAYS" with
+// MODE and DAYS as given. The comma-separated fields of each line after the heading.
+inline std::vector<std::vector<std::string>> firstTownAlmanac(const std::string& mode,
+                                                              const std::string& days) {
+  const std::string command =
+      "env TZ=CST6CDT " + harness::shellQuote(harness::binaryPath("fishin-almanac")) + " " + mode +
+      " " + std::to_string(places::townLatitude(0, 0, 0)) + " " +
+      std::to_string(places::townLongitude(0, 0, 0)) + " " +
+      std::to_string(places::areaTimeZone(0, 0)) + " " + days;
+  std::istringstream out(harness::runCommand(command));
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  std::getline(out, line);  // the heading
+  while (std::getline(out, line)) {
+    std::vector<std::string> fields;
+    std::istringstream row(line);
+    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+    rows.push_back(fields);
+  }
+  return rows;
+}
 
 inline bool shows(const harness::TmuxServer& session, const std::string& text) {
   return session.screen().find(text) != std::string::npos;

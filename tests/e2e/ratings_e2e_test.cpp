@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness/tmux_session.h"
-#include "places/gazetteer.h"
+#include "program_screens.h"
 
 namespace {
 
@@ -15,25 +15,6 @@ using harness::TmuxSession;
 
 // 20 January 1994 at the first town of the gazetteer (the place without a profile).
 const std::string TODAY = "1994-01-20";
-
-std::vector<std::vector<std::string>> almanacRows(const std::string& mode, const std::string& days) {
-  const std::string command =
-      "env TZ=CST6CDT " + harness::shellQuote(harness::binaryPath("fishin-almanac")) + " " + mode +
-      " " + std::to_string(places::townLatitude(0, 0, 0)) + " " +
-      std::to_string(places::townLongitude(0, 0, 0)) + " " +
-      std::to_string(places::areaTimeZone(0, 0)) + " " + days;
-  std::istringstream out(harness::runCommand(command));
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  std::getline(out, line);  // the heading
-  while (std::getline(out, line)) {
-    std::vector<std::string> fields;
-    std::istringstream row(line);
-    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-    rows.push_back(fields);
-  }
-  return rows;
-}
 
 std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> out;
@@ -88,8 +69,8 @@ std::vector<int> backgrounds(const std::string& line) {
 
 TEST(RatingsE2e, TheChartsListAndTheCalendarsColoursAreTheAlmanacs) {
   REQUIRE_TMUX();
-  const auto periods = almanacRows("--periods", "1 20");
-  const auto outlook = almanacRows("--outlook", "1");
+  const auto periods = e2e::firstTownAlmanac("--periods", "1 20");
+  const auto outlook = e2e::firstTownAlmanac("--outlook", "1");
   ASSERT_GE(periods.size(), 4u);
   ASSERT_EQ(outlook.size(), 31u);
 
