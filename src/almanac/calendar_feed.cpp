@@ -1,14 +1,13 @@
 // The iCalendar feed: its arguments, one VEVENT with a VALARM per chosen period, folded CR LF lines.
 #include "almanac/calendar_feed.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "almanac/almanac_options.h"
 #include "almanac/day_range_arguments.h"
 #include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
+#include "platform/pc/safe_file.h"
 
 namespace almanac {
 namespace {
@@ -16,17 +15,17 @@ namespace {
 constexpr size_t MOST_LINE_BYTES = 75;
 
 // One content line, folded after every 75 bytes (the next part starts with a blank).
-void writeLine(std::FILE* out, const std::string& line) {
+void writeLine(std::string& out, const std::string& line) {
   size_t at = 0;
   size_t room = MOST_LINE_BYTES;
   while (line.size() - at > room) {
-    std::fwrite(line.data() + at, 1, room, out);
-    std::fputs("\r\n ", out);
+    out.append(line, at, room);
+    out += "\r\n ";
     at += room;
     room = MOST_LINE_BYTES - 1;
   }
-  std::fwrite(line.data() + at, 1, line.size() - at, out);
-  std::fputs("\r\n", out);
+  out.append(line, at, std::string::npos);
+  out += "\r\n";
 }
 
 // A TEXT value: backslash, semicolon and comma escaped.
@@ -89,7 +88,7 @@ bool inFeed(const prediction::Period& p) {
          (p.kind == prediction::PERIOD_MINOR && p.strength > FEED_MINOR_STRENGTH);
 }
 
-void writeEvent(std::FILE* out, const PredictedDay& d, const prediction::Period& p,
+void writeEvent(std::string& out, const PredictedDay& d, const prediction::Period& p,
                 const std::string& uid, int alarmMinutes, const std::string& stamp) {
   const bool major = p.kind == prediction::PERIOD_MAJOR;
   const std::string summary = major ? "Major fishing period" : "Minor fishing period";
@@ -115,8 +114,9 @@ void writeEvent(std::FILE* out, const PredictedDay& d, const prediction::Period&
 
 }  // namespace
 
-void writeCalendarFeed(std::FILE* out, const std::vector<PredictedDay>& days, int latitude,
-                       int longitude, int alarmMinutes, int64_t stamp) {
+std::string calendarFeed(const std::vector<PredictedDay>& days, int latitude, int longitude,
+                         int alarmMinutes, int64_t stamp) {
+  std::string out;
   char place[32];
   std::snprintf(place, sizeof place, "%04dN-%05dW", latitude, longitude);
   const std::string stampText = utcTime(stamp);
@@ -140,6 +140,7 @@ void writeCalendarFeed(std::FILE* out, const std::vector<PredictedDay>& days, in
     }
   }
   writeLine(out, "END:VCALENDAR");
+  return out;
 }
 
 int runCalendarFeed(int argc, const char* const* argv, std::FILE*, std::FILE* err) {
@@ -161,17 +162,12 @@ int runCalendarFeed(int argc, const char* const* argv, std::FILE*, std::FILE* er
     complain(err, "--ics needs a file name");
     return FEED_BAD_ARGUMENTS;
   }
-  const std::vector<PredictedDay> predicted = predictDays(site, options.year, days, true);
-  std::FILE* out = std::fopen(file, "wb");
-  if (!out) {
-    std::fprintf(err, "fishin-almanac: could not write %s: %s\n", file, std::strerror(errno));
-    return FEED_WRITE_FAILED;
-  }
-  writeCalendarFeed(out, predicted, site.latitude, site.longitude, options.alarmMinutes,
-                    pc::currentTime());
-  const bool failed = std::ferror(out) != 0;
-  if (std::fclose(out) != 0 || failed) {
-    std::fprintf(err, "fishin-almanac: could not write %s\n", file);
+  const std::string feed =
+      calendarFeed(predictDays(site, options.year, days, true), site.latitude, site.longitude,
+                   options.alarmMinutes, pc::currentTime());
+  const pc::FileWriteOutcome outcome = pc::replaceFile(file, feed);
+  if (!outcome.written()) {
+    std::fprintf(err, "fishin-almanac: %s\n", pc::fileWriteMessage(outcome, file).c_str());
     return FEED_WRITE_FAILED;
   }
   return 0;

@@ -70,12 +70,13 @@ int runChartPicture(int argc, const char* const* argv, std::FILE*, std::FILE* er
   pc::useVirtualClock(ANY_INSTANT);
   chart::drawDayChart(name, site.latitude, site.longitude, site.zone, options.year, site.month - 1,
                       site.day);
+  pc::FileWriteOutcome outcome;
   const int written = options.paper ? pc::writeFramebufferPng(pc::framebuffer(), print::PICTURE_SCALE,
-                                                              print::PAPER_INKS, file)
-                                    : pc::writeFramebufferPng(pc::framebuffer(), file);
+                                                              print::PAPER_INKS, file, &outcome)
+                                    : pc::writeFramebufferPng(pc::framebuffer(), file, &outcome);
   pc::closeGraphics();
   if (written != 0) {
-    std::fprintf(err, "fishin-almanac: could not write %s\n", file);
+    std::fprintf(err, "fishin-almanac: %s\n", pc::fileWriteMessage(outcome, file).c_str());
     return CHART_PICTURE_WRITE_FAILED;
   }
   return 0;

@@ -17,7 +17,9 @@ void chartPlaceName(int latitude, int longitude, int zone, int year, int month, 
 // For the arguments FILE LATITUDE_DDMM LONGITUDE_DDDMM ZONE MONTH DAY (and --year YYYY and
 // --paper anywhere among them): draws the chart as the chart screen shows it when it opens
 // (chart::drawDayChart) and writes it to FILE as a PNG: the screen as shown, or with
-// --paper the picture a print to ".PNG" or CUPS makes of it. 0; CHART_PICTURE_WRITE_FAILED with a message on err when the file could not be
+// --paper the picture a print to ".PNG" or CUPS makes of it. FILE is replaced through a new
+// file renamed over it (a link, another user's file or anything but a plain file there is
+// refused). 0; CHART_PICTURE_WRITE_FAILED with the reason on err when the file could not be
 // written; a bad argument gets a one-line reason on err and CHART_PICTURE_BAD_ARGUMENTS.
 int runChartPicture(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int LAST_COLUMN = 638;
 constexpr int IDLE_WAIT_MS = 20;
+// How long the status band shows what a print did ("Saved F0515.PNG").
+constexpr int PRINT_NOTICE_MS = 2000;
 
 bool working = false;
 int16_t cursorX = LAST_COLUMN;
@@ -67,6 +69,12 @@ bool printFromChart() {
     if (!problem) {
       // The print engine only records its failures; a tone tells the user the page is lost.
       if (print::lastPrintFailed()) textui::errorTone();
+      // What a print made says stays a moment and goes before the next print reads the screen.
+      if (const char* notice = print::lastPrintNotice()) {
+        showStatus(notice);
+        pc::pauseMs(PRINT_NOTICE_MS);
+        showStatus("");
+      }
       // The status band and the print leave other modes; the cursor needs XOR in white.
       pc::setWriteMode(pc::XOR_PUT);
       pc::setColor(15);

@@ -7,9 +7,10 @@
 #include "places/gazetteer.h"
 #include "places/profile_file.h"
 #include "places/profile_format.h"
-#include "places/profile_temporary.h"
+#include "places/profile_merge.h"
 #include "places/selected_place.h"
 #include "places/special_places.h"
+#include "platform/pc/file_temporary.h"
 #include "print/printer_models.h"
 #include "selection/selection.h"
 
@@ -23,6 +24,43 @@ const char* listedName(int16_t region, int16_t area, int16_t index) {
 }
 
 bool unusable(const char* name) { return name[0] == '#' || name[0] == '-'; }
+
+// What this run read: the file's contents as they stood, and what the run made of them.
+// The save compares the file with the first, and the run's state with the second, to keep
+// the changes of another copy that saved meanwhile.
+struct ProfileAsRead {
+  bool read = false;
+  std::string path;
+  ProfileContents fromFile;
+  ProfileContents inMemory;
+};
+
+ProfileAsRead asRead;
+
+// The Selection's place, the printer choice and the special places as they stand.
+ProfileContents currentContents() {
+  ProfileContents contents;
+  const selection::Selection& s = selection::current();
+  contents.regionIndex = s.regionIndex;
+  contents.areaIndex = s.areaIndex;
+  contents.placeIndex = s.placeIndex;
+  const print::PrinterChoice& printer = print::printerChoice();
+  contents.printerIndex = printer.printerIndex;
+  std::memcpy(contents.portName, printer.portName, sizeof contents.portName);
+  const SpecialPlaces& special = specialPlaces();
+  contents.placeCount = special.count;
+  for (int i = 0; i < special.count; ++i) contents.places[i] = special.slots[i];
+  return contents;
+}
+
+// The profile at path as it stands now, when it is the one this run read and holds
+// something; false otherwise (a missing or emptied file is no other copy's save).
+bool fileNow(const char* path, ProfileContents& contents) {
+  std::string text;
+  if (!asRead.read || asRead.path != path || !readProfileFile(path, text) || text.empty()) return false;
+  contents = parseProfileText(text);
+  return true;
+}
 
 // Brings the three indices to a valid place: an unknown region or area becomes 0, a place
 // outside its list 0, and a place whose name the menus cannot offer gives way to the next
@@ -70,28 +108,28 @@ void readProfile(const char* path) {
   s.placeIndex = contents.placeIndex;
   validatePlace(s.regionIndex, s.areaIndex, s.placeIndex);
   deriveSelection();
+
+  asRead.read = true;
+  asRead.path = path;
+  asRead.fromFile = contents;
+  asRead.inMemory = currentContents();
 }
 
 bool profileCanBeSaved(const char* path) { return profileFileCanBeSaved(path); }
 
 void removeProfileLeftovers(const char* path) {
   std::string target;
-  if (profileTarget(path, target)) removeLeftoverTemporaries(target);
+  if (profileTarget(path, target)) pc::removeLeftoverTemporaries(target);
 }
 
 int writeProfile(const char* path) {
-  ProfileContents contents;
-  const selection::Selection& s = selection::current();
-  contents.regionIndex = s.regionIndex;
-  contents.areaIndex = s.areaIndex;
-  contents.placeIndex = s.placeIndex;
-  const print::PrinterChoice& printer = print::printerChoice();
-  contents.printerIndex = printer.printerIndex;
-  std::memcpy(contents.portName, printer.portName, sizeof contents.portName);
-  const SpecialPlaces& special = specialPlaces();
-  contents.placeCount = special.count;
-  for (int i = 0; i < special.count; ++i) contents.places[i] = special.slots[i];
+  ProfileContents contents = currentContents();
+  ProfileContents other;
+  if (fileNow(path, other))
+    contents = mergeProfiles(asRead.fromFile, asRead.inMemory, contents, other);
   return saveProfileFile(path, formatProfileText(contents));
 }
+
+void forgetProfileRead() { asRead = ProfileAsRead{}; }
 
 }  // namespace places

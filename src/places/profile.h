@@ -21,7 +21,13 @@ void removeProfileLeftovers(const char* path = PROFILE_FILE_NAME);
 // Saves the Selection's place, the printer choice and the special places at path, whole
 // or not at all (through a new file renamed over the old one; only where no new file can
 // be made there is the old file rewritten in place). A symbolic link of the user's own at
-// path is followed and stays. 0 on success, -1 when it could not be saved.
+// path is followed and stays. When the file is the one readProfile read and another copy
+// of the program has saved it since, that copy's changes stay where this run made none
+// (place, printer, port and special places each count as one). 0 on success, -1 when it
+// could not be saved.
 int writeProfile(const char* path = PROFILE_FILE_NAME);
+
+// Back to the start of the program: no profile read yet.
+void forgetProfileRead();
 
 }  // namespace places

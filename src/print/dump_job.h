@@ -27,8 +27,9 @@ struct DumpJob {
   DumpGeometry geometry;
   std::vector<uint8_t> columnTable;
   TemplateValues values;
-  bool failed = false;  // never shown for a printer model: its readiness check speaks
-  std::string message;  // what a picture print (CUPS) has to tell the user, or empty
+  bool failed = false;  // shown for a printer model only when its file was not written
+  std::string message;  // why the print was not made (CUPS, a file not written), or empty
+  std::string notice;   // what a print that was made has to tell the user, or empty
 };
 
 DumpJob& dumpJob();

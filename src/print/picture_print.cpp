@@ -7,15 +7,28 @@
 #include "print/paper_picture.h"
 #include "print/port_names.h"
 #include "print/print_output.h"
+#include "selection/selection.h"
 
 namespace print {
 namespace {
 
-bool writePictureFile(const char* name, const std::string& png) {
-  if (!openPrintOutput(name)) return false;
-  outputBytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
-  closePrintOutput();
-  return !printOutputShortWrite();
+// The picture file of the chart being printed: F, the month and day of the Selection's day
+// (the chart's), ".PNG", whatever day the port entry was chosen on.
+void chartPictureFileName(char (&name)[10]) {
+  const selection::Selection& s = selection::current();
+  portFileName(s.month + 1, s.day, name, PICTURE_FILE_EXTENSION);
+}
+
+void writePictureFile(const std::string& png, PicturePrintOutcome& outcome) {
+  char name[10];
+  chartPictureFileName(name);
+  if (openPrintOutput(name)) {
+    outputBytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+    closePrintOutput();
+  }
+  outcome.message = printOutputFileProblem();
+  outcome.failed = !outcome.message.empty() || printOutputShortWrite();
+  if (!outcome.failed) outcome.notice = std::string("Saved ") + name;
 }
 
 }  // namespace
@@ -32,7 +45,7 @@ PicturePrintOutcome printChartPicture(const char* port, const char* title) {
     return outcome;
   }
   if (std::strcmp(port, CUPS_PORT_NAME) != 0) {
-    outcome.failed = !writePictureFile(port, png);
+    writePictureFile(png, outcome);
     return outcome;
   }
   const pc::CupsJobOutcome job = pc::sendCupsJob(png, "image/png", title);

@@ -12,12 +12,15 @@ bool isPicturePort(const char* port);
 
 struct PicturePrintOutcome {
   bool failed = false;
-  // What the chart shows about the failure ("No printer is set up for CUPS.", or the
-  // reason CUPS refused the job); empty when there is nothing to show.
+  // What the chart shows about the failure ("No printer is set up for CUPS.", the reason
+  // CUPS refused the job, or why the file was not written); empty when there is nothing.
   std::string message;
+  // What the chart shows after a print that was made ("Saved F0515.PNG"), or empty.
+  std::string notice;
 };
 
-// Writes the picture into the file the port names, or sends it to CUPS with the title.
+// Writes the picture into the file of the chart's day (the Selection's: F, month, day,
+// ".PNG") for a picture file port, or sends it to CUPS with the title.
 PicturePrintOutcome printChartPicture(const char* port, const char* title);
 
 }  // namespace print

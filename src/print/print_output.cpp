@@ -13,6 +13,8 @@ struct PrintOutput {
   uint8_t buffer[OUTPUT_BUFFER_SIZE];
   int used = 0;
   bool shortWrite = false;
+  std::string name;
+  std::string fileProblem;
 };
 PrintOutput output;
 
@@ -30,7 +32,10 @@ bool openPrintOutput(const char* name) {
   if (output.handle >= 0) closePrintOutput();
   output.used = 0;
   output.shortWrite = false;
-  output.handle = pc::openPrinterOutput(name);
+  output.name = name;
+  pc::FileWriteOutcome opened;
+  output.handle = pc::openPrinterOutput(name, &opened);
+  output.fileProblem = pc::fileWriteMessage(opened, name);
   if (output.handle < 0) return false;
   int info = pc::printerOutputInfo(output.handle);
   if (info >= 0 && (info & (pc::DEVICE_INFO_DEVICE | pc::DEVICE_INFO_RAW)) == pc::DEVICE_INFO_DEVICE)
@@ -60,11 +65,13 @@ void outputBytes(const uint8_t* bytes, size_t count) {
 void closePrintOutput() {
   if (output.handle < 0) return;
   flush();
-  pc::closePrinterOutput(output.handle);
+  output.fileProblem = pc::fileWriteMessage(pc::closePrinterOutput(output.handle), output.name);
   output.handle = -1;
 }
 
 bool printOutputShortWrite() { return output.shortWrite; }
+
+const std::string& printOutputFileProblem() { return output.fileProblem; }
 
 void resetPrintOutput() { output = PrintOutput{}; }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace print {
 
@@ -20,6 +21,11 @@ void closePrintOutput();
 
 // True when the port took fewer bytes than it was handed since the output was opened.
 bool printOutputShortWrite();
+
+// Why the file the last output named was not written, for the user ("Disk full: F1224.DAT
+// not saved", "F1224.DAT is a link to another file; not written"); empty when it was, and
+// for a device.
+const std::string& printOutputFileProblem();
 
 // Back to the start of the program: no output open, nothing collected. The port itself is
 // the platform's to close.

@@ -104,6 +104,7 @@ void printChartScreen(const char* jobTitle) {
     PicturePrintOutcome outcome = printChartPicture(choice.portName, jobTitle);
     job.failed = outcome.failed;
     job.message = std::move(outcome.message);
+    job.notice = std::move(outcome.notice);
     return;
   }
   job.definition = definitionForModel(choice.printerIndex);
@@ -120,10 +121,17 @@ void printChartScreen(const char* jobTitle) {
   job.values.videoMode = graphicsVideoMode();
 
   runJob();
+  // A print file that was not written says why, as a printer not ready does.
+  if (!printOutputFileProblem().empty()) {
+    job.failed = true;
+    job.message = printOutputFileProblem();
+  }
 }
 
 bool lastPrintFailed() { return job.failed; }
 
 const char* lastPrintMessage() { return job.message.empty() ? nullptr : job.message.c_str(); }
+
+const char* lastPrintNotice() { return job.notice.empty() ? nullptr : job.notice.c_str(); }
 
 }  // namespace print

@@ -2,6 +2,7 @@
 #include "almanac/calendar_feed.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -103,7 +104,16 @@ TEST(CalendarFeed, RefusesBadArgumentsAndSaysWhenTheFileCannotBeWritten) {
   Result r = almanac_test::runMode(almanac::runCalendarFeed,
                                    {missing.c_str(), "3702", "8803", "6", "1", "1", "1"});
   EXPECT_EQ(r.status, almanac::FEED_WRITE_FAILED);
-  EXPECT_EQ(r.err.rfind("fishin-almanac: could not write " + missing + ": ", 0), 0u) << r.err;
+  EXPECT_EQ(r.err, "fishin-almanac: " + missing + " not saved: No such file or directory\n");
+  // A link is not followed.
+  const std::string target = dir.file("elsewhere.ics");
+  harness::writeFile(target, "mine\n");
+  const std::string link = dir.file("link.ics");
+  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+  r = almanac_test::runMode(almanac::runCalendarFeed, {link.c_str(), "3702", "8803", "6", "1", "1", "1"});
+  EXPECT_EQ(r.status, almanac::FEED_WRITE_FAILED);
+  EXPECT_EQ(r.err, "fishin-almanac: " + link + " is a link to another file; not written\n");
+  EXPECT_EQ(harness::readFile(target), "mine\n");
 }
 
 }  // namespace

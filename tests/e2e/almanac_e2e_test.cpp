@@ -1,10 +1,12 @@
 // End-to-end tests of the real fishin-almanac: its table on standard output, with the TZ
 // setting of its environment deciding daylight time.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 
 namespace {
@@ -19,8 +21,8 @@ AlmanacRun almanac(const char* zone, const std::string& arguments) {
   const std::string binary = harness::binaryPath("fishin-almanac");
   AlmanacRun r;
   if (access(binary.c_str(), X_OK) != 0) return r;
-  const std::string command = "env TZ=" + harness::shellQuote(zone) + " " + harness::shellQuote(binary) +
-                              " " + arguments + " 2>/dev/null";
+  const std::string command = "timeout 10 env TZ=" + harness::shellQuote(zone) + " " +
+                              harness::shellQuote(binary) + " " + arguments + " 2>/dev/null";
   r.out = harness::runCommand(command, &r.status);
   return r;
 }
@@ -47,6 +49,22 @@ TEST(AlmanacE2e, PrintsTheTableInTheZoneOfItsEnvironment) {
     AlmanacRun r = almanac(c.zone, c.arguments);
     EXPECT_EQ(r.status, 0) << c.zone << " " << c.arguments;
     EXPECT_EQ(r.out, c.out) << c.zone << " " << c.arguments;
+  }
+}
+
+// TZ naming a FIFO no one writes: the table comes at once, in the zone an unknown name
+// gives (5 hours west, with daylight time in July), not in Greenwich time.
+TEST(AlmanacE2e, ATzNamingAFifoReadsAsAnUnknownZone) {
+  const harness::TempDir dir("almanac_fifo");
+  const std::string fifo = dir.file("zone");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  const AlmanacRun unknown = almanac("Nowhere/Atlantis", "3803 8430 5 7 4");
+  ASSERT_EQ(unknown.status, 0);
+  EXPECT_EQ(unknown.out, HEADER + "1994-07-04,06:21,21:04,03:00,17:31,27.08,0.097\n");
+  for (const std::string& zone : {":" + fifo, fifo}) {
+    const AlmanacRun r = almanac(zone.c_str(), "3803 8430 5 7 4");
+    EXPECT_EQ(r.status, 0) << zone;  // 124: still waiting after 10 seconds
+    EXPECT_EQ(r.out, unknown.out) << zone;
   }
 }
 

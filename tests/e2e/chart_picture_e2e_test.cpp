@@ -1,13 +1,17 @@
 // End-to-end tests of fishin-almanac --chart: the PNG equals the framebuffer of the chart shown for that day, or its picture on paper.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "chart/chart_screen.h"
+#include "harness/child_process.h"
 #include "harness/headless_pc.h"
 #include "harness/png_image.h"
+#include "harness/private_disk.h"
 #include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 #include "places/gazetteer.h"
@@ -115,6 +119,56 @@ TEST(ChartPictureE2e, BadArgumentsAndAnUnwritableFileFail) {
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart x.png 3710 8516 6 9 10 --year 2100"), 2);
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart /nonexistent-dir/x.png 3710 8516 6 9 10"), 1);
   EXPECT_EQ(runAlmanac("EST5EDT", "--chart /nonexistent-dir/x.png --paper 3710 8516 6 9 10"), 1);
+}
+
+// Runs fishin-almanac --chart into file (at most 10 seconds); what it said on standard
+// error, after its exit status.
+std::string chartInto(const std::string& file) {
+  int status = -1;
+  const std::string said = harness::runCommand(
+      "timeout 10 env TZ=EST5EDT " + harness::shellQuote(harness::binaryPath("fishin-almanac")) +
+          " --chart " + harness::shellQuote(file) + " 3710 8516 6 9 10 2>&1 >/dev/null",
+      &status);
+  return std::to_string(status) + " " + said;
+}
+
+// What stands at the picture's name and is not a plain file of the user's own is left as it
+// is and named in the refusal: another user's link in a shared folder is not followed (as
+// root it would have replaced a root-only file), and a FIFO does not hold the program.
+TEST(ChartPictureE2e, ALinkOrAFifoAtTheNameIsRefusedWithTheReason) {
+  const harness::TempDir dir("chart_picture_refused");
+  const std::string secret = dir.file("secret");
+  harness::writeFile(secret, "root only");
+  ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+  const std::string link = dir.file("chart.png");
+  ASSERT_EQ(symlink(secret.c_str(), link.c_str()), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(lchown(link.c_str(), harness::OTHER_USER, harness::OTHER_GROUP), 0);
+  }
+  EXPECT_EQ(chartInto(link), "1 fishin-almanac: " + link + " is a link to another file; not written\n");
+  EXPECT_EQ(harness::readFile(secret), "root only");
+
+  const std::string fifo = dir.file("fifo.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  EXPECT_EQ(chartInto(fifo), "1 fishin-almanac: " + fifo + " is not a regular file; not written\n");
+  EXPECT_EQ(harness::directoryEntries(dir.path()), (std::vector<std::string>{"chart.png", "fifo.png", "secret"}));
+}
+
+// A full disk keeps the earlier picture whole, and says so.
+TEST(ChartPictureE2e, AFullDiskKeepsTheEarlierPicture) {
+  const int result = harness::onPrivateDisk(64, 64, [] {
+    harness::writeFile("chart.png", "the earlier picture");
+    harness::fillDisk("filler");
+    const std::string said = chartInto("chart.png");
+    if (said == "1 fishin-almanac: Disk full: chart.png not saved\n" &&
+        harness::readFile("chart.png") == "the earlier picture" &&
+        harness::directoryEntries(".") == std::vector<std::string>{"chart.png", "filler"})
+      return 0;
+    std::fprintf(stderr, "said: %s", said.c_str());
+    return 1;
+  });
+  if (result == harness::NO_PRIVATE_DISK) GTEST_SKIP() << "no file system of our own can be mounted here";
+  EXPECT_EQ(result, 0);
 }
 
 }  // namespace

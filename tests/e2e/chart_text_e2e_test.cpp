@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 #include "program_screens.h"
 
@@ -30,13 +31,24 @@ std::string chartTime(const std::string& almanacTime) {
   return std::to_string(std::stoi(almanacTime.substr(0, 2))) + almanacTime.substr(2);
 }
 
+// The rows of fishin-almanac for days from the given day at a place ("LAT LON ZONE"), in
+// Central time, each split into its fields: date, sunrise, sunset, moonrise, moonset, phase,
+// nearness.
+std::vector<std::vector<std::string>> almanacRows(const std::string& place, int month, int day, int days,
+                                                  const std::string& arguments = "") {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::vector<std::string>& fields :
+       e2e::almanacRows(place + " " + std::to_string(month) + " " + std::to_string(day) + " " +
+                        std::to_string(days) + " " + arguments))
+    if (fields.size() == 7) rows.push_back(fields);
+  return rows;
+}
+
 // The chosen day and the next, from fishin-almanac, for the first town of the gazetteer
 // (the place without a profile).
 std::vector<AlmanacDay> almanacDays() {
   std::vector<AlmanacDay> days;
-  for (const std::vector<std::string>& fields :
-       e2e::firstTownAlmanac("", std::to_string(MONTH) + " " + std::to_string(DAY) + " 2")) {
-    if (fields.size() != 7) continue;
+  for (const std::vector<std::string>& fields : almanacRows(e2e::firstTownPlace(), MONTH, DAY, 2)) {
     AlmanacDay day;
     for (int i = 1; i <= 4; ++i)
       if (std::string t = chartTime(fields[i]); !t.empty()) day.times.push_back(t);
@@ -106,6 +118,81 @@ TEST(ChartTextE2e, TimesMoonLineAndCursorClockReadFromTheCapture) {
   ASSERT_TRUE(session.waitForScreen("Pick a location for predictions")) << session.screen();
   session.keys("Escape");
   EXPECT_TRUE(session.waitForExit()) << session.screen();
+}
+
+// The row of the screen where the words stand together, -1 when on none: the first word, one
+// or two blanks, then the second, with no digit or colon joined to either end.
+int rowOf(const std::vector<std::string>& lines, const std::string& first, const std::string& second) {
+  for (size_t r = 0; r < lines.size(); ++r)
+    for (const char* gap : {" ", "  "})
+      if (hasToken(lines[r], first + gap + second)) return static_cast<int>(r);
+  return -1;
+}
+
+// Every "Rise" on the row has a time right after it and every "Set" a time right before it.
+std::string wordsWithoutTimes(const std::string& line) {
+  std::string lonely;
+  auto timeAt = [&](size_t at) { return at < line.size() && line[at] >= '0' && line[at] <= '9'; };
+  for (size_t at = line.find("Rise"); at != std::string::npos; at = line.find("Rise", at + 1)) {
+    size_t next = at + 4;
+    while (next < line.size() && next < at + 7 && line[next] == ' ') ++next;
+    if (!timeAt(next) || next == at + 4) lonely += " Rise@" + std::to_string(at);
+  }
+  for (size_t at = line.find("Set"); at != std::string::npos; at = line.find("Set", at + 1)) {
+    size_t before = at;
+    while (before > 0 && at - before < 3 && line[before - 1] == ' ') --before;
+    if (before == at || before == 0 || !timeAt(before - 1)) lonely += " Set@" + std::to_string(at);
+  }
+  return lonely;
+}
+
+// Burkesville on 15 May 2027: the sun's and the moon's rise and set times of that day and
+// the next each stand beside their "Rise" or "Set", the moon's on a row above the sun's,
+// in the symbols chart at three sizes; no "Rise" or "Set" stands alone.
+TEST(ChartTextE2e, EveryRiseAndSetStandsBesideItsTime) {
+  REQUIRE_TMUX();
+  const std::vector<std::vector<std::string>> days = almanacRows("3647 8522 6", 5, 15, 2, "--year 2027");
+  ASSERT_EQ(days.size(), 2u);
+  std::vector<std::pair<std::string, std::string>> sun, moon;
+  for (const std::vector<std::string>& day : days) {
+    sun.push_back({"Rise", chartTime(day[1])});
+    sun.push_back({chartTime(day[2]), "Set"});
+    moon.push_back({"Rise", chartTime(day[3])});
+    moon.push_back({chartTime(day[4]), "Set"});
+  }
+  for (const auto& [columns, rows] : {std::pair{80, 25}, std::pair{80, 30}, std::pair{200, 60}}) {
+    SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+    const harness::TempDir dir("chart_rise_set");
+    harness::writeFile(dir.file("userpro.fil"), e2e::burkesvilleProfile());
+    harness::TmuxServer session;
+    session.startScript("cd " + harness::shellQuote(dir.path()) +
+                            " && env TZ=CST6CDT FISHIN_TODAY=2027-05-15 " + harness::fishinBinary() +
+                            " --year 2027; echo PROGRAM ENDED $?; sleep 60",
+                        columns, rows);
+    ASSERT_TRUE(session.waitForScreen("Pick a location for predictions")) << session.screen();
+    session.settledScreen();
+    session.keys("C");
+    ASSERT_TRUE(session.waitForScreen("Chart of Burkesville Predictions { 2027 }")) << session.screen();
+    ASSERT_TRUE(session.waitForScreenGone("Calculating")) << session.screen();
+    const std::string chart = session.settledScreen();
+    const std::vector<std::string> lines = harness::screenLines(chart);
+    int moonRow = -1;
+    for (const auto& [first, second] : moon) {
+      const int row = rowOf(lines, first, second);
+      EXPECT_GE(row, 0) << first << " " << second << "\n" << chart;
+      moonRow = std::max(moonRow, row);
+    }
+    for (const auto& [first, second] : sun) {
+      const int row = rowOf(lines, first, second);
+      EXPECT_GE(row, 0) << first << " " << second << "\n" << chart;
+      EXPECT_GT(row, moonRow) << first << " " << second << " below the moon's times\n" << chart;
+    }
+    for (size_t r = 0; r < lines.size(); ++r) EXPECT_EQ(wordsWithoutTimes(lines[r]), "") << "row " << r << "\n" << chart;
+    session.keys("Escape");
+    ASSERT_TRUE(session.waitForScreen("Pick a location for predictions")) << session.screen();
+    session.keys("Escape");
+    EXPECT_TRUE(session.waitForExit()) << session.screen();
+  }
 }
 
 }  // namespace

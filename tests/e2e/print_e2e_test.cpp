@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "chart/chart_layout.h"
+#include "harness/png_image.h"
+#include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 #include "program_screens.h"
 #include "places/gazetteer.h"
@@ -145,6 +147,34 @@ TEST(PrintE2e, LaserJetPrintOfTheChartGoesToTheDatedFile) {
   }
   EXPECT_EQ(misses, "") << "columns without the curve's dot (column@row)";
   EXPECT_EQ(strays, "") << "columns with dots above the curve";
+}
+
+// The picture entry saved in the profile on 15 May, printed from the chart of 10 September:
+// the file is named after the chart's day, and the chart says for a moment where it went.
+TEST(PrintE2e, ThePictureIsSavedUnderTheChartsDayAndTheChartSaysSo) {
+  REQUIRE_TMUX();
+  const harness::TempDir source("print_e2e_profile");
+  const std::string profile = source.file("userpro.fil");
+  harness::writeFile(profile, "A A A  56 F0515.PNG   LAT    LON  TimeZone \n........NAME........ ##,## ###,## ##\n");
+  const std::string script = "cp " + harness::shellQuote(profile) + " . && exec " + harness::shellQuote(harness::fishinBinary());
+  TmuxSession session("env TZ=EST5EDT FISHIN_TODAY=" + PRINT_TODAY + " sh -c " + harness::shellQuote(script));
+  ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet \u00bb F0515.PNG")) << session.screen();
+  session.keys("C");
+  ASSERT_TRUE(session.waitFor([&] { return chartShown(session); })) << session.screen();
+  session.settledScreen();
+  session.keys("P");
+  ASSERT_TRUE(session.waitForScreen("Saved F0910.PNG")) << session.screen();
+  EXPECT_TRUE(session.waitForScreenGone("Saved F0910.PNG")) << session.screen();
+  session.keys("Escape");
+  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
+  session.keys("Escape");
+  ASSERT_TRUE(session.waitForExit()) << session.screen();
+
+  EXPECT_EQ(harness::directoryEntries(session.directory()),
+            (std::vector<std::string>{"F0910.PNG", "userpro.fil"}));
+  const harness::RgbImage picture = harness::decodePng(harness::readFile(session.directory() + "/F0910.PNG"));
+  EXPECT_EQ(picture.width, 2560);
+  EXPECT_EQ(picture.height, 1920);
 }
 
 }  // namespace

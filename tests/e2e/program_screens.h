@@ -1,4 +1,4 @@
-// What the e2e tests look for on the program's tmux screen, the day it starts on, and the walk to the HP LaserJet's port window.
+// What the e2e tests look for on the program's tmux screen, the day it starts on, the walk to the HP LaserJet's port window, and a profile on Burkesville.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,16 +11,20 @@
 
 namespace e2e {
 
-// fishin-almanac in central time at the first town of the gazetteer (the place the program
-// starts on without a profile): "fishin-almanac MODE LATITUDE LONGITUDE ZONE DAYS" with
-// MODE and DAYS as given. The comma-separated fields of each line after the heading.
-inline std::vector<std::vector<std::string>> firstTownAlmanac(const std::string& mode,
-                                                              const std::string& days) {
-  const std::string command =
-      "env TZ=CST6CDT " + harness::shellQuote(harness::binaryPath("fishin-almanac")) + " " + mode +
-      " " + std::to_string(places::townLatitude(0, 0, 0)) + " " +
-      std::to_string(places::townLongitude(0, 0, 0)) + " " +
-      std::to_string(places::areaTimeZone(0, 0)) + " " + days;
+// The first town of the gazetteer (the place the program starts on without a profile) as
+// fishin-almanac's LATITUDE LONGITUDE ZONE.
+inline std::string firstTownPlace() {
+  return std::to_string(places::townLatitude(0, 0, 0)) + " " +
+         std::to_string(places::townLongitude(0, 0, 0)) + " " +
+         std::to_string(places::areaTimeZone(0, 0));
+}
+
+// fishin-almanac run in Central time on the arguments: the comma-separated fields of each
+// line after the heading.
+inline std::vector<std::vector<std::string>> almanacRows(const std::string& arguments) {
+  const std::string command = "env TZ=CST6CDT " +
+                              harness::shellQuote(harness::binaryPath("fishin-almanac")) + " " +
+                              arguments;
   std::istringstream out(harness::runCommand(command));
   std::vector<std::vector<std::string>> rows;
   std::string line;
@@ -45,6 +49,16 @@ inline bool menuShown(const harness::TmuxServer& session) {
 // The chart is drawn with block symbols in place of the text screen.
 inline bool chartShown(const harness::TmuxServer& session) {
   return !shows(session, "Pick a location") && shows(session, "\u2580");
+}
+
+// A profile whose one special place, the place the program starts on, is Burkesville
+// (36 47' N, 85 22' W, Central time): the profile names the special places of the first region.
+inline std::string burkesvilleProfile() {
+  std::string profile = "A ";
+  profile += static_cast<char>('A' + places::areaCount(0));
+  profile += " A  46 LPT1        LAT    LON  TimeZone \n........NAME........ ##,## ###,## ##\n"
+             "Burkesville          36,47  85,22  6\n";
+  return profile;
 }
 
 // The day of the command's first status line ("May 15, 1994"), with the command run in a

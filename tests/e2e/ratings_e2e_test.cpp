@@ -69,8 +69,8 @@ std::vector<int> backgrounds(const std::string& line) {
 
 TEST(RatingsE2e, TheChartsListAndTheCalendarsColoursAreTheAlmanacs) {
   REQUIRE_TMUX();
-  const auto periods = e2e::firstTownAlmanac("--periods", "1 20");
-  const auto outlook = e2e::firstTownAlmanac("--outlook", "1");
+  const auto periods = e2e::almanacRows("--periods " + e2e::firstTownPlace() + " 1 20");
+  const auto outlook = e2e::almanacRows("--outlook " + e2e::firstTownPlace() + " 1");
   ASSERT_GE(periods.size(), 4u);
   ASSERT_EQ(outlook.size(), 31u);
 

@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
+#include "program_screens.h"
 
 namespace {
 
@@ -127,6 +129,53 @@ TEST(ShellE2e, WithoutRoomForTheProfileTheMessageFollowsTheRestoredScreen) {
   EXPECT_NE(screen.find("Sorry, couldn't create a file named \"USERPRO.FIL\"!\nPROGRAM ENDED 1"),
             std::string::npos)
       << screen;
+  expectTerminalRestored(session);
+}
+
+// Two copies in one folder, each changing something else: the first takes another printer
+// and ends; the second, which picked another place meanwhile, ends after it. The profile
+// keeps both changes.
+TEST(ShellE2e, TwoCopiesInOneFolderKeepEachOthersChanges) {
+  REQUIRE_TMUX();
+  TmuxSession first(fishin());
+  ASSERT_TRUE(first.waitFor([&] { return e2e::menuShown(first); })) << first.screen();
+  TmuxSession second(fishinAfter("cd " + shellQuote(first.directory())));
+  ASSERT_TRUE(second.waitFor([&] { return e2e::menuShown(second); })) << second.screen();
+
+  // The first: the HP LaserJet on COM1 (E).
+  ASSERT_NO_FATAL_FAILURE(e2e::openLaserJetPortWindow(first));
+  first.keys("e");
+  ASSERT_TRUE(first.waitForScreen("styled for HP LaserJet \u00bb COM1 \u25c4")) << first.screen();
+  // The second: Lexington, through the region D and the area Fayette I-M (K).
+  second.keys("a");
+  ASSERT_TRUE(second.waitForScreen("A. Absher")) << second.screen();
+  second.keys("Left Left");
+  ASSERT_TRUE(second.waitForScreen("Select a Region")) << second.screen();
+  second.keys("d");
+  ASSERT_TRUE(second.waitForScreen("Select an Area")) << second.screen();
+  second.keys("k");
+  ASSERT_TRUE(second.waitForScreen("I. Lexington")) << second.screen();
+  second.keys("i");
+  ASSERT_TRUE(second.waitForScreen("Predictions for Lexington on ")) << second.screen();
+
+  first.keys("Escape");
+  ASSERT_TRUE(first.waitForScreen("PROGRAM ENDED 0")) << first.screen();
+  second.keys("Escape");
+  ASSERT_TRUE(second.waitForScreen("PROGRAM ENDED 0")) << second.screen();
+  EXPECT_EQ(readFile(first.directory() + "/userpro.fil"),
+            "D K I  56 COM1        LAT    LON  TimeZone \n" + HEADING);
+}
+
+// TZ naming a FIFO no one writes holds neither the start nor the end: the program comes up,
+// and SIGTERM ends it through the normal shutdown within a second.
+TEST(ShellE2e, ATzNamingAFifoHoldsNeitherTheStartNorTheEnd) {
+  REQUIRE_TMUX();
+  TmuxSession session(fishinAfter("mkfifo zone && export TZ=\":$PWD/zone\""));
+  ASSERT_TRUE(session.waitForScreen("Predictions for Absher on May 15, 1994")) << session.screen();
+  const auto sent = std::chrono::steady_clock::now();
+  ASSERT_EQ(kill(session.programPid(), SIGTERM), 0);
+  ASSERT_TRUE(session.waitForScreen("PROGRAM ENDED 0")) << session.screen();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1));
   expectTerminalRestored(session);
 }
 

@@ -9,6 +9,7 @@
 #include "chart/chart_screen.h"
 #include "chart/chart_sweep.h"
 #include "chart/time_base.h"
+#include "places/profile.h"
 #include "places/special_places.h"
 #include "places/special_places_editor.h"
 #include "platform/pc/clock.h"
@@ -81,6 +82,7 @@ void startFreshProgram() {
   startFreshPc();
   startFreshTextUi();
   places::createSpecialPlaces();
+  places::forgetProfileRead();
   places::resetSpecialPlacesEditor();
   print::resetPrintOutput();
   print::printerChoice() = print::PrinterChoice{};

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,6 +199,52 @@ TEST_F(Profile, SaveCheckChangesNothingOnDisk) {
   ASSERT_EQ(mkdir(sub.c_str(), 0777), 0);
   ASSERT_EQ(mkdir((sub + "/userpro.fil").c_str(), 0777), 0);
   EXPECT_FALSE(places::profileCanBeSaved((sub + "/userpro.fil").c_str()));
+}
+
+// Another copy of the program saved the profile while this run went on: at this run's save
+// the other copy's changes stay wherever this run made none. Place, printer, port and the
+// special places each count as one; where both changed the same, the last to save wins.
+TEST_F(Profile, AnotherCopysSaveMeanwhileKeepsItsChanges) {
+  const std::string pond = "My pond              37,05  84,38  5\n";
+  const std::string cabin = "Cabin                36,59  89,01  6\n";
+  const std::string start = std::string("D K B 100 COM2        LAT    LON  TimeZone \n") + HEADING + pond;
+  const struct Case {
+    const char* name;
+    std::string other;                   // what the other copy saved ("": it removed the file)
+    std::function<void()> thisRun;       // what this run changed
+    std::string saved;
+  } cases[] = {
+      {"another printer and port there, another place here",
+       std::string("D K B  56 F0704.DAT   LAT    LON  TimeZone \n") + HEADING + pond,
+       [] {
+         selection::current().regionIndex = 0;
+         selection::current().areaIndex = 0;
+         selection::current().placeIndex = 0;
+       },
+       std::string("A A A  56 F0704.DAT   LAT    LON  TimeZone \n") + HEADING + pond},
+      {"a special place there, another printer here",
+       start + cabin,
+       [] { print::setPrinterIndex(12); },
+       std::string("D K B  12 COM2        LAT    LON  TimeZone \n") + HEADING + pond + cabin},
+      {"the same printer changed on both: the last to save wins",
+       std::string("D K B  56 COM2        LAT    LON  TimeZone \n") + HEADING + pond,
+       [] { print::setPrinterIndex(12); },
+       std::string("D K B  12 COM2        LAT    LON  TimeZone \n") + HEADING + pond},
+      {"the file removed meanwhile", "", [] { print::setPortName("LPT2"); },
+       std::string("D K B 100 LPT2        LAT    LON  TimeZone \n") + HEADING + pond},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(start);
+    places::readProfile(path_.c_str());
+    c.thisRun();
+    if (c.other.empty())
+      std::remove(path_.c_str());
+    else
+      writeFile(c.other);
+    ASSERT_EQ(places::writeProfile(path_.c_str()), 0);
+    EXPECT_EQ(readFile(path_), c.saved);
+  }
 }
 
 }  // namespace

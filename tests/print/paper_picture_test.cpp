@@ -16,8 +16,10 @@
 #include "harness/png_image.h"
 #include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
+#include "print/port_names.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -75,14 +77,18 @@ class PaperChart : public ::testing::Test {
     ASSERT_FALSE(dir_.path().empty());
     ASSERT_EQ(chdir(dir_.path().c_str()), 0);
   }
-  // Prints with 'P' and gives the picture; the key loop then waits for the next key.
+  // Prints with 'P' and gives the picture, which is named after the chart's day; the key
+  // loop then waits for the next key.
   harness::RgbImage printed(chart_test::ChartPc& fixture, int key) {
     print::setPortName("F0101.PNG");
     fixture.pc.input().key('P');
     fixture.pc.input().key(key);
     chart::chartKeyLoop();
     EXPECT_FALSE(print::lastPrintFailed());
-    return harness::decodePng(harness::readFile("F0101.PNG"));
+    char file[10];
+    print::portFileName(selection::current().month + 1, selection::current().day, file,
+                        print::PICTURE_FILE_EXTENSION);
+    return harness::decodePng(harness::readFile(file));
   }
   harness::TempDir dir_{"paper_picture"};
 };

@@ -16,6 +16,7 @@
 #include "print/port_names.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
+#include "selection/selection.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ class PicturePrint : public ::testing::Test {
 };
 
 TEST_F(PicturePrint, TheDayFileHoldsTheScreenAtFourTimesOnPaper) {
+  selection::current().month = 11;  // the chart's day, which names the file
+  selection::current().day = 24;
   print::setPortName("F1224.PNG");
   print::printChartScreen();
   EXPECT_FALSE(print::lastPrintFailed());

@@ -2,11 +2,14 @@
 // conversion and pauses.
 #include "platform/pc/clock.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -96,9 +99,13 @@ bool parseZone(const char* text, int32_t& offset, bool& daylight) {
   return true;
 }
 
-// Whether the time-zone database holds a zone of this name: a file in TZDIR (or the
-// system's zoneinfo folder) that begins like a zone file. A leading ':' is allowed, as
-// the C library allows it.
+// Whether a zone setting names a file of its own: ":path" or an absolute path.
+bool namesAFile(const char* text) { return text && (text[0] == ':' || text[0] == '/'); }
+
+// Whether the time-zone database holds a zone of this name: a regular file in TZDIR (or
+// the system's zoneinfo folder) that begins like a zone file. A leading ':' is allowed, as
+// the C library allows it. Only a regular file is read: a FIFO or a device under the name
+// is never waited on (the C library would wait for ever on a FIFO with no writer).
 bool databaseKnows(const char* text) {
   if (!text || !*text) return false;
   if (*text == ':') ++text;
@@ -110,11 +117,13 @@ bool databaseKnows(const char* text) {
     const char* dir = std::getenv("TZDIR");
     path = std::string(dir && *dir ? dir : "/usr/share/zoneinfo") + "/" + text;
   }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info{};
   char magic[4] = {};
-  const bool zoneFile = std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, "TZif", 4) == 0;
-  std::fclose(f);
+  const bool zoneFile = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                        read(fd, magic, sizeof magic) == 4 && std::memcmp(magic, "TZif", 4) == 0;
+  close(fd);
   return zoneFile;
 }
 
@@ -272,6 +281,9 @@ void setTimeZone(const char* setting) {
     z.source = ZoneSource::OFFSET_AND_RULE;
     z.offsetSeconds = 5 * 3600;
     z.daylight = true;
+    // A file that is no zone file must not reach the C library either, which would open
+    // it at its first conversion of any time.
+    if (namesAFile(text)) installLibraryZone("UTC0");
   }
   z.read = true;
 }

@@ -45,7 +45,9 @@ int32_t zoneOffsetSeconds();
 // three letters, hours west of Greenwich, optional three letters of the daylight zone)
 // keeps that offset, with daylight time by the US federal rule of the year (see
 // usDaylightTime) when a daylight zone is named. Anything else falls back to 5 hours west
-// with the federal rule. The instant of a change belongs to the new time.
+// with the federal rule; so does a setting that names a file (":path" or an absolute path)
+// that is not a regular zone file, such as a FIFO or a device, which is never waited on.
+// The instant of a change belongs to the new time.
 void setTimeZone(const char* setting);
 
 // The US federal daylight-time rule of a year, as local days counted from 1970-01-01 of

@@ -1,9 +1,9 @@
-// PNG images of the framebuffer with libpng: 4-bit indexed pixels and the standard palette.
+// PNG images with libpng: the framebuffer in 4-bit indexed pixels and the standard palette, and truecolour pictures.
 #include "platform/pc/png_writer.h"
 
 #include <png.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <vector>
 
 namespace pc {
@@ -25,6 +25,15 @@ const PngPalette& screenColours() {
 struct PngRegion {
   int x, y, width, height;
   int scale;
+};
+
+// A libpng writer into a string, released on destruction.
+struct PngWrite {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  ~PngWrite() {
+    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+  }
 };
 
 // Encodes into out; false when libpng reports an error.
@@ -101,26 +110,49 @@ std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& p
   return out;
 }
 
+std::string rgbPng(const std::vector<uint32_t>& pixels, int width, int height) {
+  std::string out;
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return out;
+  PngWrite w;
+  if (!w.info) return out;
+  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  if (setjmp(png_jmpbuf(w.png))) return std::string();
+  png_set_write_fn(w.png, &out, appendBytes, noFlush);
+  png_set_IHDR(w.png, w.info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(w.png, 6);
+  png_write_info(w.png, w.info);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* src = &pixels[static_cast<size_t>(y) * width];
+    for (int x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<png_byte>(src[x] >> 16);
+      row[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
+      row[3 * x + 2] = static_cast<png_byte>(src[x]);
+    }
+    png_write_row(w.png, row.data());
+  }
+  png_write_end(w.png, nullptr);
+  return out;
+}
+
 namespace {
 
-int writePngFile(const std::string& bytes, const std::string& path) {
-  if (bytes.empty()) return -1;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return -1;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : -1;
+int writePngFile(const std::string& bytes, const std::string& path, FileWriteOutcome* why) {
+  const FileWriteOutcome outcome =
+      bytes.empty() ? FileWriteOutcome{FileWriteResult::FAILED, ENOMEM} : replaceFile(path, bytes);
+  if (why != nullptr) *why = outcome;
+  return outcome.written() ? 0 : -1;
 }
 
 }  // namespace
 
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
-  return writePngFile(framebufferPng(fb), path);
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why) {
+  return writePngFile(framebufferPng(fb), path, why);
 }
 
 int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
-                        const std::string& path) {
-  return writePngFile(framebufferPng(fb, scale, palette), path);
+                        const std::string& path, FileWriteOutcome* why) {
+  return writePngFile(framebufferPng(fb, scale, palette), path, why);
 }
 
 }  // namespace pc

@@ -1,9 +1,11 @@
-// PNG images of the framebuffer (16-colour palette PNGs), in memory or as a file.
+// PNG images of the framebuffer (16-colour palette PNGs), in memory or as a file, and of truecolour pictures.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/pc/framebuffer.h"
+#include "platform/pc/safe_file.h"
 
 namespace pc {
 
@@ -17,10 +19,15 @@ std::string framebufferPng(const Framebuffer& fb);
 // The whole framebuffer with each pixel a scale x scale block, in the given colours.
 std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette);
 
+// The PNG bytes of a truecolour picture, its pixels 0xRRGGBB row by row; empty when the
+// size does not match or libpng fails.
+std::string rgbPng(const std::vector<uint32_t>& pixels, int width, int height);
+
 // Writes the whole framebuffer as a PNG file, in its own colours or with each pixel a
-// scale x scale block in the given ones: 0 on success, -1 when it could not be written.
-int writeFramebufferPng(const Framebuffer& fb, const std::string& path);
+// scale x scale block in the given ones, replacing the file at path whole (see
+// replaceFile): 0 on success, -1 when it could not be written, with the reason in why.
+int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why = nullptr);
 int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
-                        const std::string& path);
+                        const std::string& path, FileWriteOutcome* why = nullptr);
 
 }  // namespace pc

@@ -1,4 +1,4 @@
-// Printer ports on Linux: /dev/lp0..2 (or /dev/usb/lp0..2) with LPGETSTATUS, /dev/ttyS0..3 in raw mode, plain files.
+// Printer ports on Linux: /dev/lp0..2 (or /dev/usb/lp0..2) with LPGETSTATUS, /dev/ttyS0..3 in raw mode, files replaced whole.
 #include "platform/pc/printer_port.h"
 
 #include <fcntl.h>
@@ -18,6 +18,7 @@
 #include <strings.h>
 
 #include "platform/pc/printer_devices.h"
+#include "platform/pc/safe_file.h"
 
 namespace pc {
 namespace {
@@ -40,6 +41,9 @@ struct Output {
   // longer wait, so that a printer switched off in the middle of a print cannot hold the
   // program for the time-out again at every buffer of the rest of the print.
   bool timedOut = false;
+  // A file output: the new file that replaces the named one at the close.
+  FileReplacement file;
+  int writeError = 0;  // the errno of the first write that failed
 };
 Output outputs[MAX_OUTPUTS];
 
@@ -81,32 +85,9 @@ bool terminalIsRaw(int fd) {
   return (t.c_lflag & ICANON) == 0 && (t.c_oflag & OPOST) == 0 && (t.c_iflag & ICRNL) == 0;
 }
 
-// Opens the output file name in the current directory for writing, emptied. Only a regular
-// file is taken: a symbolic link is not followed (its name is predictable, so someone else
-// may have planted it), and a FIFO, a device or a directory under the name is refused.
-// A descriptor, or -1.
-int openOutputFile(const char* name) {
-  const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  int fd = open(name, flags | O_CREAT | O_EXCL, 0666);
-  if (fd >= 0) return fd;
-  if (errno != EEXIST) return -1;
-  // The name is taken: look before opening, so that nothing but a regular file is opened.
-  struct stat before{};
-  if (lstat(name, &before) != 0 || !S_ISREG(before.st_mode)) return -1;
-  fd = open(name, flags);
-  if (fd < 0) return -1;
-  struct stat after{};
-  if (fstat(fd, &after) != 0 || !S_ISREG(after.st_mode) || after.st_dev != before.st_dev ||
-      after.st_ino != before.st_ino || ftruncate(fd, 0) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 }  // namespace
 
-int openPrinterOutput(const char* name) {
+int openPrinterOutput(const char* name, FileWriteOutcome* why) {
   if (name == nullptr) return -1;
   int slot = 0;
   while (slot < MAX_OUTPUTS && outputs[slot].fd >= 0) ++slot;
@@ -114,6 +95,7 @@ int openPrinterOutput(const char* name) {
 
   int fd = -1;
   bool device = false;
+  FileReplacement file;
   int index = deviceIndex(name);
   if (index >= 0) {
     // Never O_CREAT: a missing device must not turn into a plain file under /dev.
@@ -125,10 +107,14 @@ int openPrinterOutput(const char* name) {
     if (name[0] == '\0' || std::strchr(name, '/') != nullptr || std::strcmp(name, ".") == 0 ||
         std::strcmp(name, "..") == 0)
       return -1;
-    fd = openOutputFile(name);
+    // Written beside the file and renamed over it at the close, so that the old file stays
+    // whole until the new one is; only a plain file of the user's own is replaced.
+    const FileWriteOutcome begun = beginFileReplacement(file, name);
+    if (why != nullptr) *why = begun;
+    fd = file.fd;
   }
   if (fd < 0) return -1;
-  outputs[slot] = Output{fd, device, false};
+  outputs[slot] = Output{fd, device, false, false, file, 0};
   return slot;
 }
 
@@ -199,16 +185,22 @@ int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
       if (ready < 0 && errno == EINTR) continue;
       if (ready == 0) out->timedOut = true;
     }
+    if (n < 0 && out->writeError == 0) out->writeError = errno;
     break;  // an error, a device that takes nothing, or the time-out
   }
   return written;
 }
 
-void closePrinterOutput(int handle) {
+FileWriteOutcome closePrinterOutput(int handle) {
   Output* out = outputOf(handle);
-  if (out == nullptr) return;
-  close(out->fd);
+  if (out == nullptr) return {};
+  FileWriteOutcome outcome;
+  if (out->device)
+    close(out->fd);
+  else
+    outcome = finishFileReplacement(out->file, out->writeError);
   *out = Output{};
+  return outcome;
 }
 
 uint8_t biosStatusFromPortLines(uint8_t lines) {
@@ -275,6 +267,9 @@ void setPrinterUsbDevicePath(const char* deviceName, const char* path) {
 }
 
 void resetPrinterPorts() {
+  // A file still being written is dropped, not put in place.
+  for (Output& out : outputs)
+    if (out.writeError == 0) out.writeError = ECANCELED;
   for (int handle = 0; handle < MAX_OUTPUTS; ++handle) closePrinterOutput(handle);
   for (std::string& path : pathOverride) path.clear();
   for (std::string& path : usbPathOverride) path.clear();

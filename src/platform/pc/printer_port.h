@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/pc/safe_file.h"
+
 namespace pc {
 
 // Bits of the device information word of an output handle.
@@ -16,11 +18,12 @@ constexpr uint8_t PRINTER_STATUS_TIME_OUT = 0x01;
 
 // Opens an output by name for writing. "LPT1".."LPT3" (any case) open /dev/lp0..2 (where
 // one does not exist, the USB printer device /dev/usb/lp0..2 instead) and
-// "COM1".."COM4" open /dev/ttyS0..3, never creating them; any other name creates or
-// truncates a regular file of that name in the current directory (a name with a "/" in it,
-// an empty name, "." and "..", and a symbolic link, FIFO, device or directory under the
-// name are refused). A handle (>= 0), or -1.
-int openPrinterOutput(const char* name);
+// "COM1".."COM4" open /dev/ttyS0..3, never creating them; any other name is a file of
+// that name in the current directory, made anew or replacing the one there at the close
+// (a name with a "/" in it, an empty name, "." and ".." are refused, and so is a symbolic
+// link, a file with other names, a FIFO, device or directory, or another user's file under
+// the name, with the reason in why). A handle (>= 0), or -1.
+int openPrinterOutput(const char* name, FileWriteOutcome* why = nullptr);
 
 // The device information of a handle: DEVICE_INFO_DEVICE for a character device, with
 // DEVICE_INFO_RAW once it passes bytes unchanged; 0 for a file; -1 for a bad handle.
@@ -34,7 +37,10 @@ int setPrinterOutputInfo(int handle, int info);
 // writes on it take what the device accepts at once and do not wait again.
 int writePrinterOutput(int handle, const uint8_t* bytes, int count);
 
-void closePrinterOutput(int handle);
+// Closes the output. A file takes the place of the one named when every write went
+// through; otherwise the old file stays as it was. How the file's writing ended (always
+// written for a device).
+FileWriteOutcome closePrinterOutput(int handle);
 
 // What asking a parallel port for its status found.
 struct ParallelPortCheck {
@@ -72,8 +78,8 @@ void setPrinterDevicePath(const char* deviceName, const char* path);
 // /dev/usb/lp0..2).
 void setPrinterUsbDevicePath(const char* deviceName, const char* path);
 
-// Back to the start of the program: every output closed, the usual device paths and the
-// 10-second time-out.
+// Back to the start of the program: every output closed (a file being written is
+// dropped), the usual device paths and the 10-second time-out.
 void resetPrinterPorts();
 
 }  // namespace pc

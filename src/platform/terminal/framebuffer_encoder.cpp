@@ -35,7 +35,7 @@ EncoderPlacement placementFor(const EncoderTarget& t, int width, int height) {
 std::string encodeFullFrame(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTarget& target) {
   e.placement = placementFor(target, fb.width, fb.height);
   e.target = target;
-  std::string out = frameProtocol(target.protocol).frame(e, fb);
+  std::string out = frameProtocol(e.placement.shownAs).frame(e, fb);
   remember(e, fb, target);
   takeChanges(e, fb);
   e.bytesSent += out.size();
@@ -49,11 +49,27 @@ std::string encodeChanges(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTar
   // The change marks tell where to look, unless another reader took them meanwhile.
   const bool marked = !fb.allChanged && fb.takes == e.takes;
   if (marked && fb.changedRight < 0) return "";
-  std::optional<std::string> out = frameProtocol(target.protocol).changes(e, fb, marked);
+  std::optional<std::string> out = frameProtocol(e.placement.shownAs).changes(e, fb, marked);
   if (!out) return encodeFullFrame(e, fb, target);
   takeChanges(e, fb);
   e.bytesSent += out->size();
   return std::move(*out);
+}
+
+bool sizeToShowWhole(const EncoderTarget& t, int width, int height, int& columns, int& rows) {
+  const encoder_detail::FrameProtocol& protocol = frameProtocol(t.protocol);
+  if (t.cellWidthPx <= 0 || t.cellHeightPx <= 0 || !protocol.shrinks(protocol.placement(t, width, height), width, height))
+    return false;
+  EncoderTarget grown = t;
+  grown.columns = std::max(t.columns, (width + t.cellWidthPx - 1) / t.cellWidthPx);
+  // Rows enough for the height, and a few more for a protocol that keeps some free.
+  for (grown.rows = t.rows; grown.rows <= t.rows + height / t.cellHeightPx + 2; ++grown.rows)
+    if (!protocol.shrinks(protocol.placement(grown, width, height), width, height)) {
+      columns = grown.columns;
+      rows = grown.rows;
+      return true;
+    }
+  return false;
 }
 
 void invalidateEncoder(FrameEncoder& e) {
@@ -66,7 +82,7 @@ std::string encodeRemoval(const EncoderTarget& target) { return frameProtocol(ta
 bool pixelUnder(const FrameEncoder& e, double column, double row, int& x, int& y) {
   if (!e.valid || e.width <= 0 || e.height <= 0) return false;
   double across = 0, down = 0;
-  frameProtocol(e.target.protocol).pictureFraction(e, column, row, across, down);
+  frameProtocol(e.placement.shownAs).pictureFraction(e, column, row, across, down);
   x = std::clamp(static_cast<int>(across * e.width), 0, e.width - 1);
   y = std::clamp(static_cast<int>(down * e.height), 0, e.height - 1);
   return true;
@@ -105,7 +121,8 @@ void pictureCellArea(const EncoderTarget& t, int width, int height, int& columns
 }
 
 std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc::Framebuffer& fb,
-                                    int gap, bool marked) {
+                                    int gap, bool marked, const std::vector<uint8_t>* inkBefore) {
+  const bool ink = inkBefore && inkBefore->size() == fb.textInk.size() && fb.textInk.size() == fb.pixels.size();
   // With marks only the pixels written since they were taken are compared.
   const int left = marked ? fb.changedLeft : 0;
   const int right = marked ? fb.changedRight : fb.width - 1;
@@ -116,7 +133,7 @@ std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc
     int top = -1, bottom = -1;
     for (int y = from; y <= to; ++y) {
       const size_t at = static_cast<size_t>(y) * fb.width + x;
-      if (before[at] != fb.pixels[at]) {
+      if (before[at] != fb.pixels[at] || (ink && (*inkBefore)[at] != fb.textInk[at])) {
         if (top < 0) top = y;
         bottom = y;
       }
@@ -132,6 +149,14 @@ std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc
     }
   }
   return bands;
+}
+
+bool coversMuch(const std::vector<PixelRect>& rects, const pc::Framebuffer& fb) {
+  // Rectangles covering more than this share of the picture go as one full frame.
+  constexpr double FULL_FRAME_SHARE = 0.4;
+  double area = 0;
+  for (const PixelRect& r : rects) area += static_cast<double>(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1);
+  return area > FULL_FRAME_SHARE * fb.width * fb.height;
 }
 
 void rememberRects(FrameEncoder& e, const pc::Framebuffer& fb, const std::vector<PixelRect>& rects) {

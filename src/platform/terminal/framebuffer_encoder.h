@@ -20,14 +20,20 @@ struct EncoderTarget {
 };
 
 // How the picture sits on the terminal: from the cell (row, column), imageColumns x imageRows
-// cells; for sixel and symbols the picture's own pixel size after fitting.
+// cells; the picture's own pixel size after fitting.
 struct EncoderPlacement {
   int imageColumns = 0;
   int imageRows = 0;
   int column = 0;  // the top left cell, 0-based: a terminal larger than the picture centres it
   int row = 0;
-  int pixelWidth = 0;   // sixel: pixels sent; symbols: two per cell
+  int pixelWidth = 0;   // sixel and kitty: pixels sent; symbols: two per cell
   int pixelHeight = 0;
+  // The protocol that shows it: the target's, or symbols where a sixel picture would have to
+  // shrink (its texts would lose pixel rows).
+  GraphicsProtocol shownAs = GraphicsProtocol::Symbols;
+  // Kitty in a window smaller than the picture: the picture is scaled down with filtering
+  // and placed under the text, and its texts are written as characters over it.
+  bool textsAsCharacters = false;
 };
 
 // What the terminal shows, so that only changes need to be sent.
@@ -38,9 +44,9 @@ struct FrameEncoder {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> shown;      // the framebuffer as last sent
-  std::vector<uint32_t> cells;     // symbols: every terminal cell as last sent (glyph, colours)
+  std::vector<uint32_t> cells;     // texts as characters: every terminal cell as last sent (glyph, colours)
   std::vector<uint32_t> pictureCells;  // symbols: the picture's cells without its texts
-  std::vector<uint8_t> shownInk;   // symbols: the framebuffer's text ink as last sent
+  std::vector<uint8_t> shownInk;   // texts as characters: the framebuffer's text ink as last sent
   uint64_t bytesSent = 0;          // everything the encoder has handed out
   uint64_t takes = 0;              // the framebuffer's takes after this encoder's last one
 };
@@ -60,6 +66,11 @@ std::string encodeFullFrame(FrameEncoder& encoder, pc::Framebuffer& fb, const En
 // when much changed.
 // Only the pixels marked as written are compared while the encoder holds the marks.
 std::string encodeChanges(FrameEncoder& encoder, pc::Framebuffer& fb, const EncoderTarget& target);
+
+// Where the target shows the picture only smaller than its pixels and a terminal of more
+// cells would show it whole: true, with that size (at least the target's). Symbols and cells
+// of unknown size never ask.
+bool sizeToShowWhole(const EncoderTarget& target, int width, int height, int& columns, int& rows);
 
 // Forgets what the terminal shows (after it was cleared): the next change is a full frame.
 void invalidateEncoder(FrameEncoder& encoder);

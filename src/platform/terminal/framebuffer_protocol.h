@@ -32,6 +32,10 @@ class FrameProtocol {
   virtual std::optional<std::string> changes(FrameEncoder& encoder, const pc::Framebuffer& fb,
                                              bool marked) const = 0;
 
+  // Whether the placement shows a picture of width x height pixels smaller than that, or
+  // not in pixels at all.
+  virtual bool shrinks(const EncoderPlacement&, int, int) const { return false; }
+
   // Bytes that take the picture off the terminal; "" where the text screen's repaint (a
   // full clear) does it.
   virtual std::string removal() const { return {}; }
@@ -55,9 +59,13 @@ void pictureCellArea(const EncoderTarget& target, int width, int height, int& co
 
 // The changed parts of the framebuffer as column bands: columns with a change that lie
 // closer than gap to each other form one band, spanning the rows of their changes. With
-// marked, only the pixels the framebuffer marks as written are compared.
+// marked, only the pixels the framebuffer marks as written are compared; with inkBefore,
+// a change of the texts' ink counts too.
 std::vector<PixelRect> changedBands(const std::vector<uint8_t>& before, const pc::Framebuffer& fb,
-                                    int gap, bool marked);
+                                    int gap, bool marked, const std::vector<uint8_t>* inkBefore = nullptr);
+
+// Rectangles that cover so much of the picture that a whole frame is the better way.
+bool coversMuch(const std::vector<PixelRect>& rects, const pc::Framebuffer& fb);
 
 // The encoder's copy of the shown pixels follows the framebuffer inside the rectangles.
 void rememberRects(FrameEncoder& encoder, const pc::Framebuffer& fb, const std::vector<PixelRect>& rects);
@@ -67,12 +75,8 @@ void rememberRects(FrameEncoder& encoder, const pc::Framebuffer& fb, const std::
 template <typename WriteBands>
 std::optional<std::string> bandChanges(FrameEncoder& encoder, const pc::Framebuffer& fb, bool marked, int gap,
                                        WriteBands writeBands) {
-  // Rectangles covering more than this share of the picture go as one full frame.
-  constexpr double FULL_FRAME_SHARE = 0.4;
   const std::vector<PixelRect> bands = changedBands(encoder.shown, fb, gap, marked);
-  double area = 0;
-  for (const PixelRect& b : bands) area += static_cast<double>(b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1);
-  if (area > FULL_FRAME_SHARE * fb.width * fb.height) return std::nullopt;
+  if (coversMuch(bands, fb)) return std::nullopt;
   std::string out;
   if (!bands.empty()) out = writeBands(bands);
   rememberRects(encoder, fb, bands);

@@ -71,6 +71,7 @@ struct Terminal {
   bool cursorLost = false;    // the terminal may show another than that
   bool tooSmall = false;
   bool graphicsOnScreen = false;
+  bool askedToGrowForGraphics = false;  // once each time the graphics come on
 
   // Written by the emergency restore and the stop, which run inside a signal handler.
   char restoreBytes[256] = {};
@@ -200,16 +201,21 @@ bool terminalSize(int fd, int& rows, int& columns) {
   return true;
 }
 
-// A terminal smaller than the screen is asked to grow to it (xterm's window operation,
-// which many terminals honour), keeping a dimension that is already large enough; the
-// answer is a new size within a short wait, or nothing. Asked before the screen is set up,
+// Asks the terminal to become rows x columns cells: xterm's window operation, which many
+// terminals honour. The answer is a new size, or nothing.
+void requestSize(FILE* out, int rows, int columns) {
+  std::fprintf(out, "\x1b[8;%d;%dt", rows, columns);
+  std::fflush(out);
+}
+
+// A terminal smaller than the screen is asked to grow to it, keeping a dimension that is
+// already large enough, and given a short wait to do it. Asked before the screen is set up,
 // so that its scrolling region is the grown terminal's.
 void askToGrow(FILE* out, int fd) {
   int rows = 0, columns = 0;
   if (!out || !terminalSize(fd, rows, columns)) return;
   if (rows >= pc::TEXT_ROWS && columns >= pc::TEXT_COLUMNS) return;
-  std::fprintf(out, "\x1b[8;%d;%dt", std::max(rows, pc::TEXT_ROWS), std::max(columns, pc::TEXT_COLUMNS));
-  std::fflush(out);
+  requestSize(out, std::max(rows, pc::TEXT_ROWS), std::max(columns, pc::TEXT_COLUMNS));
   for (int waited = 0; waited < GROW_WAIT_MS; waited += 10) {
     if (terminalSize(fd, rows, columns) && rows >= pc::TEXT_ROWS && columns >= pc::TEXT_COLUMNS) return;
     usleep(10 * 1000);
@@ -313,6 +319,13 @@ void TerminalPresenter::present() {
       refresh();
       term.graphicsOnScreen = true;
       graphicsInvalidate();
+      // A window too small for the picture's pixels is asked to grow, without waiting: a
+      // resize that follows sends the picture anew.
+      int rows = 0, columns = 0;
+      if (!term.askedToGrowForGraphics &&
+          graphicsSizeToShowWhole(terminalInputCapabilities(), COLS, LINES, columns, rows))
+        requestSize(term.out, rows, columns);
+      term.askedToGrowForGraphics = true;
     }
     graphicsPresent(term.out, terminalInputCapabilities(), COLS, LINES, pc::monotonicMs());
     return;
@@ -323,6 +336,7 @@ void TerminalPresenter::present() {
     term.needFull = true;
     term.cursorVisibility = -1;
   }
+  term.askedToGrowForGraphics = false;
   paintText();
 }
 

@@ -65,6 +65,12 @@ bool graphicsPixelAt(double column, double row, int& x, int& y) {
   return pixelUnder(sending.encoder, column, row, x, y);
 }
 
+bool graphicsSizeToShowWhole(const TerminalCapabilities& caps, int columns, int rows, int& wantColumns,
+                             int& wantRows) {
+  const pc::Framebuffer& fb = pc::framebuffer();
+  return sizeToShowWhole(targetFor(caps, columns, rows), fb.width, fb.height, wantColumns, wantRows);
+}
+
 const char* graphicsRestoreBytes(const TerminalCapabilities& caps) {
   static std::string bytes;
   bytes = encodeRemoval(targetFor(caps, 80, 25));

@@ -14,6 +14,10 @@ void graphicsPresent(FILE* out, const TerminalCapabilities& caps, int columns, i
 void graphicsInvalidate();
 // Takes the picture off the terminal (the caller then repaints the text screen).
 void graphicsLeave(FILE* out, const TerminalCapabilities& caps);
+// Where the terminal of columns x rows shows the picture only smaller than its pixels and a
+// larger one would show it whole: true, with that size in cells.
+bool graphicsSizeToShowWhole(const TerminalCapabilities& caps, int columns, int rows, int& wantColumns,
+                             int& wantRows);
 // Bytes that remove any picture, for the emergency restore ("" when none are needed).
 const char* graphicsRestoreBytes(const TerminalCapabilities& caps);
 

@@ -2,7 +2,13 @@
 #include "platform/pc/clock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <ctime>
+#include <string>
+
+#include "harness/child_process.h"
+#include "harness/temp_dir.h"
 #include "platform/pc/calendar.h"
 
 namespace {
@@ -92,6 +98,34 @@ TEST(LocalTime, DaylightTimeOfEachYearFromTheZoneDatabase) {
   EXPECT_EQ(pc::localTime(utc(2026, 11, 1, 7, 0)).hour, 1);
   EXPECT_EQ(pc::localTime(utc(2026, 11, 1, 7, 0)).isDst, 0);
   EXPECT_EQ(pc::zoneOffsetSeconds(utc(2026, 7, 1, 12, 0)), 6 * 3600);
+}
+
+// A TZ that names a file which is no regular zone file (a FIFO no one writes, a device) is
+// never waited on: the clock takes the zone an unknown name gives, and the C library's own
+// conversion does not wait either. Run in a child, whose alarm ends a wait.
+TEST(LocalTime, AZoneNamingAFifoOrADeviceFallsBackWithoutWaiting) {
+  const harness::TempDir dir("clock_fifo");
+  const std::string fifo = dir.file("zone");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  const std::string settings[] = {":" + fifo, fifo, ":/dev/tty", "/dev/zero"};
+  for (const std::string& setting : settings) {
+    SCOPED_TRACE(setting);
+    const int result = harness::inChild([&] {
+      const int64_t summer = utc(1994, 7, 1, 12, 0), winter = utc(1994, 1, 1, 12, 0);
+      pc::setTimeZone("Nowhere/Atlantis");
+      const pc::LocalTime unknownSummer = pc::localTime(summer), unknownWinter = pc::localTime(winter);
+      pc::setTimeZone(setting.c_str());
+      const pc::LocalTime s = pc::localTime(summer), w = pc::localTime(winter);
+      const time_t now = 0;
+      struct tm library {};
+      localtime_r(&now, &library);
+      return s.hour == unknownSummer.hour && s.isDst == unknownSummer.isDst &&
+                     w.hour == unknownWinter.hour && pc::zoneOffsetSeconds(winter) == 5 * 3600
+                 ? 0
+                 : 1;
+    });
+    EXPECT_EQ(result, 0);  // -14: the alarm ended a wait
+  }
 }
 
 // The built-in federal rule, used when TZ names no zone the database knows, begins and

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -151,6 +152,48 @@ TEST_F(TerminalTest, APointerOverThePictureIsAtItsFramebufferPixel) {
     EXPECT_GE(pc::mouseDriverState().x, c.minX) << c.report + 1;
     EXPECT_LE(pc::mouseDriverState().x, c.maxX) << c.report + 1;
     pc::closeGraphics();
+  }
+}
+
+// The first request for a size in cells (ESC [ 8 ; rows ; columns t) in the bytes, or "".
+std::string sizeRequest(const std::string& bytes) {
+  for (size_t at = bytes.find("\x1b[8;"); at != std::string::npos; at = bytes.find("\x1b[8;", at + 1)) {
+    size_t end = at + 4;
+    int semicolons = 1;
+    while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ';'))
+      semicolons += bytes[end++] == ';';
+    if (end < bytes.size() && bytes[end] == 't' && semicolons == 2) return bytes.substr(at, end + 1 - at);
+  }
+  return "";
+}
+
+// A kitty or sixel window too small for the picture's pixels is asked, once each time the
+// graphics come on, to grow to the cells that hold it; one large enough, or symbols, is not.
+TEST_F(TerminalTest, AWindowTooSmallForThePictureIsAskedToGrowOnce) {
+  struct Case {
+    const char* answer;
+    const char* request;  // "" for none
+  };
+  const Case cases[] = {
+      {"\x1b[4;450;720t\x1b[6;18;9t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "\x1b[8;27;80t"},
+      {"\x1b[4;450;720t\x1b[6;18;9t\x1b[?63;1;2;4c", "\x1b[8;28;80t"},
+      {"\x1b[4;500;800t\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", ""},
+      {"\x1b[4;450;720t\x1b[6;18;9t\x1b[?1;2c", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    FakeTerminal terminal(c.answer);
+    ASSERT_TRUE(terminal.start(true));
+    terminal.presentAndCapture();
+    for (int chart = 0; chart < 2; ++chart) {
+      int driver = pc::VGA, mode = pc::VGAHI;
+      pc::initGraphics(driver, mode);
+      EXPECT_EQ(sizeRequest(terminal.presentAndCapture()), c.request);
+      pc::putPixel(5, 5, 9);
+      EXPECT_EQ(sizeRequest(terminal.presentAndCapture()), "") << "asked once";
+      pc::closeGraphics();
+      terminal.presentAndCapture();
+    }
   }
 }
 

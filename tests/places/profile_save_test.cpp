@@ -1,4 +1,4 @@
-// Tests of the temporary files beside the profile: names no one can plant ahead, leftovers of killed runs removed, a running copy's kept.
+// Tests of saving the profile: names no one can plant ahead, leftovers of killed runs removed, a running copy's kept, killed saves.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -15,10 +15,11 @@
 #include <thread>
 #include <vector>
 
+#include "harness/child_process.h"
 #include "harness/temp_dir.h"
 #include "places/profile.h"
 #include "places/profile_file.h"
-#include "places/profile_temporary.h"
+#include "places/profile_format.h"
 
 namespace {
 
@@ -51,19 +52,19 @@ void endProcess(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-class ProfileTemporary : public ::testing::Test {
+class ProfileSave : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
   std::string named(const std::string& suffix) const { return path_ + suffix; }
 
-  harness::TempDir temp_{"profile_temporary"};
+  harness::TempDir temp_{"profile_save"};
   const std::string dir_ = temp_.path();
   const std::string path_ = temp_.file("userpro.fil");
 };
 
 // Links planted under every name the program once used for this process's temporary
 // files do not keep it from saving, and are left alone.
-TEST_F(ProfileTemporary, PlantedNamesDoNotStopTheSave) {
+TEST_F(ProfileSave, PlantedNamesDoNotStopTheSave) {
   writeFile(path_, OLD_TEXT);
   const std::string pid = std::to_string(getpid());
   for (int n = 0; n < 100; ++n)
@@ -75,23 +76,7 @@ TEST_F(ProfileTemporary, PlantedNamesDoNotStopTheSave) {
   EXPECT_EQ(access((dir_ + "/planted0").c_str(), F_OK), -1);
 }
 
-TEST_F(ProfileTemporary, NamesCarryTheProcessAndCannotBeGuessed) {
-  std::string first, second;
-  int a = places::createTemporaryBeside(path_, first);
-  int b = places::createTemporaryBeside(path_, second);
-  ASSERT_GE(a, 0);
-  ASSERT_GE(b, 0);
-  const std::string prefix = path_ + "." + std::to_string(getpid()) + ".";
-  EXPECT_EQ(first.compare(0, prefix.size(), prefix), 0) << first;
-  EXPECT_NE(first, second);
-  struct stat info;
-  ASSERT_EQ(fstat(a, &info), 0);
-  EXPECT_EQ(info.st_mode & 077, 0u);  // private until it replaces the profile
-  close(a);
-  close(b);
-}
-
-TEST_F(ProfileTemporary, LeftoversOfEndedRunsGoAndNothingElse) {
+TEST_F(ProfileSave, LeftoversOfEndedRunsGoAndNothingElse) {
   writeFile(path_, OLD_TEXT);
   const std::string ended = std::to_string(endedProcess());
   const pid_t running = runningProcess();
@@ -153,7 +138,7 @@ TEST_F(ProfileTemporary, LeftoversOfEndedRunsGoAndNothingElse) {
 // Rounds of a save killed at a random moment: the profile is always the old or the new one
 // whole, and the next start leaves no temporary file behind. FISHIN_KILL_ROUNDS asks for
 // more rounds than the 40 of a normal run.
-TEST_F(ProfileTemporary, KilledSavesLeaveOneWholeProfileAndTheNextStartNoLeftover) {
+TEST_F(ProfileSave, KilledSavesLeaveOneWholeProfileAndTheNextStartNoLeftover) {
   const char* asked = std::getenv("FISHIN_KILL_ROUNDS");
   const int rounds = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 40;
   std::mt19937 random(12345);
@@ -182,6 +167,52 @@ TEST_F(ProfileTemporary, KilledSavesLeaveOneWholeProfileAndTheNextStartNoLeftove
   }
   std::printf("%d rounds: %d killed with a temporary file left, %d left the old profile\n", rounds, killedMidSave,
               olds);
+}
+
+// The in-place save, where the folder takes no new file but the profile may be written:
+// rounds of it killed at a random moment each read as the old or the new profile, never as
+// the new text followed by the old one's tail. FISHIN_KILL_ROUNDS asks for more rounds, as
+// above.
+TEST_F(ProfileSave, KilledSavesInPlaceReadAsTheOldOrTheNewProfile) {
+  const char* asked = std::getenv("FISHIN_KILL_ROUNDS");
+  const int rounds = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 40;
+  // The old profile is the shorter: written over the new one it would leave the new one's
+  // place behind it.
+  ASSERT_LT(OLD_TEXT.size(), NEW_TEXT.size());
+  const bool root = geteuid() == 0;
+  std::mt19937 random(54321);
+  int padded = 0;
+  for (int round = 0; round < rounds; ++round) {
+    writeFile(path_, NEW_TEXT);
+    struct stat before{};
+    ASSERT_EQ(stat(path_.c_str(), &before), 0);
+    // A folder closed to the saver: as root the saver is "nobody", owning only the profile.
+    if (root) {
+      ASSERT_EQ(chown(path_.c_str(), harness::OTHER_USER, harness::OTHER_GROUP), 0);
+      ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    } else {
+      ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+    }
+    pid_t saver = fork();
+    if (saver == 0) {
+      if (root && !harness::becomeOtherUser()) _exit(2);
+      for (int i = 0;; ++i) places::saveProfileFile(path_.c_str(), i % 2 == 0 ? OLD_TEXT : NEW_TEXT);
+    }
+    ASSERT_GT(saver, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+    endProcess(saver);
+    ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
+
+    const std::string left = readFile(path_);
+    const std::string reads = places::formatProfileText(places::parseProfileText(left));
+    ASSERT_TRUE(reads == OLD_TEXT || reads == NEW_TEXT) << "round " << round << ": \"" << left << "\"";
+    if (left != OLD_TEXT && left != NEW_TEXT) ++padded;
+    struct stat after{};
+    ASSERT_EQ(stat(path_.c_str(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino) << "the save did not write in place";
+    ASSERT_EQ(harness::directoryEntries(dir_), std::vector<std::string>{"userpro.fil"}) << "round " << round;
+  }
+  std::printf("%d rounds: %d killed between the padded write and the cut\n", rounds, padded);
 }
 
 }  // namespace

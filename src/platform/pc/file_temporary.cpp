@@ -1,5 +1,5 @@
-// Temporary files beside the profile: names with the maker's process id, a lock while in use, removal of the dead's.
-#include "places/profile_temporary.h"
+// Temporary files beside a file being replaced: names with the maker's process id, a lock while in use, removal of the dead's.
+#include "platform/pc/file_temporary.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace places {
+namespace pc {
 namespace {
 
 constexpr const char* SUFFIX = ".tmp";
@@ -77,8 +77,10 @@ int createTemporaryBeside(const std::string& target, std::string& name) {
   int fd = mkostemps(pattern.data(), SUFFIX_LENGTH, O_CLOEXEC);
   if (fd < 0) return -1;
   if (flock(fd, LOCK_EX) != 0) {
+    const int error = errno;
     close(fd);
     unlink(pattern.c_str());
+    errno = error;
     return -1;
   }
   name = pattern;
@@ -99,4 +101,4 @@ void removeLeftoverTemporaries(const std::string& target) {
   closedir(listing);
 }
 
-}  // namespace places
+}  // namespace pc

@@ -1,8 +1,8 @@
-// Temporary files beside the profile: making one under an unguessable name, and removing those that ended runs left.
+// Temporary files beside a file being replaced: one under an unguessable name, and removing those that ended runs left.
 #pragma once
 #include <string>
 
-namespace places {
+namespace pc {
 
 // The directory of a path: all before its last "/", or "." when it has none.
 std::string directoryOf(const std::string& path);
@@ -10,7 +10,7 @@ std::string directoryOf(const std::string& path);
 // Creates a new, empty file beside target named "<target>.<pid>.<six random letters>.tmp",
 // open for writing and locked for as long as it stays open, so that no other run takes
 // it for a leftover. The descriptor, with name receiving the file's name; -1 when no file
-// can be made there.
+// can be made there (errno says why).
 int createTemporaryBeside(const std::string& target, std::string& name);
 
 // Removes the files of that form beside target that runs which have ended left behind
@@ -19,4 +19,4 @@ int createTemporaryBeside(const std::string& target, std::string& name);
 // going is never touched.
 void removeLeftoverTemporaries(const std::string& target);
 
-}  // namespace places
+}  // namespace pc

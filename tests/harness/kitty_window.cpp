@@ -1,0 +1,130 @@
+// Test harness: Xvfb and kitty started as children of the test, the program inside kitty, its text and its pixels read back.
+#include "harness/kitty_window.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "harness/png_image.h"
+#include "harness/temp_dir.h"
+#include "harness/tmux_session.h"
+
+namespace harness {
+namespace {
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Starts the shell command in the background and gives its process id (-1 on failure).
+int startBackground(const std::string& command) {
+  const std::string pid = runCommand("sh -c " + shellQuote(command + " >/dev/null 2>&1 & echo $!"));
+  const int n = std::atoi(pid.c_str());
+  return n > 0 ? n : -1;
+}
+
+void stop(int pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 100 && kill(pid, 0) == 0; ++i) {
+    waitpid(pid, nullptr, WNOHANG);
+    sleepMs(20);
+  }
+  if (kill(pid, 0) == 0) kill(pid, SIGKILL);
+}
+
+}  // namespace
+
+bool kittyAvailable() {
+  return std::system("command -v Xvfb >/dev/null && command -v kitty >/dev/null && command -v import >/dev/null") == 0;
+}
+
+KittyWindow::KittyWindow(const std::string& command, const std::string& directory, int columns, int rows) {
+  char pattern[] = "/tmp/fishin_kitty_XXXXXX";
+  if (!mkdtemp(pattern)) return;
+  scratch_ = pattern;
+  // Xvfb picks a free display itself and writes its number.
+  const std::string displayFile = scratch_ + "/display";
+  xvfbPid_ = startBackground("exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + shellQuote(displayFile));
+  for (int i = 0; i < 100 && display_.empty(); ++i) {
+    sleepMs(50);
+    std::string n = readFile(displayFile);
+    while (!n.empty() && (n.back() == '\n' || n.back() == ' ')) n.pop_back();
+    if (!n.empty()) display_ = ":" + n;
+  }
+  if (display_.empty()) return;
+  socket_ = "unix:" + scratch_ + "/kitty.socket";
+  kittyPid_ = startBackground("cd " + shellQuote(directory) + " && DISPLAY=" + display_ +
+                              " LIBGL_ALWAYS_SOFTWARE=1 exec kitty --config NONE -o initial_window_width=" +
+                              std::to_string(columns) + "c -o initial_window_height=" + std::to_string(rows) +
+                              "c -o remember_window_size=no -o allow_remote_control=yes --listen-on " +
+                              socket_ + " sh -c " + shellQuote(command));
+  for (int i = 0; i < 150 && windowId_.empty(); ++i) {
+    sleepMs(100);
+    const std::string ls = remote("ls");
+    const size_t at = ls.find("\"platform_window_id\":");
+    if (at != std::string::npos) windowId_ = std::to_string(std::atol(ls.c_str() + at + 21));
+  }
+}
+
+KittyWindow::~KittyWindow() {
+  stop(kittyPid_);
+  stop(xvfbPid_);
+  if (!scratch_.empty()) runCommand("rm -rf " + shellQuote(scratch_));
+}
+
+std::string KittyWindow::remote(const std::string& arguments) const {
+  return runCommand("DISPLAY=" + display_ + " kitty @ --to " + socket_ + " " + arguments + " 2>/dev/null");
+}
+
+std::string KittyWindow::text() const { return remote("get-text"); }
+
+void KittyWindow::type(const std::string& text) const { remote("send-text " + shellQuote(text)); }
+
+bool KittyWindow::screenshot(const std::string& path) const {
+  int status = -1;
+  runCommand("DISPLAY=" + display_ + " import -window " + windowId_ + " " + shellQuote(path) + " 2>/dev/null",
+             &status);
+  return status == 0;
+}
+
+bool KittyWindow::windowSize(int& width, int& height) const {
+  const std::string path = scratch_ + "/size.png";
+  if (!screenshot(path)) return false;
+  const RgbImage image = decodePng(readFile(path));
+  width = image.width;
+  height = image.height;
+  return width > 0;
+}
+
+bool KittyWindow::waitForText(const std::string& wanted, int milliseconds) const {
+  for (int waited = 0; waited < milliseconds; waited += 100) {
+    if (text().find(wanted) != std::string::npos) return true;
+    sleepMs(100);
+  }
+  return false;
+}
+
+bool KittyWindow::waitForTextGone(const std::string& gone, int milliseconds) const {
+  for (int waited = 0; waited < milliseconds; waited += 100) {
+    if (text().find(gone) == std::string::npos) return true;
+    sleepMs(100);
+  }
+  return false;
+}
+
+std::string KittyWindow::settledText(int stillMilliseconds) const {
+  std::string last = text();
+  for (int still = 0, waited = 0; still < stillMilliseconds && waited < 20000; waited += 100) {
+    sleepMs(100);
+    const std::string now = text();
+    still = now == last ? still + 100 : 0;
+    last = now;
+  }
+  return last;
+}
+
+}  // namespace harness
