@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/day_events.h"
+#include "median_reporter.h"
 #include "platform/pc/calendar.h"
 #include "platform/pc/clock.h"
 
@@ -182,22 +183,7 @@ void printDifferences(const char* title, int64_t firstSelected, int runs) {
 
 #endif  // FISHIN_HAVE_LIBNOVA
 
-// Keeps each benchmark's time per run of four days in seconds, the median of the
-// repetitions when there are several, so that the summary can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if (median || single)
-        seconds[run.run_name.function_name] =
-            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
+using RatioReporter = bench_summary::MedianReporter;
 
 // Our time per event and, when the peer ran too, how many times faster than the peer.
 void printRatio(const RatioReporter& r, const char* ours, const char* theirs) {
@@ -211,29 +197,11 @@ void printRatio(const RatioReporter& r, const char* ours, const char* theirs) {
   std::printf("\n");
 }
 
-// Unless the command line says otherwise, every benchmark runs in several repetitions that
-// are interleaved with the others', so that a change of the machine's load falls on both
-// sides of a ratio; the summary takes the medians.
-std::vector<char*> withDefaultRepetitions(int argc, char** argv) {
-  static char repetitions[] = "--benchmark_repetitions=5";
-  static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-  static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-  std::vector<char*> args{argv[0], repetitions, interleaving, aggregatesOnly};
-  args.insert(args.end(), argv + 1, argv + argc);
-  args.push_back(nullptr);
-  return args;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = withDefaultRepetitions(argc, argv);
-  int count = static_cast<int>(args.size()) - 1;
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_summary::runWithMedians(argc, argv, reporter)) return 1;
   std::printf("\nPer event (target: at most 2 us, or at least 700 times faster than libnova):\n");
   printRatio(reporter, "BM_ComputeDayEvents", "BM_LibnovaSixteenEvents");
   printRatio(reporter, "BM_ComputeDayEventsThroughTheYear", "BM_LibnovaSixteenEventsThroughTheYear");

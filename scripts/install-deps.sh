@@ -8,9 +8,10 @@ case "$set_name" in
   run) ;;
   test)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev ncurses-term procps util-linux
-               libnova-dev tmux python3 python3-ephem clang libclang-rt-14-dev cups-daemon
-               cups-client libsixel-bin faketime dpkg-dev lintian man-db xvfb kitty libgl1-mesa-dri
-               fonts-dejavu-core imagemagick tesseract-ocr tesseract-ocr-eng libfuse3-dev fuse3)
+               libnova-dev tmux python3 python3-ephem python3-icalendar clang libclang-rt-14-dev
+               cups-daemon cups-client libsixel-bin faketime dpkg-dev lintian man-db xvfb kitty
+               libgl1-mesa-dri fonts-dejavu-core imagemagick tesseract-ocr tesseract-ocr-eng
+               libfuse3-dev fuse3)
     ;;
   *)
     echo "usage: $0 [run|test]" >&2

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "almanac/site_day_arguments.h"
+
 namespace almanac {
 namespace {
 
@@ -13,7 +15,8 @@ struct OptionName {
 const OptionName OPTIONS[] = {{"--year", OPTION_YEAR},
                               {"--json", OPTION_JSON},
                               {"--hours", OPTION_HOURS},
-                              {"--paper", OPTION_PAPER}};
+                              {"--paper", OPTION_PAPER},
+                              {"--alarm", OPTION_ALARM}};
 
 // Whether the text is written as an option ("--" and a letter): numbers, even negative
 // ones, are positional arguments.
@@ -49,6 +52,14 @@ bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
       options.decimalHours = true;
     } else if (flag == OPTION_PAPER) {
       options.paper = true;
+    } else if (flag == OPTION_ALARM) {
+      if (i + 1 >= argc) {
+        why = "--alarm needs the minutes after it";
+        return false;
+      }
+      if (!readNumberArgument("--alarm", argv[++i], 0, MOST_ALARM_MINUTES, options.alarmMinutes,
+                              why))
+        return false;
     } else {
       if (i + 1 >= argc) {
         why = "--year needs a year after it";

@@ -1,4 +1,4 @@
-// The options the almanac's modes share (--year, --json, --hours, --paper) and the one-line complaint about a bad argument.
+// The options the almanac's modes share (--year, --json, --hours, --paper, --alarm) and the one-line complaint about a bad argument.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -13,12 +13,17 @@ constexpr unsigned OPTION_YEAR = 1;
 constexpr unsigned OPTION_JSON = 2;
 constexpr unsigned OPTION_HOURS = 4;
 constexpr unsigned OPTION_PAPER = 8;
+constexpr unsigned OPTION_ALARM = 16;
+
+constexpr int DEFAULT_ALARM_MINUTES = 30;
+constexpr int MOST_ALARM_MINUTES = 1440;
 
 struct AlmanacOptions {
   int year = selection::SELECTION_YEAR;  // --year YYYY
   bool json = false;                     // --json: the rows as JSON objects
   bool decimalHours = false;             // --hours: times as decimal hours
   bool paper = false;                    // --paper: the chart as it comes out on paper
+  int alarmMinutes = DEFAULT_ALARM_MINUTES;  // --alarm MINUTES: how long before a period
   std::vector<const char*> positional;   // the other arguments, in order
 };
 

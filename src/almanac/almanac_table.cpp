@@ -7,6 +7,7 @@
 #include <string>
 
 #include "almanac/almanac_options.h"
+#include "almanac/day_range_arguments.h"
 #include "almanac/site_day_arguments.h"
 #include "astro/day_events.h"
 #include "chart/hours_minutes.h"
@@ -93,11 +94,8 @@ bool parseAlmanacRequest(int argc, const char* const* argv, AlmanacRequest& r, s
   r.decimalHours = options.decimalHours;
   r.json = options.json;
   r.year = options.year;
-  const size_t positional = options.positional.size();
-  const char* const* a = options.positional.data();
-  if (!parseSiteDayArguments(a, r.site, why, r.year)) return false;
-  const int daysOfYear = pc::isLeapYear(r.year) ? 366 : 365;
-  return positional == 5 || readNumberArgument("days", a[5], 1, daysOfYear, r.days, why);
+  return parseDayRange(options.positional.data(), options.positional.size(), r.year, ONE_DAY,
+                       r.site, r.days, why);
 }
 
 int runAlmanacTable(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {

@@ -8,8 +8,10 @@
 #include "almanac/activity_curve_report.h"
 #include "almanac/almanac_options.h"
 #include "almanac/almanac_table.h"
+#include "almanac/calendar_feed.h"
 #include "almanac/chart_picture.h"
 #include "almanac/gazetteer_listing.h"
+#include "almanac/period_report.h"
 #include "platform/pc/clock.h"
 
 namespace {
@@ -26,30 +28,37 @@ struct AlmanacMode {
 const char* const HELP_TEXT =
     "Sun and moon days of a place, as the fishin' chart computes them.\n"
     "\n"
-    "Usage:\n"
-    "  fishin-almanac [--hours] [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY [DAYS]\n"
-    "      one line per day: date, sunrise, sunset, moonrise, moonset, phase, nearness\n"
-    "  fishin-almanac --curve [--json] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
+    "Usage (PLACE is LATITUDE LONGITUDE ZONE):\n"
+    "  fishin-almanac [--hours] [--json] [--year YYYY] PLACE MONTH DAY [DAYS]\n"
+    "      one line a day: date, sunrise, sunset, moonrise, moonset, phase, nearness\n"
+    "  fishin-almanac --curve [--json] [--year YYYY] PLACE MONTH DAY\n"
     "      the 640 values 'x value' of that day's smoothed activity curve\n"
-    "  fishin-almanac --chart FILE.png [--paper] [--year YYYY] LATITUDE LONGITUDE ZONE MONTH DAY\n"
+    "  fishin-almanac --chart FILE.png [--paper] [--year YYYY] PLACE MONTH DAY\n"
     "      that day's chart as the program shows it, a 640 x 480 PNG picture\n"
+    "  fishin-almanac --periods [--json] [--year YYYY] PLACE MONTH DAY [DAYS]\n"
+    "      the day's major, minor, sunrise and sunset periods: times and strength\n"
+    "  fishin-almanac --outlook [--json] [--year YYYY] PLACE MONTH [DAY [DAYS]]\n"
+    "      each day's rating, its word by rank in the year, and its best periods\n"
+    "  fishin-almanac --ics FILE.ics [--alarm MINUTES] [--year YYYY] PLACE MONTH\n"
+    "                 [DAY [DAYS]]\n"
+    "      a calendar file of the major and strong minor periods, with alarms\n"
     "  fishin-almanac --places [--json]\n"
     "      the built-in gazetteer, one town a line, fields separated by tabs\n"
-    "  fishin-almanac --help\n"
-    "      this text\n"
-    "  fishin-almanac --version\n"
-    "      the version, the commit it was built from and the data sources\n"
+    "  fishin-almanac --help | --version\n"
+    "      this text | the version, the commit it was built from, the data sources\n"
     "\n"
     "  LATITUDE   DDMM north, 1 to 9000 (3702 is 37 degrees 02 minutes north)\n"
     "  LONGITUDE  DDDMM west, 1 to 18000 (8803 is 88 degrees 03 minutes west)\n"
     "  ZONE       whole hours west of Greenwich, 5 to 10\n"
-    "  MONTH DAY  the day, MONTH 1 to 12; DAYS how many days (default 1, up to 31 December)\n"
+    "  MONTH DAY  the day, MONTH 1 to 12; DAYS how many days (up to 31 December;\n"
+    "             default 1, for --outlook and --ics the rest of the month)\n"
     "  --year     the year, 1900 to 2099 (default 1994)\n"
     "  --hours    times as decimal hours instead of hh:mm\n"
     "  --json     the same rows as a JSON array of objects\n"
-    "  --paper    the chart as it prints on white paper, 2560 x 1920 (as the .PNG port)\n"
+    "  --paper    the chart as it prints on white paper, 2560 x 1920 (as .PNG port)\n"
+    "  --alarm    how many minutes before a period its alarm rings (0-1440, 30)\n"
     "\n"
-    "Times are local clock time, in daylight time where the TZ setting has it on that day.\n"
+    "Times are local clock time, in daylight time where TZ has it on that day.\n"
     "--help and --version answer wherever they stand. fishin-almanac(1) tells more.\n";
 
 int printPlaces(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -72,6 +81,9 @@ const AlmanacMode MODES[] = {
     {"--places", printPlaces},
     {"--curve", almanac::runActivityCurve},
     {"--chart", almanac::runChartPicture},
+    {"--periods", almanac::runPeriods},
+    {"--outlook", almanac::runOutlook},
+    {"--ics", almanac::runCalendarFeed},
 };
 
 }  // namespace
@@ -84,7 +96,8 @@ int main(int argc, char** argv) {
       return about::answer(stdout, stderr, "fishin-almanac", HELP_TEXT);
     if (std::strcmp(args[i], "--version") == 0)
       return about::answerVersion(stdout, stderr, "fishin-almanac");
-    if (std::strcmp(args[i], "--year") == 0) ++i;  // its value is no option
+    // The values of --year and --alarm are no options.
+    if (std::strcmp(args[i], "--year") == 0 || std::strcmp(args[i], "--alarm") == 0) ++i;
   }
   pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
   for (size_t i = 0; i < args.size(); ++i) {
@@ -93,7 +106,8 @@ int main(int argc, char** argv) {
       args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
       return mode.run(static_cast<int>(args.size()), args.data(), stdout, stderr);
     }
-    if (std::strcmp(args[i], "--year") == 0) ++i;  // its value is no mode
+    // The values of --year and --alarm are no modes.
+    if (std::strcmp(args[i], "--year") == 0 || std::strcmp(args[i], "--alarm") == 0) ++i;
   }
   return almanac::runAlmanacTable(static_cast<int>(args.size()), args.data(), stdout, stderr);
 }

@@ -13,6 +13,7 @@
 #include "chart/chart_prediction.h"
 #include "chart/chart_sweep.h"
 #include "chart/chart_text_style.h"
+#include "chart/period_list.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/graphics.h"
 #include "platform/pc/key_codes.h"
@@ -233,6 +234,8 @@ ChartLoopEnd chartKeyLoop() {
       }
     } else if (key == 'P' || key == 'p') {
       if (printFromChart()) break;
+    } else if (key == 'L' || key == 'l') {
+      showPeriodList();
     } else if (key == 'T' || key == 't') {
       setChartVariant(chartVariant() == GUIDE_SHOWN ? GUIDE_HIDDEN : GUIDE_SHOWN);
       pc::clearDevice();

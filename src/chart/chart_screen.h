@@ -39,7 +39,8 @@ void placeStartCursor();
 enum ChartLoopEnd { CHART_LEFT, CHART_REDRAW };
 
 // Reads keys and mouse until the chart ends; CHART_REDRAW after 'T' (the variant has
-// flipped, the screen is cleared and the curve is kept for the redraw).
+// flipped, the screen is cleared and the curve is kept for the redraw). 'L' shows the
+// period list over the chart until the next key, and the loop goes on.
 ChartLoopEnd chartKeyLoop();
 
 }  // namespace chart

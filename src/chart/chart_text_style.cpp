@@ -53,6 +53,10 @@ void changeFont(int font, int charSize) {
 
 void selectTextStyle(ChartTextStyle style) {
   const ChartGeometry& g = chartGeometry();
+  if (style == STYLE_LIST) {
+    changeFont(pc::DEFAULT_FONT, 1);
+    return;
+  }
   if (g.displayClass == 0) {
     switch (style) {
       case STYLE_PLAIN:
@@ -71,6 +75,8 @@ void selectTextStyle(ChartTextStyle style) {
         changeFont(pc::SMALL_FONT, pc::USER_CHAR_SIZE);
         pc::setUserCharSize(3, 2, 3, 4);
         break;
+      case STYLE_LIST:
+        break;
     }
     return;
   }
@@ -84,6 +90,8 @@ void selectTextStyle(ChartTextStyle style) {
       break;
     case STYLE_HEADING:
       changeFont(pc::TRIPLEX_FONT, g.layout->headingSize);
+      break;
+    case STYLE_LIST:
       break;
   }
 }

@@ -3,7 +3,13 @@
 
 namespace chart {
 
-enum ChartTextStyle { STYLE_PLAIN, STYLE_DAY, STYLE_HEADING, STYLE_PHASE };
+enum ChartTextStyle {
+  STYLE_PLAIN,
+  STYLE_DAY,
+  STYLE_HEADING,
+  STYLE_PHASE,
+  STYLE_LIST,  // the period list over the chart: the 8 x 8 font in every layout
+};
 
 // Selects a style for the current display class. Every font change is checked: on a
 // failure graphics is closed, " Graphics System Error: %s\n" is printed and the program

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "date/month_calendar.h"
+#include "date/month_ratings.h"
 #include "selection/selection.h"
 #include "textui/frames.h"
 #include "textui/menus.h"
@@ -47,6 +48,7 @@ int enterDay() {
   textui::setWindowColours(CALENDAR_TEXT_ATTR, WINDOW_FRAME_ATTR);
   int calendar = textui::openShadowWindow(CALENDAR_TOP, CALENDAR_LEFT, CALENDAR_BOTTOM,
                                           CALENDAR_RIGHT, textui::FRAME_SINGLE);
+  if (calendar >= 0) startMonthRatings(calendar);
   drawCalendar();
   textui::setWindowColours(PROMPT_TEXT_ATTR, WINDOW_FRAME_ATTR);
   int prompt = textui::openShadowWindow(PROMPT_TOP, PROMPT_LEFT, PROMPT_BOTTOM, PROMPT_RIGHT,
@@ -62,6 +64,7 @@ int enterDay() {
   }
   if (prompt >= 0) textui::closeShadowWindow(prompt);
   if (calendar >= 0) textui::closeShadowWindow(calendar);
+  endMonthRatings();
   textui::restoreRect(CALENDAR_TOP, CALENDAR_LEFT, SAVED_BOTTOM, SAVED_RIGHT, dialog.underCalendar);
   return result;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "date/month_ratings.h"
 #include "selection/selection.h"
 #include "textui/calendar_day.h"
 #include "textui/screen.h"
@@ -63,12 +64,14 @@ void drawCalendar() {
     formatWeek(w, s.firstWeekday, selection::monthLength[month], week);
     writeRow(FIRST_WEEK_ROW + w, week);
   }
+  colourRatedDays();
 }
 
 void linkCalendarToSelection() {
   selection::Selection& s = selection::current();
-  textui::setCalendarDay(
-      textui::CalendarDay{&s.month, &s.day, &s.firstWeekday, selection::monthLength, drawCalendar});
+  textui::setCalendarDay(textui::CalendarDay{&s.month, &s.day, &s.firstWeekday,
+                                             selection::monthLength, drawCalendar,
+                                             plainDayAttribute, toggleMonthRatings});
 }
 
 }  // namespace date

@@ -8,12 +8,28 @@ int64_t instantOf(int64_t chartStart, int x) {
   return chartStart + static_cast<int64_t>(SECONDS_PER_COLUMN) * (x - 1);
 }
 
-void setClock(ColumnClock& c, int64_t instant, int64_t offsetEast) {
-  constexpr int64_t DAY = 86400;
+constexpr int DAY = 86400;
+
+int secondOfDay(int64_t instant, int64_t offsetEast) {
   const int64_t local = instant + offsetEast;
-  const int64_t secondOfDay = ((local % DAY) + DAY) % DAY;
-  c.hour = static_cast<uint8_t>(secondOfDay / 3600);
-  c.minute = static_cast<uint8_t>(secondOfDay % 3600 / 60);
+  return static_cast<int>(((local % DAY) + DAY) % DAY);
+}
+
+// Columns from..to on one offset: a column is six whole minutes after the one before it.
+void setClocks(ColumnClock columns[], int from, int to, int64_t firstInstant, int64_t offsetEast) {
+  constexpr int MINUTES_PER_COLUMN = SECONDS_PER_COLUMN / 60;
+  const int minuteOfDay = secondOfDay(firstInstant, offsetEast) / 60;
+  int hour = minuteOfDay / 60;
+  int minute = minuteOfDay % 60;
+  for (int x = from; x <= to; ++x) {
+    columns[x].hour = static_cast<uint8_t>(hour);
+    columns[x].minute = static_cast<uint8_t>(minute);
+    minute += MINUTES_PER_COLUMN;
+    if (minute >= 60) {
+      minute -= 60;
+      hour = hour == 23 ? 0 : hour + 1;
+    }
+  }
 }
 
 }  // namespace
@@ -48,8 +64,9 @@ void fillColumnClocks(int64_t chartStart, LocalTimeMemo& memo, ColumnClock colum
       }
       change = high;
     }
-    for (int x = from; x <= to; ++x)
-      setClock(columns[x], instantOf(chartStart, x), x < change ? offsets[i] : offsets[i + 1]);
+    const int lastEarlier = change - 1 < to ? change - 1 : to;
+    setClocks(columns, from, lastEarlier, instantOf(chartStart, from), offsets[i]);
+    if (change <= to) setClocks(columns, change, to, instantOf(chartStart, change), offsets[i + 1]);
   }
 }
 

@@ -6,6 +6,15 @@
 namespace prediction {
 namespace {
 
+// minute / 60.0 for every minute of an hour, as the clock of a column adds it to the hour.
+struct MinuteFractions {
+  double of[60];
+  MinuteFractions() {
+    for (int m = 0; m < 60; ++m) of[m] = m / 60.0;
+  }
+};
+const MinuteFractions MINUTE_FRACTIONS;
+
 bool moonUp(const astro::DayEvents& events, int k, double clock) {
   const double rise = events.moonRise[k];
   const double set = events.moonSet[k];
@@ -79,7 +88,7 @@ void walkColumns(DayPrediction& p) {
       base = dayBase(e, dayIndex);
     }
     c.dayIndex = static_cast<uint8_t>(dayIndex);
-    const double clock = c.hour + c.minute / 60.0;
+    const double clock = c.hour + MINUTE_FRACTIONS.of[c.minute % 60];
     const int k = dayIndex;
 
     // At the last column the moon counts as set, so that every run is closed.

@@ -36,19 +36,41 @@ void walkEvents(DayPrediction& p) {
   for (double& v : p.smoothed) v = 0.0;
 }
 
+namespace {
+
+// One pass of the kernel 0.1 0.2 0.4 0.2 0.1 over entries 2..637, summed left to right.
+// Each entry is its own sum, so the compiler runs several side by side; where the processor
+// has AVX2 a copy made for it runs four at once (the same products and sums in the same
+// order, with no fused multiply-add, so the same results to the bit).
+__attribute__((target_clones("avx2", "default"))) void smoothingPass(
+    const double* __restrict source, double* __restrict result) {
+  for (int i = 2; i <= CURVE_COLUMNS - 3; ++i)
+    result[i] = 0.1 * source[i - 2] + 0.2 * source[i - 1] + 0.4 * source[i] +
+                0.2 * source[i + 1] + 0.1 * source[i + 2];
+}
+
+}  // namespace
+
 void smoothPrediction(DayPrediction& p, void (*passProgress)()) {
-  // The sums in fifteenths; entries 0, 1, 638 and 639 of the result are never written.
-  double source[CURVE_COLUMNS];
-  double result[CURVE_COLUMNS] = {};
-  for (int i = 0; i < CURVE_COLUMNS; ++i) source[i] = p.curve[i] / 15.0;
+  // Each pass reads one buffer and writes the other, which then becomes the source: as a
+  // copy of the result into the source would, but without the copy. Entries 0, 1, 638 and
+  // 639 of a result are never written; they are zero in both buffers from the first pass on.
+  double first[CURVE_COLUMNS];
+  double second[CURVE_COLUMNS] = {};
+  for (int i = 0; i < CURVE_COLUMNS; ++i) first[i] = p.curve[i] / 15.0;
+  double* source = first;
+  double* result = second;
   for (int pass = 0; pass < 5; ++pass) {
     if (passProgress) passProgress();
-    for (int i = 2; i <= CURVE_COLUMNS - 3; ++i)
-      result[i] = 0.1 * source[i - 2] + 0.2 * source[i - 1] + 0.4 * source[i] +
-                  0.2 * source[i + 1] + 0.1 * source[i + 2];
-    for (int i = 0; i < CURVE_COLUMNS; ++i) source[i] = result[i];
+    smoothingPass(source, result);
+    if (pass == 0) {
+      for (int i : {0, 1, CURVE_COLUMNS - 2, CURVE_COLUMNS - 1}) first[i] = 0.0;
+    }
+    double* written = result;
+    result = source;
+    source = written;
   }
-  for (int i = 0; i < CURVE_COLUMNS; ++i) p.smoothed[i] = result[i] * 15.0;
+  for (int i = 0; i < CURVE_COLUMNS; ++i) p.smoothed[i] = source[i] * 15.0;
 }
 
 void computeDayPrediction(const PredictionRequest& request, DayPrediction& out,

@@ -64,7 +64,8 @@ void drawDayCell(int attribute, char* dayText) {
 }
 
 void moveDayCursor(int direction) {
-  drawDayCell(CALENDAR_ATTR, nullptr);
+  drawDayCell(link.plainDayAttribute ? link.plainDayAttribute(*link.month, *link.day) : CALENDAR_ATTR,
+              nullptr);
   int16_t& month = *link.month;
   int16_t& day = *link.day;
   const int16_t* length = link.monthLength;

@@ -13,6 +13,11 @@ struct CalendarDay {
   int16_t* firstWeekday;        // weekday of the 1st, 0 = Sunday
   const int16_t* monthLength;   // 12 entries
   void (*drawCalendar)();
+  // The attribute a day's cell has without the highlight; null: CALENDAR_ATTR for every day.
+  int (*plainDayAttribute)(int month, int day) = nullptr;
+  // Offered the plain keys the day field does not take (letters and the like); true when it
+  // took the key. Null: the field passes them over, as before.
+  bool (*otherKey)(int code) = nullptr;
 };
 // Until one is installed the calendar mode works on a date of its own (1 January 1994)
 // and redraws nothing.

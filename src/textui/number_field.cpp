@@ -81,6 +81,8 @@ int readNumber(int window, int row, int column, int width, int16_t& value, int i
       continue;
     }
     if (calendarMode) {
+      const CalendarDay& calendar = calendarDay();
+      if (!key.extendedKey && calendar.otherKey && calendar.otherKey(code)) continue;
       lastArrow = arrowDirection(code);
       if (lastArrow != DAY_STAY) moveDayCursor(lastArrow);
     }

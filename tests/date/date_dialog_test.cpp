@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "date_fixture.h"
 #include "harness/headless_pc.h"
 #include "harness/script_run.h"
 #include "places/selected_place.h"
@@ -34,21 +35,9 @@ constexpr Key key(uint8_t scan) { return {scan, true}; }
 
 class DateDialog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    selection::fixFebruaryLength();
-    selection::Selection& s = selection::current();
-    s.regionIndex = 3;
-    s.areaIndex = 0;
-    s.placeIndex = 0;
-    places::deriveSelection();
-  }
+  void SetUp() override { date_test::selectTestTown(); }
 
-  void setDate(int16_t month, int16_t day) {
-    selection::Selection& s = selection::current();
-    s.month = month;
-    s.day = day;
-    s.firstWeekday = selection::weekdayOfFirst(month);
-  }
+  void setDate(int16_t month, int16_t day) { date_test::setDate(month, day); }
 
   void script(const std::vector<Key>& keys) {
     for (const Key& k : keys) {

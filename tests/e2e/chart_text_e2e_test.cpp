@@ -9,7 +9,6 @@
 #include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 #include "program_screens.h"
-#include "places/gazetteer.h"
 
 namespace {
 
@@ -37,30 +36,19 @@ std::string chartTime(const std::string& almanacTime) {
 // nearness.
 std::vector<std::vector<std::string>> almanacRows(const std::string& place, int month, int day, int days,
                                                   const std::string& arguments = "") {
-  const std::string command = "env TZ=CST6CDT " + harness::shellQuote(harness::binaryPath("fishin-almanac")) +
-                              " " + place + " " + std::to_string(month) + " " + std::to_string(day) + " " +
-                              std::to_string(days) + " " + arguments;
-  std::istringstream out(harness::runCommand(command));
   std::vector<std::vector<std::string>> rows;
-  std::string line;
-  std::getline(out, line);  // the heading
-  while (std::getline(out, line)) {
-    std::vector<std::string> fields;
-    std::istringstream row(line);
-    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+  for (const std::vector<std::string>& fields :
+       e2e::almanacRows(place + " " + std::to_string(month) + " " + std::to_string(day) + " " +
+                        std::to_string(days) + " " + arguments))
     if (fields.size() == 7) rows.push_back(fields);
-  }
   return rows;
 }
 
 // The chosen day and the next, from fishin-almanac, for the first town of the gazetteer
 // (the place without a profile).
 std::vector<AlmanacDay> almanacDays() {
-  const std::string place = std::to_string(places::townLatitude(0, 0, 0)) + " " +
-                            std::to_string(places::townLongitude(0, 0, 0)) + " " +
-                            std::to_string(places::areaTimeZone(0, 0));
   std::vector<AlmanacDay> days;
-  for (const std::vector<std::string>& fields : almanacRows(place, MONTH, DAY, 2)) {
+  for (const std::vector<std::string>& fields : almanacRows(e2e::firstTownPlace(), MONTH, DAY, 2)) {
     AlmanacDay day;
     for (int i = 1; i <= 4; ++i)
       if (std::string t = chartTime(fields[i]); !t.empty()) day.times.push_back(t);

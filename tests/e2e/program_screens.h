@@ -2,12 +2,41 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness/tmux_session.h"
 #include "places/gazetteer.h"
 
 namespace e2e {
+
+// The first town of the gazetteer (the place the program starts on without a profile) as
+// fishin-almanac's LATITUDE LONGITUDE ZONE.
+inline std::string firstTownPlace() {
+  return std::to_string(places::townLatitude(0, 0, 0)) + " " +
+         std::to_string(places::townLongitude(0, 0, 0)) + " " +
+         std::to_string(places::areaTimeZone(0, 0));
+}
+
+// fishin-almanac run in Central time on the arguments: the comma-separated fields of each
+// line after the heading.
+inline std::vector<std::vector<std::string>> almanacRows(const std::string& arguments) {
+  const std::string command = "env TZ=CST6CDT " +
+                              harness::shellQuote(harness::binaryPath("fishin-almanac")) + " " +
+                              arguments;
+  std::istringstream out(harness::runCommand(command));
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  std::getline(out, line);  // the heading
+  while (std::getline(out, line)) {
+    std::vector<std::string> fields;
+    std::istringstream row(line);
+    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+    rows.push_back(fields);
+  }
+  return rows;
+}
 
 inline bool shows(const harness::TmuxServer& session, const std::string& text) {
   return session.screen().find(text) != std::string::npos;

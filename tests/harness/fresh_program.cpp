@@ -5,6 +5,7 @@
 #include "chart/chart_drawing.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_prediction.h"
+#include "date/month_ratings.h"
 #include "chart/chart_screen.h"
 #include "chart/chart_sweep.h"
 #include "chart/time_base.h"
@@ -94,6 +95,7 @@ void startFreshProgram() {
   shell::resetMainProgram();
   shell::resetMainMenuActions();
   startFreshChart();
+  date::endMonthRatings();
 }
 
 }  // namespace harness

@@ -32,6 +32,13 @@ TEST(SmoothPrediction, LeavesTheEndsZeroAndKeepsALevelAndTheMass) {
   EXPECT_EQ(passes, 5);
   for (int j : {0, 1, 638, 639}) EXPECT_EQ(p.smoothed[j], 0.0) << j;
   EXPECT_NEAR(p.smoothed[100], 3.0, 1e-9);  // a flat level stays where it is
+  // Near the ends it falls off, as five passes with zeros beyond the two end entries make it
+  // (1063/2500, 1649/2500, 4211/5000 and 4679/5000 of the level, reckoned in exact fractions).
+  const double fallOff[] = {0.4252, 0.6596, 0.8422, 0.9358};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(p.smoothed[2 + i], 3.0 * fallOff[i], 1e-9) << 2 + i;
+    EXPECT_NEAR(p.smoothed[637 - i], 3.0 * fallOff[i], 1e-9) << 637 - i;
+  }
   double peak = 0;
   for (int j = 300; j <= 340; ++j) peak += p.smoothed[j] - 3.0;
   EXPECT_NEAR(peak, 15.0, 1e-9);  // the kernel sums to 1

@@ -78,6 +78,20 @@ void Framebuffer::takeChanges() {
   ++takes;
 }
 
+FramebufferPicture savePicture() {
+  const Framebuffer& fb = framebuffer();
+  return {fb.pixels, fb.texts, fb.textInk};
+}
+
+void restorePicture(const FramebufferPicture& picture) {
+  Framebuffer& fb = framebuffer();
+  if (picture.pixels.size() != fb.pixels.size()) return;
+  fb.pixels = picture.pixels;
+  fb.texts = picture.texts;
+  fb.textInk = picture.textInk;
+  fb.markAllChanged();
+}
+
 void setGraphicsShown(bool on) { shown = on; }
 bool graphicsShown() { return shown; }
 

@@ -73,6 +73,16 @@ void forgetTextsUnder(const TextRun& run);
 // Forgets every text (the screen was cleared).
 void forgetAllTexts();
 
+// What the framebuffer shows: its pixels and the texts kept on them.
+struct FramebufferPicture {
+  std::vector<uint8_t> pixels;
+  std::vector<TextRun> texts;
+  std::vector<uint8_t> textInk;
+};
+// A copy of the picture, and the picture put back (the same size), every pixel changed.
+FramebufferPicture savePicture();
+void restorePicture(const FramebufferPicture& picture);
+
 // While true the presenter shows the framebuffer instead of the text screen.
 void setGraphicsShown(bool shown);
 bool graphicsShown();
