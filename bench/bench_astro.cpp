@@ -36,7 +36,7 @@ void countEvents(benchmark::State& state) {
 int64_t civilDay(int month, int day) { return pc::daysFromCivil(1994, month, day); }
 
 int32_t chartStart(int64_t selectedDay) {
-  return static_cast<int32_t>((selectedDay - 1) * 86400 + 16 * 3600 + pc::zoneOffsetSeconds());
+  return static_cast<int32_t>((selectedDay - 1) * 86400 + 16 * 3600 + pc::zoneOffsetSeconds(pc::currentTime()));
 }
 
 // The last run's days, as the chart would hold them.

@@ -18,7 +18,7 @@ constexpr int LONGITUDE = 8803;
 
 // 16:00 local standard time on the day before month (0..11) / day of 1994.
 int32_t chartStartOf(int month, int day) {
-  int64_t midnight = pc::daysFromCivil(1994, month + 1, day) * 86400 + pc::zoneOffsetSeconds();
+  int64_t midnight = pc::daysFromCivil(1994, month + 1, day) * 86400 + pc::zoneOffsetSeconds(pc::currentTime());
   return static_cast<int32_t>(midnight - 8 * 3600);
 }
 

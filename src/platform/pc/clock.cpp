@@ -296,8 +296,6 @@ int32_t zoneOffsetSeconds(int64_t utcSeconds) {
   return static_cast<int32_t>(-offsetEast + (t.isDst ? 3600 : 0));
 }
 
-int32_t zoneOffsetSeconds() { return zoneOffsetSeconds(currentTime()); }
-
 LocalTime localTime(int64_t utcSeconds) {
   ensureZone();
   if (zone().source == ZoneSource::DATABASE) {

@@ -33,10 +33,8 @@ struct LocalTime {
 // The local clock time of an instant, by the zone setting (see setTimeZone).
 LocalTime localTime(int64_t utcSeconds);
 
-// Standard time's offset west of Greenwich in seconds at an instant (18000 for EST5EDT),
-// and at the clock's present instant.
+// Standard time's offset west of Greenwich in seconds at an instant (18000 for EST5EDT).
 int32_t zoneOffsetSeconds(int64_t utcSeconds);
-int32_t zoneOffsetSeconds();
 
 // Reads the zone setting; nullptr takes the TZ environment variable as the program found
 // it. A zone the system's time-zone database knows (such as "CST6CDT", "EST5EDT" or

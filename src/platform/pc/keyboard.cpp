@@ -39,7 +39,6 @@ void pushKey(uint8_t character, uint8_t scanCode) {
   keys.push_back({character, character == 0 ? scanCode : uint8_t{0}});
 }
 
-void pushExtendedKey(uint8_t scanCode) { pushKey(0, scanCode); }
 
 bool keyWaiting() {
   endIfTerminationRequested();

@@ -11,7 +11,6 @@ constexpr size_t KEY_QUEUE_LIMIT = 256;
 
 // Queues one key: character 0 makes it an extended key with the given scan code.
 void pushKey(uint8_t character, uint8_t scanCode = 0);
-void pushExtendedKey(uint8_t scanCode);
 
 // True when a key byte is waiting (polls the presenter when none is queued, without waiting).
 bool keyWaiting();

@@ -326,7 +326,6 @@ ParallelPortCheck checkParallelPort(int port) {
   return check;
 }
 
-uint8_t biosPrinterStatus(int port) { return checkParallelPort(port).status; }
 
 void setPrinterWriteTimeOut(int milliseconds) {
   writeTimeOutMs = milliseconds > 0 ? milliseconds : WRITE_TIME_OUT_MS;

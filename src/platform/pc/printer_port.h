@@ -66,8 +66,6 @@ struct ParallelPortCheck {
 
 // The status of parallel port 0..2 (LPT1..LPT3). A port outside 0..2 has no device.
 ParallelPortCheck checkParallelPort(int port);
-// Its status byte alone.
-uint8_t biosPrinterStatus(int port);
 
 // The BIOS status byte for the raw status lines a parallel port reports (bit 7 not busy,
 // bit 6 acknowledge low-active, bit 5 paper out, bit 4 selected, bit 3 error low-active).

@@ -57,7 +57,7 @@ TEST(LocalTime, CalendarFields) {
   EXPECT_EQ(t.hour, 13);
   EXPECT_EQ(t.weekday, 0);  // Sunday
   EXPECT_EQ(t.yearDay, 134);
-  EXPECT_EQ(pc::zoneOffsetSeconds(), 18000);
+  EXPECT_EQ(pc::zoneOffsetSeconds(pc::currentTime()), 18000);
 }
 
 // The local day (1..31 of month) on which daylight time begins in a year, by asking

@@ -37,7 +37,7 @@ TEST(Keyboard, ATerminationRequestComesBeforeTheQueuedKeys) {
       {"the read of a key", [] {}, [] { pc::readKeyByte(); }},
       {"the read of a half-read extended key's scan code",
        [] {
-         pc::pushExtendedKey(0x48);
+         pc::pushKey(0, 0x48);
          pc::readKeyByte();
        },
        [] { pc::readKeyByte(); }},
@@ -76,7 +76,7 @@ TEST(Keyboard, ARequestWhileTheHandlerRunsDoesNotStartItAgain) {
 TEST(Keyboard, TheQueueKeepsOnlyTheNewestKeysAndWholeExtendedKeys) {
   harness::HeadlessPc pc;
   // The 0 of an extended key is read before the flood; its scan code must still follow.
-  pc::pushExtendedKey(0x48);
+  pc::pushKey(0, 0x48);
   ASSERT_EQ(pc::readKeyByte(), 0);
   const size_t pushed = pc::KEY_QUEUE_LIMIT * 4 + 1;
   auto keyAt = [](size_t i) { return i % 3 == 0 ? uint8_t{0} : static_cast<uint8_t>('a' + i % 26); };

@@ -118,7 +118,7 @@ TEST_F(PrinterPortTest, MissingDeviceIsNeverCreated) {
   EXPECT_EQ(pc::openPrinterOutput("lpt1"), -1);
   EXPECT_EQ(access(missing.c_str(), F_OK), -1);
   EXPECT_EQ(access("LPT1", F_OK), -1);
-  EXPECT_EQ(pc::biosPrinterStatus(0), pc::PRINTER_STATUS_NO_DEVICE);
+  EXPECT_EQ(pc::checkParallelPort(0).status, pc::PRINTER_STATUS_NO_DEVICE);
 }
 
 TEST_F(PrinterPortTest, StatusBytes) {
@@ -129,8 +129,8 @@ TEST_F(PrinterPortTest, StatusBytes) {
   EXPECT_EQ(pc::biosStatusFromPortLines(0x17), 0x58);
   // A device that gives no printer status times out.
   pc::setPrinterDevicePath("LPT2", "/dev/null");
-  EXPECT_EQ(pc::biosPrinterStatus(1), pc::PRINTER_STATUS_TIME_OUT);
-  EXPECT_EQ(pc::biosPrinterStatus(3), pc::PRINTER_STATUS_NO_DEVICE);
+  EXPECT_EQ(pc::checkParallelPort(1).status, pc::PRINTER_STATUS_TIME_OUT);
+  EXPECT_EQ(pc::checkParallelPort(3).status, pc::PRINTER_STATUS_NO_DEVICE);
 }
 
 TEST_F(PrinterPortTest, SerialDeviceSwitchedToRawPassesEveryByte) {
@@ -238,7 +238,7 @@ TEST_F(PrinterPortTest, ParallelPortFallsBackToTheUsbPrinterDevice) {
   const std::string usb = dir_ + "/usb-lp0";
   pc::setPrinterDevicePath("LPT1", parallel.c_str());
   pc::setPrinterUsbDevicePath("LPT1", usb.c_str());
-  EXPECT_EQ(pc::biosPrinterStatus(0), pc::PRINTER_STATUS_NO_DEVICE);  // neither exists yet
+  EXPECT_EQ(pc::checkParallelPort(0).status, pc::PRINTER_STATUS_NO_DEVICE);  // neither exists yet
   harness::writeFile(usb, "");
 
   const pc::ParallelPortCheck check = pc::checkParallelPort(0);
@@ -255,7 +255,7 @@ TEST_F(PrinterPortTest, ParallelPortFallsBackToTheUsbPrinterDevice) {
   // Where the parallel device exists, it is the one taken.
   harness::writeFile(parallel, "");
   EXPECT_EQ(std::string(pc::checkParallelPort(0).path), parallel);
-  EXPECT_EQ(pc::biosPrinterStatus(0), pc::PRINTER_STATUS_TIME_OUT);  // no status: not a printer
+  EXPECT_EQ(pc::checkParallelPort(0).status, pc::PRINTER_STATUS_TIME_OUT);  // no status: not a printer
 }
 
 TEST_F(PrinterPortTest, UsbPrinterStatusInTheBiosForm) {
