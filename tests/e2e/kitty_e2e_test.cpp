@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_screen.h"
+#include "chart/day_chart.h"
 #include "harness/headless_pc.h"
 #include "harness/kitty_window.h"
 #include "harness/png_image.h"
@@ -18,30 +18,16 @@
 #include "platform/pc/graphics.h"
 #include "platform/terminal/framebuffer_encoder.h"
 #include "program_screens.h"
-#include "selection/selection.h"
 
 namespace {
 
 // The texts the chart draws for that place and day, as it waits for its first key.
 std::vector<std::string> chartTexts() {
   harness::HeadlessPc pc(1810000000, "CST6CDT");
-  pc::setDetectedAdapter(pc::VGA);
-  selection::Selection& s = selection::current();
-  s.placeName = "Burkesville";
-  s.latitude = 3647;
-  s.longitude = 8522;
-  s.timeZone = 6;
-  s.year = 2027;
-  s.month = 4;
-  s.day = 15;
-  chart::startChartGraphics();
-  chart::drawChartDisplay();
-  pc.input().key(27);
-  chart::chartKeyLoop();
+  chart::drawDayChart("Burkesville", 3647, 8522, 6, 2027, 4, 15);
   std::vector<std::string> texts;
   for (const pc::TextRun& run : pc::framebuffer().texts) {
-    std::string text;  // as the terminal shows it
-    for (char c : run.text) pc::appendUtf8(text, pc::cp437ToUnicode(static_cast<uint8_t>(c)));
+    std::string text = pc::cp437ToUtf8(run.text);  // as the terminal shows it
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
     if (!text.empty()) texts.push_back(text);
