@@ -10,12 +10,14 @@
 
 #include "harness/fake_print_server.h"
 #include "harness/tmux_session.h"
+#include "harness/waiting.h"
 #include "hostile_session.h"
 #include "program_screens.h"
 
 namespace {
 
 using harness::FakePrintServer;
+using harness::msSince;
 using harness::PrintServerBehaviour;
 using harness::TmuxSession;
 using Clock = std::chrono::steady_clock;
@@ -24,19 +26,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int DEADLINE_MS = 10000;
 // How long Ctrl-C and SIGTERM may take to end the wait.
 constexpr int END_MS = 1000;
-
-long long msSince(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-bool waitUntil(const std::function<bool()>& condition, int milliseconds) {
-  const Clock::time_point start = Clock::now();
-  while (!condition()) {
-    if (msSince(start) > milliseconds) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
 
 struct StuckServer {
   const char* name;
@@ -82,8 +71,8 @@ TEST_P(StuckServerE2e, TheMessageComesWithinTheDeadlineAndTheChartAnswersKeys) {
   REQUIRE_TMUX();
   ASSERT_FALSE(server_.socket().empty());
   ASSERT_NO_FATAL_FAILURE(printOnTheChart());
-  ASSERT_TRUE(waitUntil([&] { return e2e::shows(session_, GetParam().message); },
-                        DEADLINE_MS + 3000))
+  ASSERT_TRUE(session_.waitFor([&] { return e2e::shows(session_, GetParam().message); },
+                               DEADLINE_MS + 3000))
       << session_.screen();
   const long long shownAfter = msSince(pressed_);
   std::printf("[ measured ] %s: message %lld ms after P\n", GetParam().name, shownAfter);
@@ -100,7 +89,7 @@ TEST_P(StuckServerE2e, CtrlCDuringTheWaitReturnsToTheMenu) {
   ASSERT_TRUE(e2e::chartShown(session_)) << session_.screen();
   const Clock::time_point pressed = Clock::now();
   session_.keys("C-c");
-  ASSERT_TRUE(waitUntil([&] { return e2e::menuShown(session_); }, 5000)) << session_.screen();
+  ASSERT_TRUE(session_.waitFor([&] { return e2e::menuShown(session_); }, 5000)) << session_.screen();
   const long long back = msSince(pressed);
   std::printf("[ measured ] %s: menu %lld ms after Ctrl-C\n", GetParam().name, back);
   EXPECT_LE(back, END_MS);
@@ -119,7 +108,7 @@ TEST_P(StuckServerE2e, SigtermDuringTheWaitEndsTheProgramWithTheProfileSaved) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const Clock::time_point signalled = Clock::now();
   ASSERT_EQ(kill(pid, SIGTERM), 0);
-  ASSERT_TRUE(waitUntil([&] { return !hostile::Session::processRunning(pid); }, 5000));
+  ASSERT_TRUE(session_.waitFor([&] { return !hostile::Session::processRunning(pid); }, 5000));
   const long long gone = msSince(signalled);
   std::printf("[ measured ] %s: program gone %lld ms after SIGTERM\n", GetParam().name, gone);
   EXPECT_LE(gone, END_MS);

@@ -8,16 +8,17 @@
 
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <thread>
 
 #include "harness/tmux_session.h"
+#include "harness/waiting.h"
 #include "hostile_session.h"
 #include "program_screens.h"
 
 namespace {
 
+using harness::msSince;
 using harness::TmuxSession;
 using Clock = std::chrono::steady_clock;
 
@@ -26,10 +27,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int STALL_LIMIT_MS = 10000;
 constexpr int END_MS = 1000;
 constexpr const char* FAILURE = "Printer is off or not connected to designated port.";
-
-long long msSince(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
 
 // A pseudo-terminal whose slave side stands for the serial line; the test holds the
 // master and reads nothing from it.
@@ -145,10 +142,8 @@ TEST(SerialPortE2e, CtrlCAndTheSignalsEndTheStalledPrintAtOnce) {
     } else {
       session.keys("C-c");
     }
-    const std::function<bool()> ended = [&] {
-      return way.ends ? !hostile::Session::processRunning(pid) : e2e::menuShown(session);
-    };
-    while (!ended() && msSince(asked) < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    session.waitFor([&] { return way.ends ? !hostile::Session::processRunning(pid) : e2e::menuShown(session); },
+                    5000);
     const long long took = msSince(asked);
     std::printf("[ measured ] %s: %s %lld ms after it\n", way.name,
                 way.ends ? "program gone" : "menu back", took);

@@ -5,19 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "harness/png_image.h"
 #include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
+#include "harness/waiting.h"
 
 namespace harness {
 namespace {
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// kitty's text is read this often; a text that does not stand still is taken after 20 seconds.
+constexpr int POLL_MS = 100;
+constexpr int SETTLE_GIVE_UP_MS = 20000;
 
 // Starts the shell command in the background and gives its process id (-1 on failure).
 int startBackground(const std::string& command) {
@@ -29,11 +30,11 @@ int startBackground(const std::string& command) {
 void stop(int pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
-  for (int i = 0; i < 100 && kill(pid, 0) == 0; ++i) {
+  const bool ended = pollUntil([&] {
     waitpid(pid, nullptr, WNOHANG);
-    sleepMs(20);
-  }
-  if (kill(pid, 0) == 0) kill(pid, SIGKILL);
+    return kill(pid, 0) != 0;
+  }, 2000, 20);
+  if (!ended) kill(pid, SIGKILL);
 }
 
 }  // namespace
@@ -43,37 +44,34 @@ bool kittyAvailable() {
 }
 
 KittyWindow::KittyWindow(const std::string& command, const std::string& directory, int columns, int rows) {
-  char pattern[] = "/tmp/fishin_kitty_XXXXXX";
-  if (!mkdtemp(pattern)) return;
-  scratch_ = pattern;
+  if (scratch_.path().empty()) return;
   // Xvfb picks a free display itself and writes its number.
-  const std::string displayFile = scratch_ + "/display";
+  const std::string displayFile = scratch_.file("display");
   xvfbPid_ = startBackground("exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + shellQuote(displayFile));
-  for (int i = 0; i < 100 && display_.empty(); ++i) {
-    sleepMs(50);
+  const bool displayed = pollUntil([&] {
     std::string n = readFile(displayFile);
     while (!n.empty() && (n.back() == '\n' || n.back() == ' ')) n.pop_back();
     if (!n.empty()) display_ = ":" + n;
-  }
-  if (display_.empty()) return;
-  socket_ = "unix:" + scratch_ + "/kitty.socket";
+    return !n.empty();
+  }, 5000, 50);
+  if (!displayed) return;
+  socket_ = "unix:" + scratch_.file("kitty.socket");
   kittyPid_ = startBackground("cd " + shellQuote(directory) + " && DISPLAY=" + display_ +
                               " LIBGL_ALWAYS_SOFTWARE=1 exec kitty --config NONE -o initial_window_width=" +
                               std::to_string(columns) + "c -o initial_window_height=" + std::to_string(rows) +
                               "c -o remember_window_size=no -o allow_remote_control=yes --listen-on " +
                               socket_ + " sh -c " + shellQuote(command));
-  for (int i = 0; i < 150 && windowId_.empty(); ++i) {
-    sleepMs(100);
+  pollUntil([&] {
     const std::string ls = remote("ls");
     const size_t at = ls.find("\"platform_window_id\":");
     if (at != std::string::npos) windowId_ = std::to_string(std::atol(ls.c_str() + at + 21));
-  }
+    return !windowId_.empty();
+  }, 15000, POLL_MS);
 }
 
 KittyWindow::~KittyWindow() {
   stop(kittyPid_);
   stop(xvfbPid_);
-  if (!scratch_.empty()) runCommand("rm -rf " + shellQuote(scratch_));
 }
 
 std::string KittyWindow::remote(const std::string& arguments) const {
@@ -92,7 +90,7 @@ bool KittyWindow::screenshot(const std::string& path) const {
 }
 
 bool KittyWindow::windowSize(int& width, int& height) const {
-  const std::string path = scratch_ + "/size.png";
+  const std::string path = scratch_.file("size.png");
   if (!screenshot(path)) return false;
   const RgbImage image = decodePng(readFile(path));
   width = image.width;
@@ -101,30 +99,15 @@ bool KittyWindow::windowSize(int& width, int& height) const {
 }
 
 bool KittyWindow::waitForText(const std::string& wanted, int milliseconds) const {
-  for (int waited = 0; waited < milliseconds; waited += 100) {
-    if (text().find(wanted) != std::string::npos) return true;
-    sleepMs(100);
-  }
-  return false;
+  return pollUntil([&] { return text().find(wanted) != std::string::npos; }, milliseconds, POLL_MS);
 }
 
 bool KittyWindow::waitForTextGone(const std::string& gone, int milliseconds) const {
-  for (int waited = 0; waited < milliseconds; waited += 100) {
-    if (text().find(gone) == std::string::npos) return true;
-    sleepMs(100);
-  }
-  return false;
+  return pollUntil([&] { return text().find(gone) == std::string::npos; }, milliseconds, POLL_MS);
 }
 
 std::string KittyWindow::settledText(int stillMilliseconds) const {
-  std::string last = text();
-  for (int still = 0, waited = 0; still < stillMilliseconds && waited < 20000; waited += 100) {
-    sleepMs(100);
-    const std::string now = text();
-    still = now == last ? still + 100 : 0;
-    last = now;
-  }
-  return last;
+  return settledCapture([&] { return text(); }, stillMilliseconds, POLL_MS, SETTLE_GIVE_UP_MS);
 }
 
 }  // namespace harness

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "harness/temp_dir.h"
+
 namespace harness {
 
 // Whether Xvfb, kitty (with a software OpenGL) and ImageMagick's import are installed.
@@ -33,7 +35,10 @@ class KittyWindow {
 
  private:
   std::string remote(const std::string& arguments) const;
-  std::string display_, socket_, windowId_, scratch_;
+  // Xvfb's display number and kitty's socket; the window's screenshots. Removed after both
+  // have ended.
+  TempDir scratch_{"fishin_kitty"};
+  std::string display_, socket_, windowId_;
   int xvfbPid_ = -1, kittyPid_ = -1;
 };
 

@@ -9,9 +9,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <thread>
+
+#include "harness/waiting.h"
 
 namespace harness {
+namespace {
+
+constexpr int WAIT_POLL_MS = 20;
+// A capture stands still when it comes out the same a while at this pace; past 15 seconds
+// the last one is taken.
+constexpr int SETTLE_POLL_MS = 50;
+constexpr int SETTLE_GIVE_UP_MS = 15000;
+
+}  // namespace
 
 std::string runCommand(const std::string& command, int* exitStatus) {
   std::string out;
@@ -80,11 +90,7 @@ std::string TmuxServer::flag(const std::string& name) const {
 }
 
 bool TmuxServer::waitFor(const std::function<bool()>& condition, int milliseconds) const {
-  for (int waited = 0;; waited += 20) {
-    if (condition()) return true;
-    if (waited >= milliseconds) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  return pollUntil(condition, milliseconds, WAIT_POLL_MS);
 }
 
 bool TmuxServer::waitForScreen(const std::string& text, int milliseconds) const {
@@ -99,29 +105,13 @@ bool TmuxServer::waitForExit(int milliseconds) const {
   return waitForScreen("PROGRAM ENDED", milliseconds);
 }
 
-namespace {
-
-// The capture once it has stood still for the given time (giving up after 15 seconds).
-std::string settled(const std::function<std::string()>& capture, int stillMilliseconds) {
-  std::string last = capture();
-  int still = 0;
-  for (int i = 0; i < 300 && still < stillMilliseconds; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::string now = capture();
-    still = now == last ? still + 50 : 0;
-    last = now;
-  }
-  return last;
-}
-
-}  // namespace
-
 std::string TmuxServer::settledScreen(int stillMilliseconds) const {
-  return settled([&] { return screen(); }, stillMilliseconds);
+  return settledCapture([&] { return screen(); }, stillMilliseconds, SETTLE_POLL_MS, SETTLE_GIVE_UP_MS);
 }
 
 std::string TmuxServer::settledScreenWithColours(int stillMilliseconds) const {
-  return settled([&] { return screenWithColours(); }, stillMilliseconds);
+  return settledCapture([&] { return screenWithColours(); }, stillMilliseconds, SETTLE_POLL_MS,
+                        SETTLE_GIVE_UP_MS);
 }
 
 TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
