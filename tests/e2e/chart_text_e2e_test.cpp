@@ -89,11 +89,10 @@ TEST(ChartTextE2e, TimesMoonLineAndCursorClockReadFromTheCapture) {
   TmuxSession session("env TZ=CST6CDT FISHIN_TODAY=" + TODAY + " " + harness::fishinBinary());
   ASSERT_TRUE(session.waitForScreen("Pick a location for predictions")) << session.screen();
   session.settledScreen();
-  session.keys("C");
-  ASSERT_TRUE(session.waitForScreen("Brindlemar's Fishin' Prediction")) << session.screen();
-  ASSERT_TRUE(session.waitForScreenGone("Pick a location")) << session.screen();
-  const std::string chart = session.settledScreen();
+  ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
+  const std::string chart = session.screen();
 
+  EXPECT_NE(chart.find("Brindlemar's Fishin' Prediction"), std::string::npos) << chart;
   EXPECT_TRUE(hasToken(chart, "Chart of Absher Predictions { 1994 }")) << chart;
   for (const AlmanacDay& day : days) {
     for (const std::string& time : day.times) EXPECT_TRUE(hasToken(chart, time)) << time << "\n" << chart;
@@ -114,10 +113,7 @@ TEST(ChartTextE2e, TimesMoonLineAndCursorClockReadFromTheCapture) {
                                                                                    << session.screen();
   EXPECT_FALSE(hasToken(session.settledScreen(), first)) << session.screen();
 
-  session.keys("Escape");
-  ASSERT_TRUE(session.waitForScreen("Pick a location for predictions")) << session.screen();
-  session.keys("Escape");
-  EXPECT_TRUE(session.waitForExit()) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(e2e::leaveChart(session));
 }
 
 // The row of the screen where the words stand together, -1 when on none: the first word, one
@@ -188,10 +184,7 @@ TEST(ChartTextE2e, EveryRiseAndSetStandsBesideItsTime) {
       EXPECT_GT(row, moonRow) << first << " " << second << " below the moon's times\n" << chart;
     }
     for (size_t r = 0; r < lines.size(); ++r) EXPECT_EQ(wordsWithoutTimes(lines[r]), "") << "row " << r << "\n" << chart;
-    session.keys("Escape");
-    ASSERT_TRUE(session.waitForScreen("Pick a location for predictions")) << session.screen();
-    session.keys("Escape");
-    EXPECT_TRUE(session.waitForExit()) << session.screen();
+    ASSERT_NO_FATAL_FAILURE(e2e::leaveChart(session));
   }
 }
 

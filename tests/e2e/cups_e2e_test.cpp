@@ -17,7 +17,6 @@ namespace {
 using harness::TmuxSession;
 
 using e2e::chartShown;
-using e2e::menuShown;
 using e2e::shows;
 
 // The program on 10 September at the first town of the gazetteer (no profile), with CUPS
@@ -35,20 +34,6 @@ void chooseCups(const TmuxSession& session) {
   session.keys("M");
   ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet \u00bb CUPS \u25c4"))
       << session.screen();
-}
-
-void openChart(const TmuxSession& session) {
-  session.keys("C");
-  ASSERT_TRUE(session.waitFor([&] { return chartShown(session); })) << session.screen();
-  session.settledScreen();
-}
-
-void leave(const TmuxSession& session) {
-  session.keys("Escape");
-  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
-  session.keys("Escape");
-  ASSERT_TRUE(session.waitForExit()) << session.screen();
-  EXPECT_TRUE(shows(session, "PROGRAM ENDED 0")) << session.screen();
 }
 
 // The chart of the day on paper, from fishin-almanac --chart --paper.
@@ -72,13 +57,13 @@ TEST(CupsE2e, TheChartsPictureArrivesAtTheDefaultQueue) {
 
   TmuxSession session(program(server.socket()));
   ASSERT_NO_FATAL_FAILURE(chooseCups(session));
-  ASSERT_NO_FATAL_FAILURE(openChart(session));
+  ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
   session.keys("P");
   const std::string job = server.waitForJob(1, 15000);
   // The chart says where the picture went, and goes on.
   EXPECT_TRUE(session.waitForScreen("Sent to cap")) << session.screen();
   EXPECT_TRUE(chartShown(session)) << session.screen();
-  leave(session);
+  ASSERT_NO_FATAL_FAILURE(e2e::leaveChart(session));
   // The job is titled like the chart (its attributes are kept in the spool).
   EXPECT_NE(
       harness::readFile(server.spool() + "/c00001").find("Chart of Absher Predictions (1994)"),
@@ -111,7 +96,7 @@ TEST(CupsE2e, ADestinationTheUserNamesThatDoesNotExistIsNamed) {
     SCOPED_TRACE(variable);
     TmuxSession session(program(server.socket(), std::string(variable) + "=NoSuchPrinter"));
     ASSERT_NO_FATAL_FAILURE(chooseCups(session));
-    ASSERT_NO_FATAL_FAILURE(openChart(session));
+    ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
     session.keys("P");
     EXPECT_TRUE(session.waitForScreen("No printer named NoSuchPrinter")) << session.screen();
     ASSERT_NO_FATAL_FAILURE(e2e::leaveAfterAFailedPrint(session));
@@ -128,7 +113,7 @@ TEST(CupsE2e, ALongReasonIsCutToTheStatusBandFromItsStart) {
   // A terminal wide enough for the symbols chart to write the band's whole text.
   TmuxSession session(program(server.socket()), 200, 60);
   ASSERT_NO_FATAL_FAILURE(chooseCups(session));
-  ASSERT_NO_FATAL_FAILURE(openChart(session));
+  ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
   session.keys("P");
   std::string line;
   ASSERT_TRUE(session.waitFor([&] {
@@ -140,14 +125,14 @@ TEST(CupsE2e, ALongReasonIsCutToTheStatusBandFromItsStart) {
   const size_t start = line.find("Refused");
   EXPECT_EQ(line.substr(start, 79), reason.substr(0, 79)) << line;
   EXPECT_EQ(line.find('M', start + 79), std::string::npos) << line;
-  e2e::leaveAfterAFailedPrint(session);
+  ASSERT_NO_FATAL_FAILURE(e2e::leaveAfterAFailedPrint(session));
 }
 
 TEST(CupsE2e, WithoutAServerTheMessageComesWithinFiveSecondsAndTheChartAnswers) {
   REQUIRE_TMUX();
   TmuxSession session(program("/nonexistent/cups.sock"));
   ASSERT_NO_FATAL_FAILURE(chooseCups(session));
-  ASSERT_NO_FATAL_FAILURE(openChart(session));
+  ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
   for (int attempt = 0; attempt < 2; ++attempt) {
     // 'P', and after the first round 'P' again to retry: the status band shows the message.
     const std::string before = session.screen();
@@ -159,7 +144,7 @@ TEST(CupsE2e, WithoutAServerTheMessageComesWithinFiveSecondsAndTheChartAnswers) 
     session.settledScreen(1500);  // the blinking, "Please correct and try again.", the wait
     EXPECT_TRUE(chartShown(session)) << session.screen();
   }
-  leave(session);
+  ASSERT_NO_FATAL_FAILURE(e2e::leaveChart(session));
 }
 
 }  // namespace

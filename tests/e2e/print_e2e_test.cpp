@@ -22,7 +22,6 @@ namespace {
 using harness::TmuxSession;
 
 using e2e::chartShown;
-using e2e::menuShown;
 using e2e::shows;
 
 // The raster lines of a PCL stream: the data of every ESC * b n W.
@@ -77,18 +76,13 @@ TEST(PrintE2e, LaserJetPrintOfTheChartGoesToTheDatedFile) {
   EXPECT_TRUE(shows(session, PRINT_FILE + " \u25c4")) << session.screen();
 
   // The chart without the species guide, printed, then left; then the program ends.
-  session.keys("C");
-  ASSERT_TRUE(session.waitFor([&] { return chartShown(session); })) << session.screen();
-  session.settledScreen();
+  ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
   session.keys("T");
   session.settledScreen();
   session.keys("P");
   session.settledScreen();
   EXPECT_TRUE(chartShown(session)) << session.screen();
-  session.keys("Escape");
-  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
-  session.keys("Escape");
-  ASSERT_TRUE(session.waitForExit()) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(e2e::leaveChart(session));
 
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(session.directory()))
@@ -159,16 +153,11 @@ TEST(PrintE2e, ThePictureIsSavedUnderTheChartsDayAndTheChartSaysSo) {
   const std::string script = "cp " + harness::shellQuote(profile) + " . && exec " + harness::shellQuote(harness::fishinBinary());
   TmuxSession session("env TZ=EST5EDT FISHIN_TODAY=" + PRINT_TODAY + " sh -c " + harness::shellQuote(script));
   ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet \u00bb F0515.PNG")) << session.screen();
-  session.keys("C");
-  ASSERT_TRUE(session.waitFor([&] { return chartShown(session); })) << session.screen();
-  session.settledScreen();
+  ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
   session.keys("P");
   ASSERT_TRUE(session.waitForScreen("Saved F0910.PNG")) << session.screen();
   EXPECT_TRUE(session.waitForScreenGone("Saved F0910.PNG")) << session.screen();
-  session.keys("Escape");
-  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
-  session.keys("Escape");
-  ASSERT_TRUE(session.waitForExit()) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(e2e::leaveChart(session));
 
   EXPECT_EQ(harness::directoryEntries(session.directory()),
             (std::vector<std::string>{"F0910.PNG", "userpro.fil"}));

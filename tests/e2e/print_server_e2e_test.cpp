@@ -54,9 +54,7 @@ class StuckServerE2e : public ::testing::TestWithParam<StuckServer> {
     session_.keys("M");
     ASSERT_TRUE(session_.waitForScreen("styled for HP LaserJet \u00bb CUPS \u25c4"))
         << session_.screen();
-    session_.keys("C");
-    ASSERT_TRUE(session_.waitFor([&] { return e2e::chartShown(session_); })) << session_.screen();
-    session_.settledScreen();
+    ASSERT_NO_FATAL_FAILURE(e2e::openChart(session_));
     pressed_ = Clock::now();
     session_.keys("P");
     ASSERT_TRUE(server_.waitForConnection(5000));
@@ -78,7 +76,7 @@ TEST_P(StuckServerE2e, TheMessageComesWithinTheDeadlineAndTheChartAnswersKeys) {
   std::printf("[ measured ] %s: message %lld ms after P\n", GetParam().name, shownAfter);
   EXPECT_LE(shownAfter, DEADLINE_MS + 1000);
   // As after any failed print.
-  e2e::leaveAfterAFailedPrint(session_);
+  ASSERT_NO_FATAL_FAILURE(e2e::leaveAfterAFailedPrint(session_));
 }
 
 TEST_P(StuckServerE2e, CtrlCDuringTheWaitReturnsToTheMenu) {
@@ -94,9 +92,7 @@ TEST_P(StuckServerE2e, CtrlCDuringTheWaitReturnsToTheMenu) {
   std::printf("[ measured ] %s: menu %lld ms after Ctrl-C\n", GetParam().name, back);
   EXPECT_LE(back, END_MS);
   // The program goes on as after any break.
-  session_.keys("Escape");
-  ASSERT_TRUE(session_.waitForExit()) << session_.screen();
-  EXPECT_TRUE(e2e::shows(session_, "PROGRAM ENDED 0")) << session_.screen();
+  ASSERT_NO_FATAL_FAILURE(e2e::endFromMenu(session_));
 }
 
 TEST_P(StuckServerE2e, SigtermDuringTheWaitEndsTheProgramWithTheProfileSaved) {

@@ -82,6 +82,29 @@ inline std::string startDay(const std::string& command) {
   return day;
 }
 
+// From the main menu: the chart, once it stands still. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void openChart(const harness::TmuxServer& session) {
+  session.keys("C");
+  ASSERT_TRUE(session.waitFor([&] { return chartShown(session); })) << session.screen();
+  session.settledScreen();
+}
+
+// From the main menu: Escape ends the program with status 0. Call it under
+// ASSERT_NO_FATAL_FAILURE.
+inline void endFromMenu(const harness::TmuxServer& session) {
+  session.keys("Escape");
+  ASSERT_TRUE(session.waitForExit()) << session.screen();
+  EXPECT_TRUE(shows(session, "PROGRAM ENDED 0")) << session.screen();
+}
+
+// From the chart: Escape back to the main menu, and Escape there ends the program with
+// status 0. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void leaveChart(const harness::TmuxServer& session) {
+  session.keys("Escape");
+  ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(endFromMenu(session));
+}
+
 // From the main menu: "Assign a printer and output port", page 2, the HP LaserJet (item M),
 // leaving the port window ("Connect to") open. Call it under ASSERT_NO_FATAL_FAILURE.
 inline void openLaserJetPortWindow(const harness::TmuxServer& session) {
@@ -101,9 +124,7 @@ inline void leaveAfterAFailedPrint(const harness::TmuxServer& session) {
   ASSERT_TRUE(session.waitForScreen("Please correct and try again.", 8000)) << session.screen();
   session.keys("x");
   ASSERT_TRUE(session.waitFor([&] { return menuShown(session); })) << session.screen();
-  session.keys("Escape");
-  ASSERT_TRUE(session.waitForExit()) << session.screen();
-  EXPECT_TRUE(shows(session, "PROGRAM ENDED 0")) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(endFromMenu(session));
 }
 
 }  // namespace e2e

@@ -77,9 +77,8 @@ TEST(RatingsE2e, TheChartsListAndTheCalendarsColoursAreTheAlmanacs) {
   TmuxSession session("env TZ=CST6CDT FISHIN_TODAY=" + TODAY + " " + harness::fishinBinary());
   ASSERT_TRUE(session.waitForScreen("Pick a location for predictions")) << session.screen();
   session.settledScreen();
-  session.keys("C");
-  ASSERT_TRUE(session.waitForScreen("Brindlemar's Fishin' Prediction")) << session.screen();
-  session.settledScreen();
+  ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
+  EXPECT_TRUE(e2e::shows(session, "Brindlemar's Fishin' Prediction")) << session.screen();
 
   // L: the day's rating and word, and every period with its times and strength.
   session.keys("L");
@@ -123,9 +122,8 @@ TEST(RatingsE2e, TheChartsListAndTheCalendarsColoursAreTheAlmanacs) {
     EXPECT_EQ(cells[column + 1], d == 20 ? 1 : expectedBackground[word]) << "January " << d;
   }
   session.keys("Escape Escape Escape");
-  ASSERT_TRUE(session.waitForScreen("Pick a location for predictions")) << session.screen();
-  session.keys("Escape");
-  EXPECT_TRUE(session.waitForExit()) << session.screen();
+  ASSERT_TRUE(session.waitFor([&] { return e2e::menuShown(session); })) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(e2e::endFromMenu(session));
 }
 
 }  // namespace

@@ -76,9 +76,7 @@ Clock::time_point printUntilTheLineIsFull(const TmuxSession& session, const Seri
     ASSERT_NO_FATAL_FAILURE(e2e::openLaserJetPortWindow(session));
     session.keys("E");
     ASSERT_TRUE(session.waitForScreen("styled for HP LaserJet \u00bb COM1 \u25c4")) << session.screen();
-    session.keys("C");
-    ASSERT_TRUE(session.waitFor([&] { return e2e::chartShown(session); })) << session.screen();
-    session.settledScreen();
+    ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
     session.keys("P");
   }();
   Clock::time_point grew = Clock::now();
@@ -110,7 +108,7 @@ TEST(SerialPortE2e, ALineNobodyReadsEndsThePrintWithTheFailureMessage) {
   const long long after = msSince(stalled);
   std::printf("[ measured ] failure message %lld ms after the line stopped taking bytes\n", after);
   EXPECT_LE(after, STALL_LIMIT_MS + 1000);
-  e2e::leaveAfterAFailedPrint(session);
+  ASSERT_NO_FATAL_FAILURE(e2e::leaveAfterAFailedPrint(session));
 }
 
 // Ctrl-C and SIGINT are the chart's break, back to the menu; SIGTERM and SIGHUP end the
