@@ -18,6 +18,7 @@
 #include "platform/pc/framebuffer.h"
 #include "platform/pc/graphics.h"
 #include "print/paper_picture.h"
+#include "program_screens.h"
 #include "selection/selection.h"
 
 namespace {
@@ -71,10 +72,7 @@ TEST(ChartPictureE2e, ThePictureIsTheChartShownForThatPlaceAndDay) {
   for (const Case& c : cases) {
     const std::vector<uint8_t> shown = chartShown(c.town, c.year, c.month, c.day, c.zone);
     const std::string file = dir.file("chart.png");
-    const Town& t = c.town;
-    const std::string place = std::to_string(places::townLatitude(t.region, t.area, t.town)) + " " +
-                              std::to_string(places::townLongitude(t.region, t.area, t.town)) +
-                              " " + std::to_string(places::areaTimeZone(t.region, t.area));
+    const std::string place = e2e::townPlace(c.town.region, c.town.area, c.town.town);
     ASSERT_EQ(runAlmanac(c.zone, "--chart " + harness::shellQuote(file) + " " + place + " " +
                                      std::to_string(c.month) + " " + std::to_string(c.day) +
                                      " --year " + std::to_string(c.year)),
@@ -96,11 +94,8 @@ TEST(ChartPictureE2e, WithPaperThePictureIsTheChartShownInTheInksOfPaper) {
   const std::vector<uint8_t> shown = chartShown(town, 1994, 7, 12, "EST5EDT");
   const harness::TempDir dir("chart_paper");
   const std::string file = dir.file("paper.png");
-  const std::string place = std::to_string(places::townLatitude(3, 10, 0)) + " " +
-                            std::to_string(places::townLongitude(3, 10, 0)) + " " +
-                            std::to_string(places::areaTimeZone(3, 10));
-  ASSERT_EQ(runAlmanac("EST5EDT", "--chart " + harness::shellQuote(file) + " --paper " + place +
-                                      " 7 12"),
+  ASSERT_EQ(runAlmanac("EST5EDT", "--chart " + harness::shellQuote(file) + " --paper " +
+                                      e2e::townPlace(town.region, town.area, town.town) + " 7 12"),
             0);
   const harness::RgbImage image = harness::decodePng(harness::readFile(file));
   ASSERT_EQ(image.width, 640 * print::PICTURE_SCALE);

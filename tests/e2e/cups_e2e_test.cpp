@@ -10,7 +10,6 @@
 #include "harness/temp_dir.h"
 #include "harness/tmux_session.h"
 #include "program_screens.h"
-#include "places/gazetteer.h"
 
 namespace {
 
@@ -39,12 +38,9 @@ void chooseCups(const TmuxSession& session) {
 // The chart of the day on paper, from fishin-almanac --chart --paper.
 harness::RgbImage paperChartOfTheDay(const harness::TempDir& dir) {
   const std::string file = dir.file("chart.png");
-  const std::string place = std::to_string(places::townLatitude(0, 0, 0)) + " " +
-                            std::to_string(places::townLongitude(0, 0, 0)) + " " +
-                            std::to_string(places::areaTimeZone(0, 0));
   harness::runCommand("env TZ=EST5EDT " +
                       harness::shellQuote(harness::binaryPath("fishin-almanac")) + " --chart --paper " +
-                      harness::shellQuote(file) + " " + place + " 9 10");
+                      harness::shellQuote(file) + " " + e2e::firstTownPlace() + " 9 10");
   return harness::decodePng(harness::readFile(file));
 }
 

@@ -53,10 +53,7 @@ const std::string PRINT_FILE = "F0910.DAT";
 std::vector<float> curveOfDay(int month, int day) {
   std::vector<float> curve;
   const std::string almanac = harness::shellQuote(harness::binaryPath("fishin-almanac"));
-  const std::string place = std::to_string(places::townLatitude(0, 0, 0)) + " " +
-                            std::to_string(places::townLongitude(0, 0, 0)) + " " +
-                            std::to_string(places::areaTimeZone(0, 0));
-  const std::string command = "env TZ=EST5EDT " + almanac + " --curve " + place + " " +
+  const std::string command = "env TZ=EST5EDT " + almanac + " --curve " + e2e::firstTownPlace() + " " +
                               std::to_string(month) + " " + std::to_string(day);
   std::istringstream out(harness::runCommand(command));
   int x;

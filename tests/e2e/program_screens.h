@@ -11,13 +11,15 @@
 
 namespace e2e {
 
-// The first town of the gazetteer (the place the program starts on without a profile) as
-// fishin-almanac's LATITUDE LONGITUDE ZONE.
-inline std::string firstTownPlace() {
-  return std::to_string(places::townLatitude(0, 0, 0)) + " " +
-         std::to_string(places::townLongitude(0, 0, 0)) + " " +
-         std::to_string(places::areaTimeZone(0, 0));
+// A town of the gazetteer as fishin-almanac's LATITUDE LONGITUDE ZONE.
+inline std::string townPlace(int region, int area, int town) {
+  return std::to_string(places::townLatitude(region, area, town)) + " " +
+         std::to_string(places::townLongitude(region, area, town)) + " " +
+         std::to_string(places::areaTimeZone(region, area));
 }
+
+// The first town of the gazetteer: the place the program starts on without a profile.
+inline std::string firstTownPlace() { return townPlace(0, 0, 0); }
 
 // fishin-almanac run in Central time on the arguments: the comma-separated fields of each
 // line after the heading.
