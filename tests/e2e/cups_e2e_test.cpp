@@ -38,9 +38,9 @@ void chooseCups(const TmuxSession& session) {
 // The chart of the day on paper, from fishin-almanac --chart --paper.
 harness::RgbImage paperChartOfTheDay(const harness::TempDir& dir) {
   const std::string file = dir.file("chart.png");
-  harness::runCommand("env TZ=EST5EDT " +
-                      harness::shellQuote(harness::binaryPath("fishin-almanac")) + " --chart --paper " +
-                      harness::shellQuote(file) + " " + e2e::firstTownPlace() + " 9 10");
+  harness::runCommand(
+      "env TZ=EST5EDT " + harness::shellQuote(harness::binaryPath("fishin-almanac")) +
+      " --chart --paper " + harness::shellQuote(file) + " " + e2e::firstTownPlace() + " 9 10");
   return harness::decodePng(harness::readFile(file));
 }
 

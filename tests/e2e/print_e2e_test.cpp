@@ -53,8 +53,8 @@ const std::string PRINT_FILE = "F0910.DAT";
 std::vector<float> curveOfDay(int month, int day) {
   std::vector<float> curve;
   const std::string almanac = harness::shellQuote(harness::binaryPath("fishin-almanac"));
-  const std::string command = "env TZ=EST5EDT " + almanac + " --curve " + e2e::firstTownPlace() + " " +
-                              std::to_string(month) + " " + std::to_string(day);
+  const std::string command = "env TZ=EST5EDT " + almanac + " --curve " + e2e::firstTownPlace() +
+                              " " + std::to_string(month) + " " + std::to_string(day);
   std::istringstream out(harness::runCommand(command));
   int x;
   float value;

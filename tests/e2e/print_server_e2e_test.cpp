@@ -87,7 +87,8 @@ TEST_P(StuckServerE2e, CtrlCDuringTheWaitReturnsToTheMenu) {
   ASSERT_TRUE(e2e::chartShown(session_)) << session_.screen();
   const Clock::time_point pressed = Clock::now();
   session_.keys("C-c");
-  ASSERT_TRUE(session_.waitFor([&] { return e2e::menuShown(session_); }, 5000)) << session_.screen();
+  ASSERT_TRUE(session_.waitFor([&] { return e2e::menuShown(session_); }, 5000))
+      << session_.screen();
   const long long back = msSince(pressed);
   std::printf("[ measured ] %s: menu %lld ms after Ctrl-C\n", GetParam().name, back);
   EXPECT_LE(back, END_MS);

@@ -140,8 +140,9 @@ TEST(SerialPortE2e, CtrlCAndTheSignalsEndTheStalledPrintAtOnce) {
     } else {
       session.keys("C-c");
     }
-    session.waitFor([&] { return way.ends ? !hostile::Session::processRunning(pid) : e2e::menuShown(session); },
-                    5000);
+    session.waitFor(
+        [&] { return way.ends ? !hostile::Session::processRunning(pid) : e2e::menuShown(session); },
+        5000);
     const long long took = msSince(asked);
     std::printf("[ measured ] %s: %s %lld ms after it\n", way.name,
                 way.ends ? "program gone" : "menu back", took);

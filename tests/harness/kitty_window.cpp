@@ -30,10 +30,12 @@ int startBackground(const std::string& command) {
 void stop(int pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
-  const bool ended = pollUntil([&] {
-    waitpid(pid, nullptr, WNOHANG);
-    return kill(pid, 0) != 0;
-  }, 2000, 20);
+  const bool ended = pollUntil(
+      [&] {
+        waitpid(pid, nullptr, WNOHANG);
+        return kill(pid, 0) != 0;
+      },
+      2000, 20);
   if (!ended) kill(pid, SIGKILL);
 }
 
@@ -48,12 +50,14 @@ KittyWindow::KittyWindow(const std::string& command, const std::string& director
   // Xvfb picks a free display itself and writes its number.
   const std::string displayFile = scratch_.file("display");
   xvfbPid_ = startBackground("exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + shellQuote(displayFile));
-  const bool displayed = pollUntil([&] {
-    std::string n = readFile(displayFile);
-    while (!n.empty() && (n.back() == '\n' || n.back() == ' ')) n.pop_back();
-    if (!n.empty()) display_ = ":" + n;
-    return !n.empty();
-  }, 5000, 50);
+  const bool displayed = pollUntil(
+      [&] {
+        std::string n = readFile(displayFile);
+        while (!n.empty() && (n.back() == '\n' || n.back() == ' ')) n.pop_back();
+        if (!n.empty()) display_ = ":" + n;
+        return !n.empty();
+      },
+      5000, 50);
   if (!displayed) return;
   socket_ = "unix:" + scratch_.file("kitty.socket");
   kittyPid_ = startBackground("cd " + shellQuote(directory) + " && DISPLAY=" + display_ +
@@ -61,12 +65,14 @@ KittyWindow::KittyWindow(const std::string& command, const std::string& director
                               std::to_string(columns) + "c -o initial_window_height=" + std::to_string(rows) +
                               "c -o remember_window_size=no -o allow_remote_control=yes --listen-on " +
                               socket_ + " sh -c " + shellQuote(command));
-  pollUntil([&] {
-    const std::string ls = remote("ls");
-    const size_t at = ls.find("\"platform_window_id\":");
-    if (at != std::string::npos) windowId_ = std::to_string(std::atol(ls.c_str() + at + 21));
-    return !windowId_.empty();
-  }, 15000, POLL_MS);
+  pollUntil(
+      [&] {
+        const std::string ls = remote("ls");
+        const size_t at = ls.find("\"platform_window_id\":");
+        if (at != std::string::npos) windowId_ = std::to_string(std::atol(ls.c_str() + at + 21));
+        return !windowId_.empty();
+      },
+      15000, POLL_MS);
 }
 
 KittyWindow::~KittyWindow() {

@@ -106,7 +106,8 @@ bool TmuxServer::waitForExit(int milliseconds) const {
 }
 
 std::string TmuxServer::settledScreen(int stillMilliseconds) const {
-  return settledCapture([&] { return screen(); }, stillMilliseconds, SETTLE_POLL_MS, SETTLE_GIVE_UP_MS);
+  return settledCapture([&] { return screen(); }, stillMilliseconds, SETTLE_POLL_MS,
+                        SETTLE_GIVE_UP_MS);
 }
 
 std::string TmuxServer::settledScreenWithColours(int stillMilliseconds) const {

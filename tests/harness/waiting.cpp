@@ -16,7 +16,8 @@ bool pollUntil(const std::function<bool()>& condition, int milliseconds, int pol
 std::string settledCapture(const std::function<std::string()>& capture, int stillMilliseconds,
                            int pollMs, int giveUpMs) {
   std::string last = capture();
-  for (int still = 0, waited = 0; still < stillMilliseconds && waited < giveUpMs; waited += pollMs) {
+  for (int still = 0, waited = 0; still < stillMilliseconds && waited < giveUpMs;
+       waited += pollMs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
     std::string now = capture();
     still = now == last ? still + pollMs : 0;

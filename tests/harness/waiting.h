@@ -1,4 +1,4 @@
-// Test harness: waiting for a condition or for a capture to stand still, polled at a given pace, and the time a wait took.
+// Test harness: waiting for a condition or for a capture to stand still, and the time a wait took.
 #pragma once
 #include <chrono>
 #include <functional>
@@ -17,8 +17,8 @@ std::string settledCapture(const std::function<std::string()>& capture, int stil
 
 // The milliseconds from start until now.
 inline long long msSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-      .count();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
 }
 
 }  // namespace harness
