@@ -20,6 +20,12 @@ void remember(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& t
   e.shown = fb.pixels;
 }
 
+// Whether the placement shows the picture smaller than its pixels, or not in pixels at all:
+// sixel gone over to symbols, kitty scaled under its texts as characters.
+bool shownSmaller(const EncoderTarget& t, const EncoderPlacement& p) {
+  return p.shownAs != t.protocol || p.textsAsCharacters;
+}
+
 // From here on the framebuffer's change marks are this encoder's.
 void takeChanges(FrameEncoder& e, pc::Framebuffer& fb) {
   fb.takeChanges();
@@ -57,14 +63,12 @@ std::string encodeChanges(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTar
 }
 
 bool sizeToShowWhole(const EncoderTarget& t, int width, int height, int& columns, int& rows) {
-  const encoder_detail::FrameProtocol& protocol = frameProtocol(t.protocol);
-  if (t.cellWidthPx <= 0 || t.cellHeightPx <= 0 || !protocol.shrinks(protocol.placement(t, width, height), width, height))
-    return false;
+  if (t.cellWidthPx <= 0 || t.cellHeightPx <= 0 || !shownSmaller(t, placementFor(t, width, height))) return false;
   EncoderTarget grown = t;
   grown.columns = std::max(t.columns, (width + t.cellWidthPx - 1) / t.cellWidthPx);
   // Rows enough for the height, and a few more for a protocol that keeps some free.
   for (grown.rows = t.rows; grown.rows <= t.rows + height / t.cellHeightPx + 2; ++grown.rows)
-    if (!protocol.shrinks(protocol.placement(grown, width, height), width, height)) {
+    if (!shownSmaller(grown, placementFor(grown, width, height))) {
       columns = grown.columns;
       rows = grown.rows;
       return true;
