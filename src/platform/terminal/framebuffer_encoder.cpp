@@ -12,9 +12,8 @@ using encoder_detail::PixelRect;
 
 namespace {
 
-void remember(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
+void remember(FrameEncoder& e, const pc::Framebuffer& fb) {
   e.valid = true;
-  e.target = target;
   e.width = fb.width;
   e.height = fb.height;
   e.shown = fb.pixels;
@@ -42,7 +41,7 @@ std::string encodeFullFrame(FrameEncoder& e, pc::Framebuffer& fb, const EncoderT
   e.placement = placementFor(target, fb.width, fb.height);
   e.target = target;
   std::string out = frameProtocol(e.placement.shownAs).frame(e, fb);
-  remember(e, fb, target);
+  remember(e, fb);
   takeChanges(e, fb);
   e.bytesSent += out.size();
   return out;
