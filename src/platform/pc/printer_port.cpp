@@ -46,9 +46,9 @@ struct Output {
   // longer wait, so that a printer switched off in the middle of a print cannot hold the
   // program for the time-out again at every buffer of the rest of the print.
   bool timedOut = false;
-  // A file output: the new file that replaces the named one at the close.
+  // A file output: the new file that replaces the named one at the close, with the errno
+  // of the first write that failed.
   FileReplacement file;
-  int writeError = 0;  // the errno of the first write that failed
 };
 Output outputs[MAX_OUTPUTS];
 
@@ -127,11 +127,11 @@ int writeFileOutput(Output& out, const uint8_t* bytes, int count) {
         writeTimeOutMs);
     if (!call) {
       out.timedOut = true;
-      if (out.writeError == 0) out.writeError = STALLED;
+      if (out.file.writeError == 0) out.file.writeError = STALLED;
     } else if (call->result > 0) {
       written += static_cast<int>(call->result);
     } else if (call->result == 0 || call->error != EINTR) {
-      if (out.writeError == 0) out.writeError = call->result < 0 ? call->error : EIO;
+      if (out.file.writeError == 0) out.file.writeError = call->result < 0 ? call->error : EIO;
       break;
     }
   }
@@ -151,7 +151,7 @@ FileWriteOutcome closeOutput(Output& out, bool drop) {
   } else {
     auto finished = std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>();
     finished->first = out.file;
-    const int error = drop ? ECANCELED : out.writeError;
+    const int error = drop ? ECANCELED : 0;
     const auto call = callWithinLimit(
         [finished, error] {
           finished->second = finishFileReplacement(finished->first, error);
@@ -193,7 +193,7 @@ int openPrinterOutput(const char* name, FileWriteOutcome* why) {
     fd = file.fd;
   }
   if (fd < 0) return -1;
-  outputs[slot] = Output{fd, device, false, false, file, 0};
+  outputs[slot] = Output{fd, device, false, false, file};
   return slot;
 }
 
@@ -261,7 +261,6 @@ int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
       if (claimedReady) continue;  // ready, or an error the next write reports
       out->timedOut = true;
     }
-    if (n < 0 && out->writeError == 0) out->writeError = errno;
     break;  // an error, a device that takes nothing, or the time-out
   }
   return written;
@@ -344,10 +343,7 @@ void setPrinterUsbDevicePath(const char* deviceName, const char* path) {
 }
 
 void resetPrinterPorts() {
-  // A file still being written is dropped, not put in place.
-  for (Output& out : outputs)
-    if (out.writeError == 0) out.writeError = ECANCELED;
-  for (int handle = 0; handle < MAX_OUTPUTS; ++handle) closePrinterOutput(handle);
+  for (int handle = 0; handle < MAX_OUTPUTS; ++handle) abandonPrinterOutput(handle);
   for (std::string& path : pathOverride) path.clear();
   for (std::string& path : usbPathOverride) path.clear();
   writeTimeOutMs = WRITE_TIME_OUT_MS;
