@@ -93,24 +93,32 @@ bool terminalIsRaw(int fd) {
 // Time-outs of a file output: the errno a write or a close that did not return leaves.
 constexpr int STALLED = ETIMEDOUT;
 
-// Starts the file's replacement where a stalled filesystem cannot hold the program: when
-// the making of the new file does not return within the time-out, the file is given up
-// (and the new file, made later, goes again).
-FileWriteOutcome beginFileOutput(FileReplacement& file, const char* name) {
-  auto begun = std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>();
-  const std::string target = name;
+// One step of a file's replacement (its start or its finish), made on a copy of it where a
+// stalled filesystem cannot hold the program: the step's outcome, with file as the step
+// left it, or a failure with STALLED when it has not returned within the time-out. A step
+// left so keeps its copy; when it returns, a new file it still holds open goes again.
+template <typename Step>
+FileWriteOutcome fileStepWithinLimit(FileReplacement& file, Step step) {
+  auto state = std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>(file, FileWriteOutcome{});
   const auto call = callWithinLimit(
-      [begun, target] {
-        begun->second = beginFileReplacement(begun->first, target);
+      [state, step] {
+        state->second = step(state->first);
         return 0L;
       },
       writeTimeOutMs,
-      [begun](const LimitedCallResult&) {
-        if (begun->first.fd >= 0) finishFileReplacement(begun->first, ECANCELED);
+      [state](const LimitedCallResult&) {
+        if (state->first.fd >= 0) finishFileReplacement(state->first, ECANCELED);
       });
   if (!call) return FileWriteOutcome{FileWriteResult::FAILED, STALLED};
-  file = begun->first;
-  return begun->second;
+  file = state->first;
+  return state->second;
+}
+
+// Starts the file's replacement: when the making of the new file does not return within
+// the time-out, the file is given up (and the new file, made later, goes again).
+FileWriteOutcome beginFileOutput(FileReplacement& file, const char* name) {
+  const std::string target = name;
+  return fileStepWithinLimit(file, [target](FileReplacement& f) { return beginFileReplacement(f, target); });
 }
 
 // A file's write, made where a stalled filesystem cannot hold the program: one write call
@@ -149,16 +157,8 @@ FileWriteOutcome closeOutput(Output& out, bool drop) {
     if ((drop || out.timedOut) && isatty(out.fd)) tcflush(out.fd, TCOFLUSH);
     close(out.fd);
   } else {
-    auto finished = std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>();
-    finished->first = out.file;
     const int error = drop ? ECANCELED : 0;
-    const auto call = callWithinLimit(
-        [finished, error] {
-          finished->second = finishFileReplacement(finished->first, error);
-          return 0L;
-        },
-        writeTimeOutMs);
-    outcome = call ? finished->second : FileWriteOutcome{FileWriteResult::FAILED, STALLED};
+    outcome = fileStepWithinLimit(out.file, [error](FileReplacement& f) { return finishFileReplacement(f, error); });
   }
   out = Output{};
   return outcome;
