@@ -40,8 +40,8 @@ struct PngWrite {
 // palette indices when there is a palette, else red, green and blue. fill(y, row) makes
 // each row's bytes. False when libpng reports an error.
 template <typename FillRow>
-bool encodeRows(int width, int height, int bitDepth, const std::vector<png_color>& palette, FillRow fill,
-                std::string& out) {
+bool encodeRows(int width, int height, int bitDepth, const std::vector<png_color>& palette,
+                FillRow fill, std::string& out) {
   const size_t channels = palette.empty() ? 3 : 1;
   PngWrite w;
   if (!w.info) return false;
@@ -52,7 +52,8 @@ bool encodeRows(int width, int height, int bitDepth, const std::vector<png_color
   png_set_IHDR(w.png, w.info, width, height, bitDepth,
                palette.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (!palette.empty()) png_set_PLTE(w.png, w.info, palette.data(), static_cast<int>(palette.size()));
+  if (!palette.empty())
+    png_set_PLTE(w.png, w.info, palette.data(), static_cast<int>(palette.size()));
   png_set_compression_level(w.png, 6);
   png_write_info(w.png, w.info);
   for (int y = 0; y < height; ++y) {
@@ -78,7 +79,8 @@ bool encode(const Framebuffer& fb, const PngRegion& r, const PngPalette& colours
   auto fill = [&](int line, png_byte* row) {
     const uint8_t* src = &fb.pixels[static_cast<size_t>(r.y + line / r.scale) * fb.width + r.x];
     auto pixel = [&](int c) { return c < width ? src[c / r.scale] & 15 : 0; };
-    for (int c = 0; c < width; c += 2) row[c / 2] = static_cast<png_byte>(pixel(c) << 4 | pixel(c + 1));
+    for (int c = 0; c < width; c += 2)
+      row[c / 2] = static_cast<png_byte>(pixel(c) << 4 | pixel(c + 1));
   };
   return encodeRows(width, height, 4, palette, fill, out);
 }

@@ -99,7 +99,8 @@ constexpr int STALLED = ETIMEDOUT;
 // left so keeps its copy; when it returns, a new file it still holds open goes again.
 template <typename Step>
 FileWriteOutcome fileStepWithinLimit(FileReplacement& file, Step step) {
-  auto state = std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>(file, FileWriteOutcome{});
+  auto state =
+      std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>(file, FileWriteOutcome{});
   const auto call = callWithinLimit(
       [state, step] {
         state->second = step(state->first);
@@ -118,7 +119,8 @@ FileWriteOutcome fileStepWithinLimit(FileReplacement& file, Step step) {
 // the time-out, the file is given up (and the new file, made later, goes again).
 FileWriteOutcome beginFileOutput(FileReplacement& file, const char* name) {
   const std::string target = name;
-  return fileStepWithinLimit(file, [target](FileReplacement& f) { return beginFileReplacement(f, target); });
+  return fileStepWithinLimit(
+      file, [target](FileReplacement& f) { return beginFileReplacement(f, target); });
 }
 
 // A file's write, made where a stalled filesystem cannot hold the program: one write call
@@ -158,7 +160,8 @@ FileWriteOutcome closeOutput(Output& out, bool drop) {
     close(out.fd);
   } else {
     const int error = drop ? ECANCELED : 0;
-    outcome = fileStepWithinLimit(out.file, [error](FileReplacement& f) { return finishFileReplacement(f, error); });
+    outcome = fileStepWithinLimit(
+        out.file, [error](FileReplacement& f) { return finishFileReplacement(f, error); });
   }
   out = Output{};
   return outcome;
