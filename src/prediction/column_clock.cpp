@@ -67,8 +67,7 @@ void fillColumnClocks(int64_t chartStart, ColumnClock columns[CURVE_COLUMNS]) {
       }
       change = high;
     }
-    const int lastEarlier = change - 1 < to ? change - 1 : to;
-    setClocks(columns, from, lastEarlier, instantOf(chartStart, from), offsets[i]);
+    setClocks(columns, from, change - 1, instantOf(chartStart, from), offsets[i]);
     if (change <= to) setClocks(columns, change, to, instantOf(chartStart, change), offsets[i + 1]);
   }
 }
