@@ -36,7 +36,9 @@ void countEvents(benchmark::State& state) {
 int64_t civilDay(int month, int day) { return pc::daysFromCivil(1994, month, day); }
 
 int32_t chartStart(int64_t selectedDay) {
-  return static_cast<int32_t>((selectedDay - 1) * 86400 + 16 * 3600 + pc::zoneOffsetSeconds(pc::currentTime()));
+  // By the standard offset of that day (at its noon UTC), as the chart takes it.
+  const int64_t noon = selectedDay * 86400 + 12 * 3600;
+  return static_cast<int32_t>((selectedDay - 1) * 86400 + 16 * 3600 + pc::zoneOffsetSeconds(noon));
 }
 
 // The last run's days, as the chart would hold them.
