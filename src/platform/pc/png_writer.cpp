@@ -27,7 +27,7 @@ struct PngRegion {
   int scale;
 };
 
-// A libpng writer into a string, released on destruction.
+// A libpng writer, released on destruction.
 struct PngWrite {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -36,45 +36,53 @@ struct PngWrite {
   }
 };
 
-// Encodes into out; false when libpng reports an error.
+// Encodes a picture of width x height into out, in pixels of bitDepth bits per channel:
+// palette indices when there is a palette, else red, green and blue. fill(y, row) makes
+// each row's bytes. False when libpng reports an error.
+template <typename FillRow>
+bool encodeRows(int width, int height, int bitDepth, const std::vector<png_color>& palette,
+                FillRow fill, std::string& out) {
+  const size_t channels = palette.empty() ? 3 : 1;
+  PngWrite w;
+  if (!w.info) return false;
+  // Made before the jump point: nothing after it changes what a jump back would destroy.
+  std::vector<png_byte> row((static_cast<size_t>(width) * channels * bitDepth + 7) / 8);
+  if (setjmp(png_jmpbuf(w.png))) return false;
+  png_set_write_fn(w.png, &out, appendBytes, noFlush);
+  png_set_IHDR(w.png, w.info, width, height, bitDepth,
+               palette.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (!palette.empty())
+    png_set_PLTE(w.png, w.info, palette.data(), static_cast<int>(palette.size()));
+  png_set_compression_level(w.png, 6);
+  png_write_info(w.png, w.info);
+  for (int y = 0; y < height; ++y) {
+    fill(y, row.data());
+    png_write_row(w.png, row.data());
+  }
+  png_write_end(w.png, nullptr);
+  return true;
+}
+
+// Encodes the framebuffer's region, in 4-bit indexed pixels of the given colours, into
+// out; false when libpng reports an error.
 bool encode(const Framebuffer& fb, const PngRegion& r, const PngPalette& colours,
             std::string& out) {
   const int width = r.width * r.scale, height = r.height * r.scale;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, &out, appendBytes, noFlush);
-  png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[16];
+  std::vector<png_color> palette(16);
   for (int i = 0; i < 16; ++i) {
     uint32_t rgb = colours[i];
     palette[i].red = static_cast<png_byte>(rgb >> 16);
     palette[i].green = static_cast<png_byte>(rgb >> 8);
     palette[i].blue = static_cast<png_byte>(rgb);
   }
-  png_set_PLTE(png, info, palette, 16);
-  png_set_compression_level(png, 6);
-  png_write_info(png, info);
-  for (int line = 0; line < height; ++line) {
+  auto fill = [&](int line, png_byte* row) {
     const uint8_t* src = &fb.pixels[static_cast<size_t>(r.y + line / r.scale) * fb.width + r.x];
     auto pixel = [&](int c) { return c < width ? src[c / r.scale] & 15 : 0; };
     for (int c = 0; c < width; c += 2)
       row[c / 2] = static_cast<png_byte>(pixel(c) << 4 | pixel(c + 1));
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  };
+  return encodeRows(width, height, 4, palette, fill, out);
 }
 
 }  // namespace
@@ -113,46 +121,27 @@ std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& p
 std::string rgbPng(const std::vector<uint32_t>& pixels, int width, int height) {
   std::string out;
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return out;
-  PngWrite w;
-  if (!w.info) return out;
-  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
-  if (setjmp(png_jmpbuf(w.png))) return std::string();
-  png_set_write_fn(w.png, &out, appendBytes, noFlush);
-  png_set_IHDR(w.png, w.info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(w.png, 6);
-  png_write_info(w.png, w.info);
-  for (int y = 0; y < height; ++y) {
+  auto fill = [&](int y, png_byte* row) {
     const uint32_t* src = &pixels[static_cast<size_t>(y) * width];
     for (int x = 0; x < width; ++x) {
       row[3 * x] = static_cast<png_byte>(src[x] >> 16);
       row[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
       row[3 * x + 2] = static_cast<png_byte>(src[x]);
     }
-    png_write_row(w.png, row.data());
-  }
-  png_write_end(w.png, nullptr);
+  };
+  if (!encodeRows(width, height, 8, {}, fill, out)) out.clear();
   return out;
 }
 
-namespace {
-
-int writePngFile(const std::string& bytes, const std::string& path, FileWriteOutcome* why) {
+int writePngFile(const std::string& png, const std::string& path, FileWriteOutcome* why) {
   const FileWriteOutcome outcome =
-      bytes.empty() ? FileWriteOutcome{FileWriteResult::FAILED, ENOMEM} : replaceFile(path, bytes);
+      png.empty() ? FileWriteOutcome{FileWriteResult::FAILED, ENOMEM} : replaceFile(path, png);
   if (why != nullptr) *why = outcome;
   return outcome.written() ? 0 : -1;
 }
 
-}  // namespace
-
 int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why) {
   return writePngFile(framebufferPng(fb), path, why);
-}
-
-int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
-                        const std::string& path, FileWriteOutcome* why) {
-  return writePngFile(framebufferPng(fb, scale, palette), path, why);
 }
 
 }  // namespace pc

@@ -46,9 +46,9 @@ struct Output {
   // longer wait, so that a printer switched off in the middle of a print cannot hold the
   // program for the time-out again at every buffer of the rest of the print.
   bool timedOut = false;
-  // A file output: the new file that replaces the named one at the close.
+  // A file output: the new file that replaces the named one at the close, with the errno
+  // of the first write that failed.
   FileReplacement file;
-  int writeError = 0;  // the errno of the first write that failed
 };
 Output outputs[MAX_OUTPUTS];
 
@@ -93,24 +93,34 @@ bool terminalIsRaw(int fd) {
 // Time-outs of a file output: the errno a write or a close that did not return leaves.
 constexpr int STALLED = ETIMEDOUT;
 
-// Starts the file's replacement where a stalled filesystem cannot hold the program: when
-// the making of the new file does not return within the time-out, the file is given up
-// (and the new file, made later, goes again).
-FileWriteOutcome beginFileOutput(FileReplacement& file, const char* name) {
-  auto begun = std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>();
-  const std::string target = name;
+// One step of a file's replacement (its start or its finish), made on a copy of it where a
+// stalled filesystem cannot hold the program: the step's outcome, with file as the step
+// left it, or a failure with STALLED when it has not returned within the time-out. A step
+// left so keeps its copy; when it returns, a new file it still holds open goes again.
+template <typename Step>
+FileWriteOutcome fileStepWithinLimit(FileReplacement& file, Step step) {
+  auto state =
+      std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>(file, FileWriteOutcome{});
   const auto call = callWithinLimit(
-      [begun, target] {
-        begun->second = beginFileReplacement(begun->first, target);
+      [state, step] {
+        state->second = step(state->first);
         return 0L;
       },
       writeTimeOutMs,
-      [begun](const LimitedCallResult&) {
-        if (begun->first.fd >= 0) finishFileReplacement(begun->first, ECANCELED);
+      [state](const LimitedCallResult&) {
+        if (state->first.fd >= 0) finishFileReplacement(state->first, ECANCELED);
       });
   if (!call) return FileWriteOutcome{FileWriteResult::FAILED, STALLED};
-  file = begun->first;
-  return begun->second;
+  file = state->first;
+  return state->second;
+}
+
+// Starts the file's replacement: when the making of the new file does not return within
+// the time-out, the file is given up (and the new file, made later, goes again).
+FileWriteOutcome beginFileOutput(FileReplacement& file, const char* name) {
+  const std::string target = name;
+  return fileStepWithinLimit(
+      file, [target](FileReplacement& f) { return beginFileReplacement(f, target); });
 }
 
 // A file's write, made where a stalled filesystem cannot hold the program: one write call
@@ -127,11 +137,11 @@ int writeFileOutput(Output& out, const uint8_t* bytes, int count) {
         writeTimeOutMs);
     if (!call) {
       out.timedOut = true;
-      if (out.writeError == 0) out.writeError = STALLED;
+      if (out.file.writeError == 0) out.file.writeError = STALLED;
     } else if (call->result > 0) {
       written += static_cast<int>(call->result);
     } else if (call->result == 0 || call->error != EINTR) {
-      if (out.writeError == 0) out.writeError = call->result < 0 ? call->error : EIO;
+      if (out.file.writeError == 0) out.file.writeError = call->result < 0 ? call->error : EIO;
       break;
     }
   }
@@ -149,16 +159,9 @@ FileWriteOutcome closeOutput(Output& out, bool drop) {
     if ((drop || out.timedOut) && isatty(out.fd)) tcflush(out.fd, TCOFLUSH);
     close(out.fd);
   } else {
-    auto finished = std::make_shared<std::pair<FileReplacement, FileWriteOutcome>>();
-    finished->first = out.file;
-    const int error = drop ? ECANCELED : out.writeError;
-    const auto call = callWithinLimit(
-        [finished, error] {
-          finished->second = finishFileReplacement(finished->first, error);
-          return 0L;
-        },
-        writeTimeOutMs);
-    outcome = call ? finished->second : FileWriteOutcome{FileWriteResult::FAILED, STALLED};
+    const int error = drop ? ECANCELED : 0;
+    outcome = fileStepWithinLimit(
+        out.file, [error](FileReplacement& f) { return finishFileReplacement(f, error); });
   }
   out = Output{};
   return outcome;
@@ -193,7 +196,7 @@ int openPrinterOutput(const char* name, FileWriteOutcome* why) {
     fd = file.fd;
   }
   if (fd < 0) return -1;
-  outputs[slot] = Output{fd, device, false, false, file, 0};
+  outputs[slot] = Output{fd, device, false, false, file};
   return slot;
 }
 
@@ -261,7 +264,6 @@ int writePrinterOutput(int handle, const uint8_t* bytes, int count) {
       if (claimedReady) continue;  // ready, or an error the next write reports
       out->timedOut = true;
     }
-    if (n < 0 && out->writeError == 0) out->writeError = errno;
     break;  // an error, a device that takes nothing, or the time-out
   }
   return written;
@@ -344,10 +346,7 @@ void setPrinterUsbDevicePath(const char* deviceName, const char* path) {
 }
 
 void resetPrinterPorts() {
-  // A file still being written is dropped, not put in place.
-  for (Output& out : outputs)
-    if (out.writeError == 0) out.writeError = ECANCELED;
-  for (int handle = 0; handle < MAX_OUTPUTS; ++handle) closePrinterOutput(handle);
+  for (int handle = 0; handle < MAX_OUTPUTS; ++handle) abandonPrinterOutput(handle);
   for (std::string& path : pathOverride) path.clear();
   for (std::string& path : usbPathOverride) path.clear();
   writeTimeOutMs = WRITE_TIME_OUT_MS;

@@ -85,8 +85,8 @@ void setPrinterDevicePath(const char* deviceName, const char* path);
 // /dev/usb/lp0..2).
 void setPrinterUsbDevicePath(const char* deviceName, const char* path);
 
-// Back to the start of the program: every output closed (a file being written is
-// dropped), the usual device paths and the 10-second time-out.
+// Back to the start of the program: every output closed as a print left half way (a file
+// being written is dropped), the usual device paths and the 10-second time-out.
 void resetPrinterPorts();
 
 }  // namespace pc

@@ -187,9 +187,8 @@ FileWriteOutcome fileCanBeReplaced(const std::string& target, InPlaceForm inPlac
     return {};
   }
   const int error = errno;
-  struct stat info{};
-  if (inPlace != InPlaceForm::NONE && lstat(target.c_str(), &info) == 0 &&
-      faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
+  // The check above leaves a missing file or a plain one, which this asks about.
+  if (inPlace != InPlaceForm::NONE && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
     return {};
   return failure(error);
 }

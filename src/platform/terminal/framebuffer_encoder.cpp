@@ -12,12 +12,17 @@ using encoder_detail::PixelRect;
 
 namespace {
 
-void remember(FrameEncoder& e, const pc::Framebuffer& fb, const EncoderTarget& target) {
+void remember(FrameEncoder& e, const pc::Framebuffer& fb) {
   e.valid = true;
-  e.target = target;
   e.width = fb.width;
   e.height = fb.height;
   e.shown = fb.pixels;
+}
+
+// Whether the placement shows the picture smaller than its pixels, or not in pixels at all:
+// sixel gone over to symbols, kitty scaled under its texts as characters.
+bool shownSmaller(const EncoderTarget& t, const EncoderPlacement& p) {
+  return p.shownAs != t.protocol || p.textsAsCharacters;
 }
 
 // From here on the framebuffer's change marks are this encoder's.
@@ -36,7 +41,7 @@ std::string encodeFullFrame(FrameEncoder& e, pc::Framebuffer& fb, const EncoderT
   e.placement = placementFor(target, fb.width, fb.height);
   e.target = target;
   std::string out = frameProtocol(e.placement.shownAs).frame(e, fb);
-  remember(e, fb, target);
+  remember(e, fb);
   takeChanges(e, fb);
   e.bytesSent += out.size();
   return out;
@@ -57,14 +62,12 @@ std::string encodeChanges(FrameEncoder& e, pc::Framebuffer& fb, const EncoderTar
 }
 
 bool sizeToShowWhole(const EncoderTarget& t, int width, int height, int& columns, int& rows) {
-  const encoder_detail::FrameProtocol& protocol = frameProtocol(t.protocol);
-  if (t.cellWidthPx <= 0 || t.cellHeightPx <= 0 || !protocol.shrinks(protocol.placement(t, width, height), width, height))
-    return false;
+  if (t.cellWidthPx <= 0 || t.cellHeightPx <= 0 || !shownSmaller(t, placementFor(t, width, height))) return false;
   EncoderTarget grown = t;
   grown.columns = std::max(t.columns, (width + t.cellWidthPx - 1) / t.cellWidthPx);
   // Rows enough for the height, and a few more for a protocol that keeps some free.
   for (grown.rows = t.rows; grown.rows <= t.rows + height / t.cellHeightPx + 2; ++grown.rows)
-    if (!protocol.shrinks(protocol.placement(grown, width, height), width, height)) {
+    if (!shownSmaller(grown, placementFor(grown, width, height))) {
       columns = grown.columns;
       rows = grown.rows;
       return true;

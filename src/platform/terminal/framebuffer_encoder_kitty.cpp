@@ -170,8 +170,6 @@ class KittyProtocol : public FrameProtocol {
     return out + cellBytes(cells, e.cells, cellLayoutOf(e.target, e.placement));
   }
 
-  bool shrinks(const EncoderPlacement& p, int, int) const override { return p.textsAsCharacters; }
-
   std::string removal() const override {
     return "\x1b_Ga=d,d=I,i=" + std::to_string(KITTY_IMAGE_ID) + ",q=2\x1b\\";
   }

@@ -154,10 +154,6 @@ class SixelProtocol : public encoder_detail::FrameProtocol {
     });
   }
 
-  bool shrinks(const EncoderPlacement& p, int, int) const override {
-    return p.shownAs != GraphicsProtocol::Sixel;
-  }
-
   void pictureFraction(const FrameEncoder& e, double column, double row, double& across,
                        double& down) const override {
     const EncoderPlacement& p = e.placement;

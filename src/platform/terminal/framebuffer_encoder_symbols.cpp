@@ -145,43 +145,47 @@ std::string symbolFrame(FrameEncoder& e, const pc::Framebuffer& fb) {
 }
 
 // The cells that changed since the encoder's last frame, looking only at the pixels inside
-// `area`.
-std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb, const PixelRect& area) {
+// the areas.
+std::string symbolChanges(FrameEncoder& e, const pc::Framebuffer& fb,
+                          const std::vector<PixelRect>& areas) {
   const EncoderPlacement& p = e.placement;
   // A framebuffer without ink (made by hand) has no texts to compare.
   const bool inked = fb.textInk.size() == fb.pixels.size();
-  if (e.pictureCells.size() != static_cast<size_t>(p.imageColumns) * p.imageRows ||
-      e.shownInk.size() != fb.textInk.size() || e.shown.size() != fb.pixels.size())
-    return symbolFrame(e, fb);
-  const std::vector<int> xs = cellEdges(fb.width, p.imageColumns), ys = cellEdges(fb.height, p.imageRows);
+  const std::vector<int> xs = cellEdges(fb.width, p.imageColumns),
+                         ys = cellEdges(fb.height, p.imageRows);
   const std::vector<int> columnOf = cellOfPixel(xs, fb.width), rowOf = cellOfPixel(ys, fb.height);
-  // Each pixel row is compared once inside the area; the cells under the changed pixels are
+  // Each pixel row is compared once inside each area; the cells under the changed pixels are
   // worked out anew.
   std::vector<uint8_t> dirty(e.pictureCells.size(), 0);
   bool changed = false;
-  const int left = std::max(0, area.x0), right = std::min(area.x1, fb.width - 1);
-  const int n = right - left + 1;
   const size_t width = static_cast<size_t>(fb.width);
-  for (int y = std::max(0, area.y0); n > 0 && y <= std::min(area.y1, fb.height - 1); ++y) {
-    const size_t row = static_cast<size_t>(y) * width + left;
-    const uint8_t *a = &e.shown[row], *b = &fb.pixels[row];
-    const uint8_t *ia = inked ? &e.shownInk[row] : nullptr, *ib = inked ? &fb.textInk[row] : nullptr;
-    const size_t count = static_cast<size_t>(n);
-    const bool pixels = std::memcmp(a, b, count) != 0, ink = inked && std::memcmp(ia, ib, count) != 0;
-    if (!pixels && !ink) continue;
-    int first = n, last = -1;  // from left
-    if (pixels) {
-      first = firstDifference(a, b, n);
-      last = lastDifference(a, b, n);
+  for (const PixelRect& area : areas) {
+    const int left = std::max(0, area.x0), right = std::min(area.x1, fb.width - 1);
+    const int n = right - left + 1;
+    for (int y = std::max(0, area.y0); n > 0 && y <= std::min(area.y1, fb.height - 1); ++y) {
+      const size_t row = static_cast<size_t>(y) * width + left;
+      const uint8_t *a = &e.shown[row], *b = &fb.pixels[row];
+      const uint8_t *ia = inked ? &e.shownInk[row] : nullptr,
+                    *ib = inked ? &fb.textInk[row] : nullptr;
+      const size_t count = static_cast<size_t>(n);
+      const bool pixels = std::memcmp(a, b, count) != 0,
+                 ink = inked && std::memcmp(ia, ib, count) != 0;
+      if (!pixels && !ink) continue;
+      int first = n, last = -1;  // from left
+      if (pixels) {
+        first = firstDifference(a, b, n);
+        last = lastDifference(a, b, n);
+      }
+      if (ink) {
+        first = std::min(first, firstDifference(ia, ib, n));
+        last = std::max(last, lastDifference(ia, ib, n));
+        std::copy(ib + first, ib + last + 1,
+                  e.shownInk.begin() + static_cast<std::ptrdiff_t>(row) + first);
+      }
+      uint8_t* cells = &dirty[static_cast<size_t>(rowOf[y]) * p.imageColumns];
+      std::fill(cells + columnOf[left + first], cells + columnOf[left + last] + 1, 1);
+      changed = true;
     }
-    if (ink) {
-      first = std::min(first, firstDifference(ia, ib, n));
-      last = std::max(last, lastDifference(ia, ib, n));
-      std::copy(ib + first, ib + last + 1, e.shownInk.begin() + static_cast<std::ptrdiff_t>(row) + first);
-    }
-    uint8_t* cells = &dirty[static_cast<size_t>(rowOf[y]) * p.imageColumns];
-    std::fill(cells + columnOf[left + first], cells + columnOf[left + last] + 1, 1);
-    changed = true;
   }
   if (!changed) return "";
   for (int r = 0; r < p.imageRows; ++r)
@@ -209,20 +213,17 @@ class SymbolsProtocol : public FrameProtocol {
   std::string frame(FrameEncoder& e, const pc::Framebuffer& fb) const override { return symbolFrame(e, fb); }
 
   std::optional<std::string> changes(FrameEncoder& e, const pc::Framebuffer& fb, bool marked) const override {
-    // Only the marked rows and columns can differ, in their pixels or in their texts' ink.
-    PixelRect area{0, 0, fb.width - 1, fb.height - 1};
-    if (marked) {
-      area.x0 = fb.changedLeft;
-      area.x1 = fb.changedRight;
-      area.y0 = fb.height;
-      area.y1 = -1;
-      for (int x = fb.changedLeft; x <= fb.changedRight; ++x) {
-        area.y0 = std::min(area.y0, static_cast<int>(fb.changedTop[x]));
-        area.y1 = std::max(area.y1, static_cast<int>(fb.changedBottom[x]));
-      }
-    }
-    std::string out = symbolChanges(e, fb, area);
-    rememberRects(e, fb, {area});
+    const EncoderPlacement& p = e.placement;
+    if (e.pictureCells.size() != static_cast<size_t>(p.imageColumns) * p.imageRows ||
+        e.shownInk.size() != fb.textInk.size())
+      return std::nullopt;
+    // With the marks, only the bands of written columns that differ in their pixels or their
+    // texts' ink, each over the rows of its changes (a cursor line and a clock far apart stay
+    // two small areas); without them, the whole picture.
+    std::vector<PixelRect> areas{{0, 0, fb.width - 1, fb.height - 1}};
+    if (marked) areas = changedBands(e.shown, fb, std::max(1, fb.width / p.imageColumns), true, &e.shownInk);
+    std::string out = symbolChanges(e, fb, areas);
+    rememberRects(e, fb, areas);
     return out;
   }
 };

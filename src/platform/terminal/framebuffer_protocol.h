@@ -32,10 +32,6 @@ class FrameProtocol {
   virtual std::optional<std::string> changes(FrameEncoder& encoder, const pc::Framebuffer& fb,
                                              bool marked) const = 0;
 
-  // Whether the placement shows a picture of width x height pixels smaller than that, or
-  // not in pixels at all.
-  virtual bool shrinks(const EncoderPlacement&, int, int) const { return false; }
-
   // Bytes that take the picture off the terminal; "" where the text screen's repaint (a
   // full clear) does it.
   virtual std::string removal() const { return {}; }

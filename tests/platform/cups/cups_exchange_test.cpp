@@ -40,6 +40,10 @@ void PrintTo(const ServerCase& c, std::ostream* out) { *out << c.name; }
 
 class CupsExchange : public ::testing::TestWithParam<ServerCase> {
  protected:
+  // Every test starts with the program's own deadline and leaves it so.
+  CupsExchange() { cups::setExchangeDeadline(0); }
+  ~CupsExchange() override { cups::setExchangeDeadline(0); }
+
   harness::TempDir home_{"cups_exchange_home"};
   // Only the destinations of the test's server count, not one in the user's lpoptions.
   ScopedVariable homeVariable_{"HOME", home_.path().c_str()};
@@ -95,8 +99,8 @@ struct Interruption {};
 void interrupt() { throw Interruption{}; }
 
 // Ctrl-C (a break) and a termination request are taken while the server holds the job:
-// the break hook and the termination handler run within a few pump intervals, the job is
-// cancelled all the same.
+// the break hook and the termination handler run within a few pump intervals of the
+// request, the job is cancelled all the same.
 TEST_F(CupsExchange, ABreakOrATerminationRequestEndsTheWaitAtOnce) {
   for (const bool termination : {false, true}) {
     SCOPED_TRACE(termination ? "termination" : "break");
@@ -107,8 +111,10 @@ TEST_F(CupsExchange, ABreakOrATerminationRequestEndsTheWaitAtOnce) {
     } else {
       pc::setBreakHandler(interrupt);
     }
+    Clock::time_point requested;
     std::thread user([&] {
       ASSERT_TRUE(server.waitForOperation(harness::IPP_SEND_DOCUMENT, 5000));
+      requested = Clock::now();
       if (termination) {
         pc::requestTermination();
       } else {
@@ -118,8 +124,7 @@ TEST_F(CupsExchange, ABreakOrATerminationRequestEndsTheWaitAtOnce) {
     EXPECT_THROW(send(), Interruption);
     const Clock::time_point left = Clock::now();
     user.join();
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - left).count(),
-              1000);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(left - requested).count(), 1000);
     EXPECT_TRUE(server.waitForOperation(harness::IPP_CANCEL_JOB, 2000));
     pc::resetTermination();
     pc::clearBreakHandler();

@@ -192,39 +192,46 @@ TEST_F(PrinterPortTest, DeviceThatStopsTakingBytesHoldsTheProgramOnlyOnce) {
   pc::closePrinterOutput(h);
 }
 
-// A slow printer behind a serial line takes a few hundred bytes a second, in the lumps the
-// line's buffers free: the wait counts from the last byte taken, not from the start, so
-// a print that takes far longer than the time-out arrives whole.
+// A slow printer behind a serial line takes its bytes steadily, but the line frees room
+// only in lumps of a few KB: the wait counts from the last byte taken, not from the
+// start, so a print that takes far longer than the time-out arrives whole.
 TEST_F(PrinterPortTest, ALineReadSlowlyButSteadilyTakesTheWholePrint) {
   SerialLine line;
   ASSERT_NO_FATAL_FAILURE(line.open());
   const int master = line.master;
+  const auto timeOut = std::chrono::milliseconds(1000);
+  pc::setPrinterWriteTimeOut(static_cast<int>(timeOut.count()));
   int h = pc::openPrinterOutput("COM1");
   ASSERT_GE(h, 0);
   ASSERT_EQ(pc::setPrinterOutputInfo(h, pc::DEVICE_INFO_DEVICE | pc::DEVICE_INFO_RAW), 0);
-  // The line holds about 20 KB; the 6 KB beyond it take about 15 seconds at 400 bytes a
-  // second, longer than the 10-second time-out.
-  std::vector<uint8_t> print(26 * 1024);
+  // The line holds about 20 KB and frees a lump of about 3.5 KB at a time; read at 16 KB a
+  // second, a lump comes every quarter second, and the 44 KB beyond the line take about
+  // three seconds, longer than the time-out.
+  std::vector<uint8_t> print(64 * 1024);
   for (size_t i = 0; i < print.size(); ++i) print[i] = static_cast<uint8_t>(i * 7);
   std::vector<uint8_t> got;
   std::atomic<bool> written{false};
   std::thread printer([&] {
-    // 40 bytes every 100 ms while the print is being written, then the rest at once.
+    // 800 bytes every 50 ms while the print is being written, then the rest at once; a
+    // line that stays empty for a second after that ends the reading (a print cut short).
     while (got.size() < print.size()) {
+      const bool rest = written;
       pollfd p{master, POLLIN, 0};
-      if (poll(&p, 1, written ? 1000 : 100) < 0) break;
+      const int ready = poll(&p, 1, rest ? 1000 : 100);
+      if (ready < 0 || (ready == 0 && rest)) break;
+      if (ready == 0) continue;
       uint8_t chunk[4096];
-      const ssize_t n = read(master, chunk, written ? sizeof chunk : 40);
-      if (n <= 0 && written) break;
-      if (n > 0) got.insert(got.end(), chunk, chunk + n);
-      if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const ssize_t n = read(master, chunk, rest ? sizeof chunk : 800);
+      if (n <= 0) break;
+      got.insert(got.end(), chunk, chunk + n);
+      if (!rest) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   });
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(pc::writePrinterOutput(h, print.data(), static_cast<int>(print.size())),
             static_cast<int>(print.size()));
   written = true;
-  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_GT(std::chrono::steady_clock::now() - start, timeOut);
   EXPECT_FALSE(pc::printerOutputTimedOut(h));
   printer.join();
   EXPECT_TRUE(got == print) << got.size() << " of " << print.size() << " bytes";
