@@ -3,9 +3,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "astro/day_events.h"
 #include "median_reporter.h"
@@ -36,7 +33,9 @@ void countEvents(benchmark::State& state) {
 int64_t civilDay(int month, int day) { return pc::daysFromCivil(1994, month, day); }
 
 int32_t chartStart(int64_t selectedDay) {
-  return static_cast<int32_t>((selectedDay - 1) * 86400 + 16 * 3600 + pc::zoneOffsetSeconds(pc::currentTime()));
+  // By the standard offset of that day (at its noon UTC), as the chart takes it.
+  const int64_t noon = selectedDay * 86400 + 12 * 3600;
+  return static_cast<int32_t>((selectedDay - 1) * 86400 + 16 * 3600 + pc::zoneOffsetSeconds(noon));
 }
 
 // The last run's days, as the chart would hold them.
@@ -183,10 +182,8 @@ void printDifferences(const char* title, int64_t firstSelected, int runs) {
 
 #endif  // FISHIN_HAVE_LIBNOVA
 
-using RatioReporter = bench_summary::MedianReporter;
-
 // Our time per event and, when the peer ran too, how many times faster than the peer.
-void printRatio(const RatioReporter& r, const char* ours, const char* theirs) {
+void printRatio(const bench_summary::MedianReporter& r, const char* ours, const char* theirs) {
   auto a = r.seconds.find(ours);
   if (a == r.seconds.end() || a->second <= 0.0) return;
   std::printf("%s: %.2f us per event", ours, a->second / EVENTS * 1e6);
@@ -200,7 +197,7 @@ void printRatio(const RatioReporter& r, const char* ours, const char* theirs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  RatioReporter reporter;
+  bench_summary::MedianReporter reporter;
   if (!bench_summary::runWithMedians(argc, argv, reporter)) return 1;
   std::printf("\nPer event (target: at most 2 us, or at least 700 times faster than libnova):\n");
   printRatio(reporter, "BM_ComputeDayEvents", "BM_LibnovaSixteenEvents");

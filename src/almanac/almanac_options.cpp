@@ -24,6 +24,13 @@ bool looksLikeOption(const char* text) {
   return text[0] == '-' && text[1] == '-' && text[2] != '\0';
 }
 
+// The option's flag, or 0 for a text that is no option of the almanac.
+unsigned optionFlag(const char* text) {
+  for (const OptionName& o : OPTIONS)
+    if (std::strcmp(text, o.name) == 0) return o.flag;
+  return 0;
+}
+
 // "1 argument", "5 arguments".
 std::string argumentCount(size_t count) {
   return std::to_string(count) + (count == 1 ? " argument" : " arguments");
@@ -39,9 +46,7 @@ bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
       options.positional.push_back(a);
       continue;
     }
-    unsigned flag = 0;
-    for (const OptionName& o : OPTIONS)
-      if (std::strcmp(a, o.name) == 0) flag = o.flag;
+    const unsigned flag = optionFlag(a);
     if ((flag & accepted) == 0) {
       why = std::string("option ") + a + (flag ? " does not go with this mode" : " is unknown");
       return false;
@@ -74,6 +79,10 @@ bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
     }
   }
   return true;
+}
+
+bool optionTakesValue(const char* argument) {
+  return (optionFlag(argument) & (OPTION_YEAR | OPTION_ALARM)) != 0;
 }
 
 bool parseModeArguments(int argc, const char* const* argv, unsigned accepted, const char* usage,

@@ -32,6 +32,9 @@ struct AlmanacOptions {
 bool parseAlmanacOptions(int argc, const char* const* argv, unsigned accepted,
                          AlmanacOptions& options, std::string& why);
 
+// Whether the argument is an option whose value is the argument after it: --year, --alarm.
+bool optionTakesValue(const char* argument);
+
 // parseAlmanacOptions, then the count of the other arguments: from fewest to most, else
 // false with why "USAGE, not N arguments".
 bool parseModeArguments(int argc, const char* const* argv, unsigned accepted, const char* usage,

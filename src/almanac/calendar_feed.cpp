@@ -51,36 +51,28 @@ std::string utcTime(int64_t instant) {
   return out;
 }
 
-const char* eventName(prediction::ContributionKind kind) {
+// How the feed names an event: in a UID, and in a description.
+struct EventNames {
+  const char* uid;
+  const char* phrase;
+};
+
+EventNames eventNames(prediction::ContributionKind kind) {
   switch (kind) {
     case prediction::MOON_OVERHEAD:
-      return "overhead";
+      return {"overhead", "Moon overhead"};
     case prediction::MOON_UNDERFOOT:
-      return "underfoot";
+      return {"underfoot", "Moon underfoot"};
     case prediction::MOONRISE:
-      return "moonrise";
+      return {"moonrise", "Moonrise"};
     case prediction::MOONSET:
-      return "moonset";
+      return {"moonset", "Moonset"};
     case prediction::SUNRISE:
-      return "sunrise";
+      return {"sunrise", "Sunrise"};
     case prediction::SUNSET:
       break;
   }
-  return "sunset";
-}
-
-const char* eventPhrase(prediction::ContributionKind kind) {
-  switch (kind) {
-    case prediction::MOON_OVERHEAD:
-      return "Moon overhead";
-    case prediction::MOON_UNDERFOOT:
-      return "Moon underfoot";
-    case prediction::MOONRISE:
-      return "Moonrise";
-    default:
-      break;
-  }
-  return "Moonset";
+  return {"sunset", "Sunset"};
 }
 
 bool inFeed(const prediction::Period& p) {
@@ -95,7 +87,8 @@ void writeEvent(std::string& out, const PredictedDay& d, const prediction::Perio
   char description[160];
   std::snprintf(description, sizeof description,
                 "%s at %s local time. Strength %.0f of 100; the day is rated %.1f (%s).",
-                eventPhrase(p.event), p.eventTime, p.strength, d.rating, d.word ? d.word : "");
+                eventNames(p.event).phrase, p.eventTime, p.strength, d.rating,
+                d.word ? d.word : "");
   writeLine(out, "BEGIN:VEVENT");
   writeLine(out, "UID:" + uid);
   writeLine(out, "DTSTAMP:" + stamp);
@@ -134,8 +127,8 @@ std::string calendarFeed(const std::vector<PredictedDay>& days, int latitude, in
       int seen = 0;
       for (size_t j = 0; j < i; ++j) seen += d.periods[j].event == p.event;
       char uid[96];
-      std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s%s-%s@fishin-almanac", d.year, d.month,
-                    d.day, eventName(p.event), seen ? "-2" : "", place);
+      std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s%s-%s@fishin-almanac", d.year, d.month, d.day,
+                    eventNames(p.event).uid, seen ? "-2" : "", place);
       writeEvent(out, d, p, uid, alarmMinutes, stampText);
     }
   }

@@ -71,8 +71,7 @@ int runChartPicture(int argc, const char* const* argv, std::FILE*, std::FILE* er
   chart::drawDayChart(name, site.latitude, site.longitude, site.zone, options.year, site.month - 1,
                       site.day);
   pc::FileWriteOutcome outcome;
-  const int written = options.paper ? pc::writeFramebufferPng(pc::framebuffer(), print::PICTURE_SCALE,
-                                                              print::PAPER_INKS, file, &outcome)
+  const int written = options.paper ? pc::writePngFile(print::chartPicturePng(), file, &outcome)
                                     : pc::writeFramebufferPng(pc::framebuffer(), file, &outcome);
   pc::closeGraphics();
   if (written != 0) {

@@ -96,8 +96,7 @@ int main(int argc, char** argv) {
       return about::answer(stdout, stderr, "fishin-almanac", HELP_TEXT);
     if (std::strcmp(args[i], "--version") == 0)
       return about::answerVersion(stdout, stderr, "fishin-almanac");
-    // The values of --year and --alarm are no options.
-    if (std::strcmp(args[i], "--year") == 0 || std::strcmp(args[i], "--alarm") == 0) ++i;
+    if (almanac::optionTakesValue(args[i])) ++i;  // its value is no option
   }
   pc::setTimeZone(nullptr);  // the TZ setting decides daylight time
   for (size_t i = 0; i < args.size(); ++i) {
@@ -106,8 +105,7 @@ int main(int argc, char** argv) {
       args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
       return mode.run(static_cast<int>(args.size()), args.data(), stdout, stderr);
     }
-    // The values of --year and --alarm are no modes.
-    if (std::strcmp(args[i], "--year") == 0 || std::strcmp(args[i], "--alarm") == 0) ++i;
+    if (almanac::optionTakesValue(args[i])) ++i;  // its value is no mode
   }
   return almanac::runAlmanacTable(static_cast<int>(args.size()), args.data(), stdout, stderr);
 }

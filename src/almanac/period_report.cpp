@@ -20,12 +20,16 @@ struct ReportRequest {
   int days = 1;
 };
 
+// False after a one-line complaint on err when the arguments do not make a request.
 bool parseReport(int argc, const char* const* argv, const char* usage, size_t fewest,
-                 RangeLength length, ReportRequest& r, std::string& why) {
-  return parseModeArguments(argc, argv, OPTION_YEAR | OPTION_JSON, usage, fewest, 6, r.options,
-                            why) &&
-         parseDayRange(r.options.positional.data(), r.options.positional.size(), r.options.year,
-                       length, r.site, r.days, why);
+                 RangeLength length, ReportRequest& r, std::FILE* err) {
+  std::string why;
+  if (parseModeArguments(argc, argv, OPTION_YEAR | OPTION_JSON, usage, fewest, 6, r.options, why) &&
+      parseDayRange(r.options.positional.data(), r.options.positional.size(), r.options.year,
+                    length, r.site, r.days, why))
+    return true;
+  complain(err, why);
+  return false;
 }
 
 int finish(std::FILE* out, std::FILE* err) {
@@ -40,6 +44,15 @@ void printDate(std::FILE* out, const PredictedDay& d) {
   std::fprintf(out, "%04d-%02d-%02d", d.year, d.month, d.day);
 }
 
+// Opens a day's row of a JSON array, {"date":"YYYY-MM-DD", after a separator but for the
+// first row.
+void openJsonRow(std::FILE* out, const PredictedDay& d, bool& first) {
+  std::fputs(first ? "{\"date\":\"" : ",\n{\"date\":\"", out);
+  first = false;
+  printDate(out, d);
+  std::fputc('"', out);
+}
+
 // A period's fields as JSON members, without the braces.
 void printJsonPeriodFields(std::FILE* out, const prediction::Period& p) {
   std::fprintf(out,
@@ -48,34 +61,23 @@ void printJsonPeriodFields(std::FILE* out, const prediction::Period& p) {
                prediction::periodKindName(p.kind), p.start, p.eventTime, p.end, p.strength);
 }
 
-// Opens a JSON array's next row: a separator after the first.
-void nextJsonRow(std::FILE* out, bool& first) {
-  std::fputs(first ? "" : ",\n", out);
-  first = false;
-}
-
 void closeJsonArray(std::FILE* out, bool empty) { std::fputs(empty ? "]\n" : "\n]\n", out); }
 
 }  // namespace
 
 int runPeriods(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   ReportRequest r;
-  std::string why;
   if (!parseReport(argc, argv, "--periods takes LATITUDE LONGITUDE ZONE MONTH DAY [DAYS]", 5,
-                   ONE_DAY, r, why)) {
-    complain(err, why);
+                   ONE_DAY, r, err))
     return REPORT_BAD_ARGUMENTS;
-  }
   const bool json = r.options.json;
   std::fputs(json ? "[\n" : "date,kind,start,event,end,strength\n", out);
   bool first = true;
   for (const PredictedDay& d : predictDays(r.site, r.options.year, r.days, false)) {
     for (const prediction::Period& p : d.periods) {
       if (json) {
-        nextJsonRow(out, first);
-        std::fputs("{\"date\":\"", out);
-        printDate(out, d);
-        std::fputs("\",", out);
+        openJsonRow(out, d, first);
+        std::fputc(',', out);
         printJsonPeriodFields(out, p);
         std::fputc('}', out);
       } else {
@@ -91,12 +93,9 @@ int runPeriods(int argc, const char* const* argv, std::FILE* out, std::FILE* err
 
 int runOutlook(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   ReportRequest r;
-  std::string why;
   if (!parseReport(argc, argv, "--outlook takes LATITUDE LONGITUDE ZONE MONTH [DAY [DAYS]]", 4,
-                   REST_OF_MONTH, r, why)) {
-    complain(err, why);
+                   REST_OF_MONTH, r, err))
     return REPORT_BAD_ARGUMENTS;
-  }
   const bool json = r.options.json;
   std::fputs(json ? "[\n"
                   : "date,rating,word,phase,lit,first,first_event,first_strength,second,"
@@ -106,10 +105,8 @@ int runOutlook(int argc, const char* const* argv, std::FILE* out, std::FILE* err
   for (const PredictedDay& d : predictDays(r.site, r.options.year, r.days, true)) {
     const std::vector<prediction::Period> best = strongestTwo(d);
     if (json) {
-      nextJsonRow(out, first);
-      std::fputs("{\"date\":\"", out);
-      printDate(out, d);
-      std::fprintf(out, "\",\"rating\":%.1f,\"word\":\"%s\",\"phase\":%.2f,\"lit\":%.3f,\"periods\":[",
+      openJsonRow(out, d, first);
+      std::fprintf(out, ",\"rating\":%.1f,\"word\":\"%s\",\"phase\":%.2f,\"lit\":%.3f,\"periods\":[",
                    d.rating, d.word, d.phase, d.lit);
       for (size_t i = 0; i < best.size(); ++i) {
         std::fputs(i > 0 ? ",{" : "{", out);

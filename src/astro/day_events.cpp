@@ -10,7 +10,7 @@ namespace astro {
 AstronomyDay computeAstronomyDay(const SiteRecord& site, SearchProgress progress) {
   AstronomyDay day;
   day.moonElongation = moonElongation(site.dayNumber);
-  day.moonPhase = static_cast<float>(day.moonElongation / PI * 100.0);
+  day.moonPhase = phasePercentOfElongation(day.moonElongation);
 
   SearchState sun = findRiseAndSet(BODY_SUN, site, progress);
   day.sunFlags = sun.searchFlags;

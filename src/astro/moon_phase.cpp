@@ -19,7 +19,11 @@ double moonElongation(double dayNumber) {
 }
 
 float moonPhasePercent(double dayNumber) {
-  return static_cast<float>(moonElongation(dayNumber) / PI * 100.0);
+  return phasePercentOfElongation(moonElongation(dayNumber));
+}
+
+float phasePercentOfElongation(double elongation) {
+  return static_cast<float>(elongation / PI * 100.0);
 }
 
 double litFractionOfElongation(double elongation) { return (1.0 - std::cos(elongation)) / 2.0; }

@@ -7,8 +7,11 @@ namespace astro {
 // [0, pi]: the moon's longitude with nutation, its latitude, the sun's geometric longitude.
 double moonElongation(double dayNumber);
 
-// The elongation as a percent of a half turn: 0 new, 100 full.
+// The elongation at a day number as a percent of a half turn: 0 new, 100 full.
 float moonPhasePercent(double dayNumber);
+
+// That percent of an elongation already computed.
+float phasePercentOfElongation(double elongation);
 
 // The fraction of the moon's disc that is lit for an elongation e: (1 - cos e) / 2.
 double litFractionOfElongation(double elongation);

@@ -4,15 +4,19 @@
 #include "selection/selection.h"
 
 namespace chart {
+namespace {
+
+// The request for the Selection's place, day and year.
+prediction::PredictionRequest selectedDayRequest() {
+  const selection::Selection& s = selection::current();
+  return {s.latitude, s.longitude, s.timeZone, s.year, s.month, s.day};
+}
+
+}  // namespace
 
 prediction::DayPrediction& chartPrediction() {
   static prediction::DayPrediction stored;
   return stored;
-}
-
-prediction::PredictionRequest selectedDayRequest() {
-  const selection::Selection& s = selection::current();
-  return {s.latitude, s.longitude, s.timeZone, s.year, s.month, s.day};
 }
 
 void predictSelectedDay(astro::SearchProgress progress) {

@@ -10,9 +10,6 @@ namespace chart {
 // entry into the chart, kept by the redraw of the other variant.
 prediction::DayPrediction& chartPrediction();
 
-// The request for the Selection's place, day and year.
-prediction::PredictionRequest selectedDayRequest();
-
 // Computes the stored prediction for the Selection up to its smoothing (smoothCurve does
 // the rest); progress is given to the astronomy's searches.
 void predictSelectedDay(astro::SearchProgress progress);

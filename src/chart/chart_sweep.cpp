@@ -1,14 +1,17 @@
 // The column sweep of the chart: the prediction's columns and runs drawn in column order, with the clock texts.
 #include "chart/chart_sweep.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "chart/time_base.h"
 #include "platform/pc/keyboard.h"
+#include "prediction/day_periods.h"
 
 namespace chart {
 namespace {
+
+// A column's slot holds the text the periods give that column's clock time.
+static_assert(TIME_TEXT_SLOT == prediction::CLOCK_TEXT_SIZE);
 
 // The run of runs that ends at column x, if the next one does.
 const prediction::BodyRun* runEndingAt(const std::vector<prediction::BodyRun>& runs, size_t& next,
@@ -39,8 +42,7 @@ void sweepColumns(const prediction::DayPrediction& p, int maxX, const SweepDrawi
   for (int x = 1; x <= last; ++x) {
     pc::keyWaiting();
     const prediction::ColumnClock& c = p.columns[x];
-    std::snprintf(&s.columnTimeTexts[(x - 1) * TIME_TEXT_SLOT], TIME_TEXT_SLOT, "%u:%2.2u",
-                  c.hour % 24u, c.minute % 60u);
+    prediction::formatColumnTime(p, x, &s.columnTimeTexts[(x - 1) * TIME_TEXT_SLOT]);
 
     if (c.minute == 0 && c.hour % 2 == 0) {
       const char* dayLabel = nullptr;

@@ -25,6 +25,20 @@ void writeRow(int row, const char* text) {
   textui::putString(text, CALENDAR_TEXT_ATTR);
 }
 
+// Writes again, in its own attribute, each day whose cell is not in the calendar's colour
+// (with the ratings shown, every day in the colour of its word).
+void recolourDays(int month, int firstWeekday) {
+  for (int day = 1; day <= selection::monthLength[month]; ++day) {
+    const int attribute = plainDayAttribute(month, day);
+    if (attribute == CALENDAR_TEXT_ATTR) continue;
+    const int cell = firstWeekday + day - 1;
+    char text[8];
+    std::snprintf(text, sizeof text, "%2d", day);
+    textui::setCursor(FIRST_WEEK_ROW + cell / 7, INNER_LEFT + 1 + 3 * (cell % 7));
+    textui::putString(text, attribute);
+  }
+}
+
 // One week row: a blank, seven cells of "%2d " or three blanks, the last cut to two
 // characters, and a closing blank: 22 characters.
 void formatWeek(int week, int firstWeekday, int length, char* out) {
@@ -64,7 +78,7 @@ void drawCalendar() {
     formatWeek(w, s.firstWeekday, selection::monthLength[month], week);
     writeRow(FIRST_WEEK_ROW + w, week);
   }
-  colourRatedDays();
+  recolourDays(month, s.firstWeekday);
 }
 
 void linkCalendarToSelection() {

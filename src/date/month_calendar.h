@@ -16,7 +16,8 @@ constexpr const char* CALENDAR_HEADING = " Su Mo Tu We Th Fr Sa ";
 void computeFirstWeekday();
 
 // computeFirstWeekday, then the month's name centred on row 12, the heading on row 13
-// and six week rows on rows 14-19, all from column 49 to 70.
+// and six week rows on rows 14-19, all from column 49 to 70; each day in the attribute
+// plainDayAttribute gives it (the calendar's own unless the ratings are shown).
 void drawCalendar();
 
 // Points the day field's calendar mode at the Selection's month, day and firstWeekday

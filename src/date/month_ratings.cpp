@@ -1,7 +1,6 @@
 // The month's ratings on the calendar: the key, the cells in the colours of their words, the legend.
 #include "date/month_ratings.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "date/month_calendar.h"
@@ -72,18 +71,6 @@ int plainDayAttribute(int month, int day) {
   const prediction::YearRatings& r = ratingsOfSelection();
   const int index = prediction::dayOfYear(r.year, month, day);
   return index >= 0 && index < r.days ? WORD_ATTRS[r.word[index]] : CALENDAR_TEXT_ATTR;
-}
-
-void colourRatedDays() {
-  if (!state.shown) return;
-  const selection::Selection& s = selection::current();
-  for (int day = 1; day <= selection::monthLength[s.month]; ++day) {
-    const int cell = s.firstWeekday + day - 1;
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", day);
-    textui::setCursor(14 + cell / 7, 50 + 3 * (cell % 7));
-    textui::putString(text, plainDayAttribute(s.month, day));
-  }
 }
 
 bool toggleMonthRatings(int code) {

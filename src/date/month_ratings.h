@@ -27,7 +27,4 @@ bool monthRatingsShown();
 // ratings shown the colour of the day's word.
 int plainDayAttribute(int month, int day);
 
-// With the ratings shown, recolours the cells of the month drawn (drawCalendar does this).
-void colourRatedDays();
-
 }  // namespace date

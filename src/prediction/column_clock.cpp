@@ -1,6 +1,9 @@
 // Columns' clock times from the local clock's offset, asked of the platform at a few instants only.
 #include "prediction/column_clock.h"
 
+#include "platform/pc/calendar.h"
+#include "platform/pc/clock.h"
+
 namespace prediction {
 namespace {
 
@@ -9,6 +12,14 @@ int64_t instantOf(int64_t chartStart, int x) {
 }
 
 constexpr int DAY = 86400;
+
+// Seconds east of Greenwich that the local clock is ahead at the instant.
+int64_t offsetEastAt(int64_t instant) {
+  const pc::LocalTime local = pc::localTime(instant);
+  const int64_t localSeconds = pc::daysFromCivil(local.year, local.month, local.day) * DAY +
+                               local.hour * 3600 + local.minute * 60 + local.second;
+  return localSeconds - instant;
+}
 
 int secondOfDay(int64_t instant, int64_t offsetEast) {
   const int64_t local = instant + offsetEast;
@@ -34,20 +45,12 @@ void setClocks(ColumnClock columns[], int from, int to, int64_t firstInstant, in
 
 }  // namespace
 
-void fillColumnClocks(int64_t chartStart, LocalTimeMemo& memo, ColumnClock columns[CURVE_COLUMNS]) {
-  // Column 1 and the columns a whole day later share their instants with the windows of
-  // the neighbouring days, so the memo answers most of them.
+void fillColumnClocks(int64_t chartStart, ColumnClock columns[CURVE_COLUMNS]) {
+  auto offsetAt = [&](int x) { return offsetEastAt(instantOf(chartStart, x)); };
   const int samples[] = {FIRST_COLUMN, FIRST_COLUMN + 240, FIRST_COLUMN + 480, LAST_COLUMN};
   constexpr int SAMPLES = 4;
   int64_t offsets[SAMPLES];
-  for (int i = 0; i < SAMPLES; ++i) {
-    const int64_t t = instantOf(chartStart, samples[i]);
-    offsets[i] = offsetEastOf(memo.at(t), t);
-  }
-  auto offsetAt = [&](int x) {
-    const int64_t t = instantOf(chartStart, x);
-    return offsetEastOf(pc::localTime(t), t);
-  };
+  for (int i = 0; i < SAMPLES; ++i) offsets[i] = offsetAt(samples[i]);
   for (int i = 0; i + 1 < SAMPLES; ++i) {
     const int from = samples[i];
     const int to = samples[i + 1];
@@ -64,8 +67,7 @@ void fillColumnClocks(int64_t chartStart, LocalTimeMemo& memo, ColumnClock colum
       }
       change = high;
     }
-    const int lastEarlier = change - 1 < to ? change - 1 : to;
-    setClocks(columns, from, lastEarlier, instantOf(chartStart, from), offsets[i]);
+    setClocks(columns, from, change - 1, instantOf(chartStart, from), offsets[i]);
     if (change <= to) setClocks(columns, change, to, instantOf(chartStart, change), offsets[i + 1]);
   }
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "prediction/day_prediction.h"
-#include "prediction/local_time_memo.h"
 
 namespace prediction {
 
@@ -12,6 +11,6 @@ namespace prediction {
 // at the window's day boundaries and its last column; where the clock's offset differs
 // between two of those instants, the column where it changes is found by halving. (A
 // zone that changes its offset twice within one day of the window is not followed.)
-void fillColumnClocks(int64_t chartStart, LocalTimeMemo& memo, ColumnClock columns[CURVE_COLUMNS]);
+void fillColumnClocks(int64_t chartStart, ColumnClock columns[CURVE_COLUMNS]);
 
 }  // namespace prediction

@@ -24,14 +24,11 @@ void computeUnsmoothed(const PredictionRequest& request, DayPrediction& out,
   out.chartStart = chartStartOf(out.selectedMidnight);
   computeFourDays(request, out.chartStart, astronomy, progress, out.events, out.flags,
                   out.moonElongation);
-  fillColumnClocks(out.chartStart, astronomy.localTimes, out.columns);
-  walkColumns(out);
-  for (double& v : out.smoothed) v = 0.0;
+  walkEvents(out);
 }
 
 void walkEvents(DayPrediction& p) {
-  LocalTimeMemo localTimes;
-  fillColumnClocks(p.chartStart, localTimes, p.columns);
+  fillColumnClocks(p.chartStart, p.columns);
   walkColumns(p);
   for (double& v : p.smoothed) v = 0.0;
 }

@@ -1,6 +1,8 @@
 // Astronomy days remembered by their site, and the four days of one prediction taken from them.
 #include "prediction/shared_astronomy.h"
 
+#include "platform/pc/clock.h"
+
 namespace prediction {
 namespace {
 
@@ -29,7 +31,7 @@ void computeFourDays(const PredictionRequest& request, int64_t chartStart, Share
   constexpr int64_t DAY = 86400;
   bool daylight[astro::EVENT_DAYS];
   for (int k = 0; k < astro::EVENT_DAYS; ++k)
-    daylight[k] = shared.localTimes.at(chartStart + DAY * k).isDst != 0;
+    daylight[k] = pc::localTime(chartStart + DAY * k).isDst != 0;
   astro::SiteRecord sites[astro::EVENT_DAYS];
   astro::runSites(request.latitude, request.longitude, request.zone, request.year, request.month,
                   request.day, daylight, sites);

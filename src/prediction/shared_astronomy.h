@@ -1,22 +1,19 @@
-// The astronomy days and local times that the predictions of neighbouring days share.
+// The astronomy days that the predictions of neighbouring days share.
 #pragma once
 #include <cstdint>
 
 #include "astro/day_events.h"
 #include "astro/site_record.h"
 #include "prediction/day_prediction.h"
-#include "prediction/local_time_memo.h"
 
 namespace prediction {
 
-// Consecutive days' predictions share three of their four astronomy days and most of the
-// instants whose local time they ask for. A range of days computed with one of these
-// computes each astronomy day once. A day is taken again only for exactly the same site
-// (place, instant and zone), so the results are those of a prediction on its own.
+// Consecutive days' predictions share three of their four astronomy days. A range of days
+// computed with one of these computes each astronomy day once. A day is taken again only
+// for exactly the same site (place, instant and zone), so the results are those of a
+// prediction on its own.
 class SharedAstronomy {
  public:
-  LocalTimeMemo localTimes;
-
   // The astronomy of the site's day.
   astro::AstronomyDay day(const astro::SiteRecord& site, astro::SearchProgress progress);
 

@@ -18,7 +18,9 @@ constexpr int LONGITUDE = 8803;
 
 // 16:00 local standard time on the day before month (0..11) / day of 1994.
 int32_t chartStartOf(int month, int day) {
-  int64_t midnight = pc::daysFromCivil(1994, month + 1, day) * 86400 + pc::zoneOffsetSeconds(pc::currentTime());
+  // By the standard offset of that day (at its noon UTC), not of the day the test runs.
+  const int64_t utcMidnight = pc::daysFromCivil(1994, month + 1, day) * 86400;
+  const int64_t midnight = utcMidnight + pc::zoneOffsetSeconds(utcMidnight + 12 * 3600);
   return static_cast<int32_t>(midnight - 8 * 3600);
 }
 

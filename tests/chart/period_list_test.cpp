@@ -100,24 +100,31 @@ TEST(PeriodList, AnyKeyClosesItAndLeavesTheChartAsItWas) {
   }
 }
 
-TEST(PeriodList, LinesGiveEachPeriodItsTimesAndStrength) {
+// 1 January 1994 at 37 02' N, 88 03' W: each period's times and strength right-aligned under
+// the heading, as fishin-almanac --periods gives them for that day.
+TEST(PeriodList, LinesGiveEachPeriodItsTimesAndStrengthUnderTheHeading) {
   ChartPc fixture;
   openAndDraw();
-  const prediction::DayPrediction& p = chart::chartPrediction();
+  const std::vector<std::string> expected = {
+      "Sat Jan  1 1994  rating 62.4 Good",   "          start event   end  str",
+      "  major    1:54  2:42  3:24   48",    "\x10 sunrise  6:36  7:06  7:36   54",
+      "  minor    8:36  9:24 10:06   45",    "  major   14:24 15:12 15:54   39",
+      "  sunset  16:18 16:48 17:18   24",    "  minor   20:18 21:06 21:48   39",
+  };
   const std::vector<chart::PeriodListLine> lines =
-      chart::periodListLines(p, 62.44, prediction::WORD_GOOD);
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0].text, "Sat Jan  1 1994  rating 62.4 Good");
+      chart::periodListLines(chart::chartPrediction(), 62.44, prediction::WORD_GOOD);
+  std::vector<std::string> texts;
+  for (const chart::PeriodListLine& l : lines) texts.push_back(l.text);
+  EXPECT_EQ(texts, expected);
   EXPECT_EQ(lines[0].colour, 11);
-  const std::vector<prediction::Period> periods = prediction::dayPeriods(p);
-  ASSERT_EQ(lines.size(), periods.size() + 2);
-  for (size_t i = 0; i < periods.size(); ++i) {
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "%-7s %5s %5s %5s %4.0f",
-                  prediction::periodKindName(periods[i].kind), periods[i].start,
-                  periods[i].eventTime, periods[i].end, periods[i].strength);
-    EXPECT_EQ(lines[i + 2].text.substr(2), expected);
-  }
+
+  // A day without periods says so under the heading.
+  prediction::DayPrediction none = chart::chartPrediction();
+  none.contributions.clear();
+  const std::vector<chart::PeriodListLine> empty =
+      chart::periodListLines(none, 0.0, prediction::WORD_POOR);
+  ASSERT_EQ(empty.size(), 3u);
+  EXPECT_EQ(empty[2].text, "  No periods");
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "harness/headless_pc.h"
+#include "platform/pc/clock.h"
 
 namespace {
 
 // Every column's hour and minute against the platform's conversion of its instant.
 void expectEveryColumnAsTheConversion(int year, int month, int day) {
   prediction::ColumnClock columns[prediction::CURVE_COLUMNS];
-  prediction::LocalTimeMemo memo;
   const int64_t start = prediction::chartStartOf(prediction::selectedMidnightOf(year, month, day));
-  prediction::fillColumnClocks(start, memo, columns);
+  prediction::fillColumnClocks(start, columns);
   for (int x = prediction::FIRST_COLUMN; x <= prediction::LAST_COLUMN; ++x) {
     const pc::LocalTime t = pc::localTime(start + 360 * (x - 1));
     ASSERT_EQ(columns[x].hour, t.hour) << year << "-" << month + 1 << "-" << day << " column " << x;
@@ -39,10 +39,9 @@ TEST(ColumnClock, FollowsTheConversionOverEveryWindowOfAYear) {
 TEST(ColumnClock, TheDayOfTheChangeHasAnHourLessOrMore) {
   harness::HeadlessPc pc(769003200, "CST6CDT");
   prediction::ColumnClock columns[prediction::CURVE_COLUMNS];
-  prediction::LocalTimeMemo memo;
   // 3 April 1994 (clocks forward at 2:00) starts at 16:00 standard time of the 2nd.
   prediction::fillColumnClocks(
-      prediction::chartStartOf(prediction::selectedMidnightOf(1994, 3, 3)), memo, columns);
+      prediction::chartStartOf(prediction::selectedMidnightOf(1994, 3, 3)), columns);
   EXPECT_EQ(columns[100].hour, 1);  // 1:54 standard time
   EXPECT_EQ(columns[100].minute, 54);
   EXPECT_EQ(columns[101].hour, 3);  // 2:00 standard time is 3:00 daylight time

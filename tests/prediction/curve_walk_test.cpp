@@ -92,20 +92,32 @@ TEST(CurveWalk, ContributionsLandOnTheirColumns) {
   for (const Case& k : cases) EXPECT_NEAR(c[k.x], k.expected, 1e-5) << k.x << ": " << k.why;
 }
 
-TEST(CurveWalk, EachContributionKeepsItsEventAndColumns) {
+TEST(CurveWalk, EachContributionKeepsItsEventColumnsAndAmount) {
   harness::HeadlessPc pc(769003200, "CST6CDT");
-  const prediction::DayPrediction p = walked(newYearEvents());
+  const astro::DayEvents e = newYearEvents();
+  const prediction::DayPrediction p = walked(e);
+  auto moonrise = [&](int d) { return 6 * (e.moonNearness[d] / 2.0 + 0.25); };
+  auto moonset = [&](int d) { return 5 * (e.moonNearness[d] / 2.0 + 0.5); };
+  auto overhead = [&](int d) { return 6 * (1 - e.moonNearness[d] / 2.0); };
+  auto underfoot = [&](int d) { return 5 * (1 - e.moonNearness[d] / 2.0); };
   struct Expected {
     prediction::ContributionKind kind;
     int event, first, last;
+    double amount;  // with the nearness of the day the moon rose, or set
   };
-  // The first moon run (41..175) and the first sun runs, in the order they were added.
+  // The first moon runs (41..175, 293..421) and the first sun runs, in the order they were
+  // added; midnights at 81 and 321.
   const Expected expected[] = {
-      {prediction::SUNSET, 9, 4, 14},         {prediction::MOONRISE, 41, 33, 48},
-      {prediction::MOONSET, 175, 167, 182},   {prediction::MOON_OVERHEAD, 108, 100, 115},
-      {prediction::SUNRISE, 152, 147, 157},   {prediction::SUNSET, 249, 244, 254},
-      {prediction::MOONRISE, 293, 285, 300},  {prediction::MOONSET, 421, 413, 428},
-      {prediction::MOON_OVERHEAD, 357, 349, 364}, {prediction::MOON_UNDERFOOT, 234, 226, 241},
+      {prediction::SUNSET, 9, 4, 14, 2.0},
+      {prediction::MOONRISE, 41, 33, 48, moonrise(0)},
+      {prediction::MOONSET, 175, 167, 182, moonset(1)},
+      {prediction::MOON_OVERHEAD, 108, 100, 115, overhead(0)},
+      {prediction::SUNRISE, 152, 147, 157, 5.0},
+      {prediction::SUNSET, 249, 244, 254, 2.0},
+      {prediction::MOONRISE, 293, 285, 300, moonrise(1)},
+      {prediction::MOONSET, 421, 413, 428, moonset(2)},
+      {prediction::MOON_OVERHEAD, 357, 349, 364, overhead(1)},
+      {prediction::MOON_UNDERFOOT, 234, 226, 241, underfoot(1)},
   };
   ASSERT_GE(p.contributions.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -114,6 +126,7 @@ TEST(CurveWalk, EachContributionKeepsItsEventAndColumns) {
     EXPECT_EQ(c.eventColumn, expected[i].event) << i;
     EXPECT_EQ(c.firstColumn, expected[i].first) << i;
     EXPECT_EQ(c.lastColumn, expected[i].last) << i;
+    EXPECT_NEAR(c.amount, expected[i].amount, 1e-9) << i;
   }
   // Clipped at the right edge: the moonset closed at 638 covers 630..639.
   const prediction::Contribution& lastMoonset = p.contributions[p.contributions.size() - 4];

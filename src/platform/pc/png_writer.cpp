@@ -133,24 +133,15 @@ std::string rgbPng(const std::vector<uint32_t>& pixels, int width, int height) {
   return out;
 }
 
-namespace {
-
-int writePngFile(const std::string& bytes, const std::string& path, FileWriteOutcome* why) {
+int writePngFile(const std::string& png, const std::string& path, FileWriteOutcome* why) {
   const FileWriteOutcome outcome =
-      bytes.empty() ? FileWriteOutcome{FileWriteResult::FAILED, ENOMEM} : replaceFile(path, bytes);
+      png.empty() ? FileWriteOutcome{FileWriteResult::FAILED, ENOMEM} : replaceFile(path, png);
   if (why != nullptr) *why = outcome;
   return outcome.written() ? 0 : -1;
 }
 
-}  // namespace
-
 int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why) {
   return writePngFile(framebufferPng(fb), path, why);
-}
-
-int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
-                        const std::string& path, FileWriteOutcome* why) {
-  return writePngFile(framebufferPng(fb, scale, palette), path, why);
 }
 
 }  // namespace pc

@@ -23,11 +23,11 @@ std::string framebufferPng(const Framebuffer& fb, int scale, const PngPalette& p
 // size does not match or libpng fails.
 std::string rgbPng(const std::vector<uint32_t>& pixels, int width, int height);
 
-// Writes the whole framebuffer as a PNG file, in its own colours or with each pixel a
-// scale x scale block in the given ones, replacing the file at path whole (see
-// replaceFile): 0 on success, -1 when it could not be written, with the reason in why.
+// Writes PNG bytes made by the functions above as the file at path, replacing it whole (see
+// replaceFile): 0 on success, -1 when it could not be written (or png is empty: the
+// encoding failed), with the reason in why.
+int writePngFile(const std::string& png, const std::string& path, FileWriteOutcome* why = nullptr);
+// The same for the whole framebuffer in its own colours.
 int writeFramebufferPng(const Framebuffer& fb, const std::string& path, FileWriteOutcome* why = nullptr);
-int writeFramebufferPng(const Framebuffer& fb, int scale, const PngPalette& palette,
-                        const std::string& path, FileWriteOutcome* why = nullptr);
 
 }  // namespace pc
