@@ -1,17 +1,16 @@
 // Tests of the profile file on disk: links followed only when they are the user's own, saving in place, the read limit.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "harness/child_process.h"
 #include "harness/temp_dir.h"
 #include "places/profile_file.h"
 
@@ -23,9 +22,8 @@ using harness::writeFile;
 const std::string OLD_TEXT = "D K I  46 LPT1        LAT    LON  TimeZone \n";
 const std::string NEW_TEXT = "A A A  12 COM2        LAT    LON  TimeZone \n";
 
-// Someone other than the user running the tests.
-constexpr uid_t OTHER_USER = 65534;
-constexpr gid_t OTHER_GROUP = 65534;
+using harness::OTHER_GROUP;
+using harness::OTHER_USER;
 
 bool isLink(const std::string& path) {
   struct stat info;
@@ -40,14 +38,10 @@ bool exists(const std::string& path) {
 // Runs what in a child process as OTHER_USER when the tests run as root, else as the user
 // running them; true when it returned true.
 bool asUnprivilegedUser(const std::function<bool()>& what) {
-  pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(OTHER_GROUP) != 0 || setuid(OTHER_USER) != 0))
-      _exit(2);
-    _exit(what() ? 0 : 1);
-  }
-  int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return harness::inChild([&] {
+           if (geteuid() == 0 && !harness::becomeOtherUser()) return 2;
+           return what() ? 0 : 1;
+         }) == 0;
 }
 
 class ProfileFile : public ::testing::Test {
