@@ -121,7 +121,12 @@ TEST(RatingsE2e, TheChartsListAndTheCalendarsColoursAreTheAlmanacs) {
     EXPECT_EQ(cells[column], d == 20 ? 1 : expectedBackground[word]) << "January " << d << " " << names[word];
     EXPECT_EQ(cells[column + 1], d == 20 ? 1 : expectedBackground[word]) << "January " << d;
   }
-  session.keys("Escape Escape Escape");
+  // One Escape closes the calendar and the day's box, the next the month menu; a third would
+  // end the program, so each goes on its own once the one before has taken effect.
+  session.keys("Escape");
+  ASSERT_TRUE(session.waitFor([&] { return !e2e::shows(session, " R: ratings "); }))
+      << session.screen();
+  session.keys("Escape");
   ASSERT_TRUE(session.waitFor([&] { return e2e::menuShown(session); })) << session.screen();
   ASSERT_NO_FATAL_FAILURE(e2e::endFromMenu(session));
 }
