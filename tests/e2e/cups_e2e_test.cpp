@@ -18,6 +18,11 @@ using harness::TmuxSession;
 using e2e::chartShown;
 using e2e::shows;
 
+// How long a print may take from P to its message: the exchange's deadline and a margin
+// for a loaded machine; and how long the server may then take to hand the job on.
+constexpr int PRINT_MS = 15000;
+constexpr int JOB_MS = 30000;
+
 // The program on 10 September at the first town of the gazetteer (no profile), with CUPS
 // at the given server and no destination of the machine's user in the way, or the one the
 // variables given name.
@@ -55,10 +60,14 @@ TEST(CupsE2e, TheChartsPictureArrivesAtTheDefaultQueue) {
   ASSERT_NO_FATAL_FAILURE(chooseCups(session));
   ASSERT_NO_FATAL_FAILURE(e2e::openChart(session));
   session.keys("P");
-  const std::string job = server.waitForJob(1, 15000);
-  // The chart says where the picture went, and goes on.
-  EXPECT_TRUE(session.waitForScreen("Sent to cap")) << session.screen();
+  // The chart says where the picture went (for 2 seconds, so it is looked for before the
+  // job, which the server may hand its backend later), and goes on. A failed print stops
+  // the wait at its retry prompt, with its message on the screen shown.
+  session.waitFor([&] { return shows(session, "Sent to cap") || shows(session, "Please correct"); },
+                  PRINT_MS);
+  EXPECT_TRUE(shows(session, "Sent to cap")) << session.screen();
   EXPECT_TRUE(chartShown(session)) << session.screen();
+  const std::string job = server.waitForJob(1, JOB_MS);
   ASSERT_NO_FATAL_FAILURE(e2e::leaveChart(session));
   // The job is titled like the chart (its attributes are kept in the spool).
   EXPECT_NE(
