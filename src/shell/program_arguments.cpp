@@ -16,10 +16,10 @@ const char* const HELP_TEXT =
     "  --help       show this text and exit\n"
     "  --version    show the version, the commit and the data sources, and exit\n"
     "\n"
-    "The program starts on today's month and day (FISHIN_TODAY=YYYY-MM-DD names another)\n"
-    "and keeps its place, printer and special places in userpro.fil in the current\n"
-    "directory. TZ decides daylight time; PRINTER or LPDEST name the CUPS printer;\n"
-    "NO_COLOR asks for monochrome. The READ.ME and fishin(1) tell the rest.\n";
+    "The program starts on today's month and day (FISHIN_TODAY=YYYY-MM-DD names\n"
+    "another) and keeps its place, printer and special places in userpro.fil in the\n"
+    "current directory. TZ decides daylight time; PRINTER or LPDEST name the CUPS\n"
+    "printer; NO_COLOR asks for monochrome. The READ.ME and fishin(1) tell the rest.\n";
 
 int readProgramArguments(int argc, const char* const* argv, std::FILE* err) {
   for (int i = 0; i < argc; ++i) {

@@ -23,7 +23,7 @@ const std::string VERSION_LINE = std::string(" (Brindlemar's Fishin' Predictions
 
 const Answer ANSWERS[] = {
     {"fishin", "--help", "Usage: fishin [--year YYYY]",
-     "NO_COLOR asks for monochrome. The READ.ME and fishin(1) tell the rest."},
+     "printer; NO_COLOR asks for monochrome. The READ.ME and fishin(1) tell the rest."},
     {"fishin", "--version", "", "(share/doc/fishin)."},
     // Wherever they stand, whatever else the command line holds.
     {"fishin", "--year 2026 --help", "Usage: fishin [--year YYYY]", nullptr},
@@ -59,7 +59,26 @@ TEST(HelpVersionE2e, AnswerThroughAPipeWithoutATerminal) {
     EXPECT_EQ(harness::readFile(dir.file("err")), "");
     EXPECT_EQ(harness::directoryEntries(dir.path()), std::vector<std::string>{"err"})
         << "the answer made files (fishin's profile?)";
+    // Every line fits the 80 columns of the terminal the program needs.
+    for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+      EXPECT_LE(end - at, 80u) << out.substr(at, end - at);
   }
+}
+
+// An answer that cannot be written is no success: status 1 and a line that says so.
+TEST(HelpVersionE2e, AnAnswerThatCannotBeWrittenFails) {
+  for (const char* program : {"fishin", "fishin-almanac"})
+    for (const char* option : {"--help", "--version"}) {
+      SCOPED_TRACE(std::string(program) + " " + option);
+      harness::TempDir dir("fishin_help");
+      int status = -1;
+      runCommand(shellQuote(harness::binaryPath(program)) + " " + option + " < /dev/null > /dev/full 2> " +
+                     shellQuote(dir.file("err")),
+                 &status);
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(harness::readFile(dir.file("err")),
+                std::string(program) + ": could not write the answer to standard output\n");
+    }
 }
 
 TEST(HelpVersionE2e, AnswerInATerminalAndStartNothing) {
