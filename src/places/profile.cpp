@@ -115,7 +115,7 @@ void readProfile(const char* path) {
   asRead.inMemory = currentContents();
 }
 
-bool profileCanBeSaved(const char* path) { return profileFileCanBeSaved(path); }
+std::string profileSaveProblem(const char* path) { return profileFileSaveProblem(path); }
 
 void removeProfileLeftovers(const char* path) {
   std::string target;

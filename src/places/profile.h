@@ -1,5 +1,6 @@
 // The user profile "userpro.fil": the saved place, printer choice and special places, read at start and saved at the end.
 #pragma once
+#include <string>
 
 namespace places {
 
@@ -11,8 +12,9 @@ constexpr const char* PROFILE_FILE_NAME = "userpro.fil";
 // and no special places.
 void readProfile(const char* path = PROFILE_FILE_NAME);
 
-// Whether writeProfile will be able to save at path; changes nothing on disk.
-bool profileCanBeSaved(const char* path = PROFILE_FILE_NAME);
+// Why writeProfile would not be able to save at path ("userpro.fil belongs to another
+// user; not written"), empty when it would; changes nothing on disk.
+std::string profileSaveProblem(const char* path = PROFILE_FILE_NAME);
 
 // Removes the temporary files that runs killed while saving left beside the profile,
 // never one of a run still going.

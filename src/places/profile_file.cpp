@@ -17,9 +17,16 @@ bool readProfileFile(const char* path, std::string& text) {
   return profileTarget(path, target) && pc::readFileStart(target, PROFILE_READ_LIMIT, text);
 }
 
-bool profileFileCanBeSaved(const char* path) {
+bool profileFileCanBeSaved(const char* path) { return profileFileSaveProblem(path).empty(); }
+
+std::string profileFileSaveProblem(const char* path) {
   std::string target;
-  return profileTarget(path, target) && pc::fileCanBeReplaced(target, PROFILE_IN_PLACE).written();
+  // A link that is not followed (someone else's, or a chain that does not end) is refused
+  // as a link.
+  const pc::FileWriteOutcome outcome = profileTarget(path, target)
+                                           ? pc::fileCanBeReplaced(target, PROFILE_IN_PLACE)
+                                           : pc::FileWriteOutcome{pc::FileWriteResult::LINK};
+  return pc::fileWriteMessage(outcome, path);
 }
 
 int saveProfileFile(const char* path, const std::string& text) {

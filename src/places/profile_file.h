@@ -24,6 +24,9 @@ bool readProfileFile(const char* path, std::string& text);
 // can be made beside it or it can be rewritten in place. Nothing on disk changes: no file
 // is opened for writing, and the scratch file made to try the directory is removed at once.
 bool profileFileCanBeSaved(const char* path);
+// The same check, as what to tell the user when it fails ("userpro.fil is a link to
+// another file; not written"); empty when the profile can be saved.
+std::string profileFileSaveProblem(const char* path);
 
 // Saves text where the profile is kept (following the user's own link, which stays): a
 // new file beside it renamed over it, so that it holds either its old contents or the

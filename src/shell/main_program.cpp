@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "date/date_from_clock.h"
 #include "places/profile.h"
@@ -60,6 +61,7 @@ struct MainProgram {
   int startupCursor = 0;
   int menu = -1;
   TerminalRestore terminalRestore = nullptr;
+  std::string profileProblem;  // why the profile could not be saved, found at start-up
 };
 
 MainProgram program;
@@ -102,7 +104,8 @@ void startUp() {
   // The profile is saved only at the end, whole; here we make sure that will be possible,
   // without touching the file the user has now.
   places::removeProfileLeftovers();
-  program.quitState = places::profileCanBeSaved() ? QUIT_RUNNING : QUIT_NO_PROFILE;
+  program.profileProblem = places::profileSaveProblem();
+  program.quitState = program.profileProblem.empty() ? QUIT_RUNNING : QUIT_NO_PROFILE;
 
   date::setDateFromClock();
   places::deriveSelection();  // a place's zone may depend on the day
@@ -142,6 +145,10 @@ int shutDown() {
   bool saved = program.quitState != QUIT_NO_PROFILE && places::writeProfile() == 0;
   if (program.terminalRestore) program.terminalRestore();
   if (saved) return 0;
+  // Why, where it is known, on the error output, before the program's own message.
+  const std::string why =
+      program.quitState == QUIT_NO_PROFILE ? program.profileProblem : places::profileSaveProblem();
+  if (!why.empty()) std::fprintf(stderr, "fishin: %s\n", why.c_str());
   std::fputs(PROFILE_FAILURE_MESSAGE, stdout);
   std::fflush(stdout);
   return 1;

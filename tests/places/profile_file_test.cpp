@@ -118,7 +118,8 @@ TEST_F(ProfileFile, SomeoneElsesLinkIsRefused) {
     ASSERT_TRUE(plantLink(to, OTHER_USER));
     std::string text;
     EXPECT_FALSE(places::readProfileFile(path_.c_str(), text));
-    EXPECT_FALSE(places::profileFileCanBeSaved(path_.c_str()));
+    EXPECT_EQ(places::profileFileSaveProblem(path_.c_str()),
+              path_ + " is a link to another file; not written");
     EXPECT_EQ(places::saveProfileFile(path_.c_str(), NEW_TEXT), -1);
     EXPECT_EQ(readFile(victim), OLD_TEXT);
     EXPECT_FALSE(exists(notThere));

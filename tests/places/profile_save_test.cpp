@@ -162,7 +162,7 @@ TEST_F(ProfileSave, KilledSavesLeaveOneWholeProfileAndTheNextStartNoLeftover) {
 
     // The next start.
     places::removeProfileLeftovers(path_.c_str());
-    ASSERT_TRUE(places::profileCanBeSaved(path_.c_str()));
+    ASSERT_EQ(places::profileSaveProblem(path_.c_str()), "");
     ASSERT_EQ(harness::directoryEntries(dir_), std::vector<std::string>{"userpro.fil"}) << "round " << round;
   }
   std::printf("%d rounds: %d killed with a temporary file left, %d left the old profile\n", rounds, killedMidSave,

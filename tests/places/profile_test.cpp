@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -185,20 +186,28 @@ TEST_F(Profile, FailedSaveLeavesTheOldFileAndNoLitter) {
   EXPECT_EQ(places::writeProfile((dir_ + "/missing/userpro.fil").c_str()), -1);
 }
 
+// The check changes nothing on disk, and where the profile cannot be saved it says why.
 TEST_F(Profile, SaveCheckChangesNothingOnDisk) {
-  EXPECT_TRUE(places::profileCanBeSaved(path_.c_str()));
+  EXPECT_EQ(places::profileSaveProblem(path_.c_str()), "");
   EXPECT_TRUE(entries().empty());
 
   writeFile("D K I  46 LPT1\n");
-  EXPECT_TRUE(places::profileCanBeSaved(path_.c_str()));
+  EXPECT_EQ(places::profileSaveProblem(path_.c_str()), "");
   EXPECT_EQ(readFile(path_), "D K I  46 LPT1\n");
   EXPECT_EQ(entries(), std::vector<std::string>{"userpro.fil"});
 
-  EXPECT_FALSE(places::profileCanBeSaved((dir_ + "/missing/userpro.fil").c_str()));
+  const std::string missing = dir_ + "/missing/userpro.fil";
+  EXPECT_EQ(places::profileSaveProblem(missing.c_str()),
+            missing + " not saved: No such file or directory");
   std::string sub = dir_ + "/sub";
   ASSERT_EQ(mkdir(sub.c_str(), 0777), 0);
   ASSERT_EQ(mkdir((sub + "/userpro.fil").c_str(), 0777), 0);
-  EXPECT_FALSE(places::profileCanBeSaved((sub + "/userpro.fil").c_str()));
+  EXPECT_EQ(places::profileSaveProblem((sub + "/userpro.fil").c_str()),
+            sub + "/userpro.fil is not a regular file; not written");
+  // A second name of the profile's file.
+  ASSERT_EQ(link(path_.c_str(), (dir_ + "/other.fil").c_str()), 0);
+  EXPECT_EQ(places::profileSaveProblem(path_.c_str()), path_ + " is a link to another file; not written");
+  EXPECT_EQ(readFile(path_), "D K I  46 LPT1\n");
 }
 
 // Another copy of the program saved the profile while this run went on: at this run's save

@@ -197,9 +197,13 @@ TEST_F(MainProgram, WithoutRoomForTheProfileTheMenuNeverRunsAndTheMessageFollows
   });
   pc_.input().text("G");
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   ASSERT_TRUE(run());
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n");
+  // Why, on the error output.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "fishin: userpro.fil is not a regular file; not written\n");
   EXPECT_NE(status_, 0);
   EXPECT_TRUE(screenBackFirst);
   EXPECT_FALSE(pc_.input().scriptDone());  // the key was never read
@@ -215,9 +219,12 @@ TEST_F(MainProgram, ProfileThatCannotBeSavedAtTheEndIsReportedNotPassedOver) {
   pc_.input().text("a");
   pc_.input().key(27);
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   ASSERT_TRUE(run());
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "fishin: userpro.fil is not a regular file; not written\n");
   EXPECT_EQ(status_, 1);
 }
 
