@@ -6,7 +6,10 @@ A name in backticks is checked when it looks like one of these:
   a file        `chart/chart_screen.cpp`, `chart_screen.cpp`, `CMakeLists.txt`, `tests/harness`
   a function    `pc::readKeyByte`, `TerminalPresenter::pollInput`, `readKeyOrPointer()`
   an option     `--chart`
-Anything else in backticks (a library name, a key, a text) is left alone.
+  a name        `DayPrediction`, `screenPixel`, `fishin_subsystem` (a type, function, variable
+                or CMake function: mixed case or an underscore), found as a word in the code
+  a test        `layout.no_escaping_includes`, found in the tests' CMakeLists.txt
+Anything else in backticks (a folder, a library name, a key, a text) is left alone.
 """
 import os
 import re
@@ -54,6 +57,16 @@ def function_exists(root, name, texts):
     return False
 
 
+def name_exists(root, name, texts):
+    pattern = re.compile(r"\b" + re.escape(name) + r"\b")
+    code = (os.path.join(root, "src") + os.sep, os.path.join(root, "CMakeLists.txt"))
+    return any(pattern.search(text) for path, text in texts.items() if path.startswith(code))
+
+
+def test_exists(root, name, texts):
+    return "NAME " + name in texts.get(os.path.join(root, "tests", "CMakeLists.txt"), "")
+
+
 def option_exists(texts, option):
     return any(option in text for path, text in texts.items() if os.sep + "src" + os.sep in path)
 
@@ -63,7 +76,7 @@ def main():
     document = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "docs", "ARCHITECTURE.md")
     with open(document, encoding="utf-8") as f:
         doc = f.read()
-    all_files = list(source_files(root))
+    all_files = list(source_files(root)) + [os.path.join(root, "CMakeLists.txt")]
     texts = {}
     for path in all_files:
         with open(path, encoding="utf-8", errors="replace") as f:
@@ -85,6 +98,14 @@ def main():
             checked += 1
             if not function_exists(root, name, texts):
                 missing.append(f"function {name}")
+        elif re.fullmatch(r"[a-z]+\.[a-z_]+", name):
+            checked += 1
+            if not test_exists(root, name, texts):
+                missing.append(f"test {name}")
+        elif re.fullmatch(r"_*[A-Za-z]\w*", name) and (re.search(r"[a-z][A-Z]|[A-Z]\w*[A-Z]|[a-z]_[a-z]", name)):
+            checked += 1
+            if not name_exists(root, name, texts):
+                missing.append(f"name {name}")
     if missing:
         print(f"{document} names what the tree does not hold:")
         for entry in missing:
