@@ -144,7 +144,10 @@ int TmuxSession::programPid() const {
 void expectTerminalRestored(const TmuxServer& session) {
   EXPECT_EQ(session.flag("alternate_on"), "0");
   EXPECT_EQ(session.flag("cursor_flag"), "1");
+  // Each of the mouse modes the program turns on: buttons, every motion, SGR reports.
+  EXPECT_EQ(session.flag("mouse_standard_flag"), "0");
   EXPECT_EQ(session.flag("mouse_any_flag"), "0");
+  EXPECT_EQ(session.flag("mouse_sgr_flag"), "0");
   EXPECT_EQ(session.screen().find("Brindlemar's Fishin' Predictions"), std::string::npos)
       << session.screen();
 }
