@@ -122,12 +122,12 @@ void removeProfileLeftovers(const char* path) {
   if (profileTarget(path, target)) pc::removeLeftoverTemporaries(target);
 }
 
-int writeProfile(const char* path) {
+int writeProfile(const char* path, std::string* problem) {
   ProfileContents contents = currentContents();
   ProfileContents other;
   if (fileNow(path, other))
     contents = mergeProfiles(asRead.fromFile, asRead.inMemory, contents, other);
-  return saveProfileFile(path, formatProfileText(contents));
+  return saveProfileFile(path, formatProfileText(contents), problem);
 }
 
 void forgetProfileRead() { asRead = ProfileAsRead{}; }

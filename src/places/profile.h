@@ -26,8 +26,8 @@ void removeProfileLeftovers(const char* path = PROFILE_FILE_NAME);
 // path is followed and stays. When the file is the one readProfile read and another copy
 // of the program has saved it since, that copy's changes stay where this run made none
 // (place, printer, port and special places each count as one). 0 on success, -1 when it
-// could not be saved.
-int writeProfile(const char* path = PROFILE_FILE_NAME);
+// could not be saved, with the reason in problem when it is given.
+int writeProfile(const char* path = PROFILE_FILE_NAME, std::string* problem = nullptr);
 
 // Back to the start of the program: no profile read yet.
 void forgetProfileRead();

@@ -61,7 +61,7 @@ struct MainProgram {
   int startupCursor = 0;
   int menu = -1;
   TerminalRestore terminalRestore = nullptr;
-  std::string profileProblem;  // why the profile could not be saved, found at start-up
+  std::string profileProblem;  // why the profile cannot be saved (at start-up or at the end)
 };
 
 MainProgram program;
@@ -142,13 +142,13 @@ int shutDown() {
   textui::restoreCursorPos(program.startupCursor);
   textui::normalCursor();
 
-  bool saved = program.quitState != QUIT_NO_PROFILE && places::writeProfile() == 0;
+  bool saved = program.quitState != QUIT_NO_PROFILE &&
+               places::writeProfile(places::PROFILE_FILE_NAME, &program.profileProblem) == 0;
   if (program.terminalRestore) program.terminalRestore();
   if (saved) return 0;
-  // Why, where it is known, on the error output, before the program's own message.
-  const std::string why =
-      program.quitState == QUIT_NO_PROFILE ? program.profileProblem : places::profileSaveProblem();
-  if (!why.empty()) std::fprintf(stderr, "fishin: %s\n", why.c_str());
+  // Why, on the error output, before the program's own message.
+  if (!program.profileProblem.empty())
+    std::fprintf(stderr, "fishin: %s\n", program.profileProblem.c_str());
   std::fputs(PROFILE_FAILURE_MESSAGE, stdout);
   std::fflush(stdout);
   return 1;

@@ -86,7 +86,7 @@ TEST_F(ProfileFile, TheUsersOwnLinkIsFollowedAndSurvivesTheSave) {
     std::string text;
     ASSERT_TRUE(places::readProfileFile(path_.c_str(), text));
     EXPECT_EQ(text, OLD_TEXT);
-    EXPECT_TRUE(places::profileFileCanBeSaved(path_.c_str()));
+    EXPECT_EQ(places::profileFileSaveProblem(path_.c_str()), "");
     ASSERT_EQ(places::saveProfileFile(path_.c_str(), NEW_TEXT), 0);
 
     for (const auto& [name, to] : c.links) EXPECT_TRUE(isLink(temp_.file(name))) << name;
@@ -98,7 +98,7 @@ TEST_F(ProfileFile, TheUsersOwnLinkIsFollowedAndSurvivesTheSave) {
   // A dangling link of the user's own: the save makes the file it names.
   unlink(real.c_str());
   ASSERT_TRUE(plantLink(real, geteuid()));
-  EXPECT_TRUE(places::profileFileCanBeSaved(path_.c_str()));
+  EXPECT_EQ(places::profileFileSaveProblem(path_.c_str()), "");
   EXPECT_FALSE(exists(real));
   ASSERT_EQ(places::saveProfileFile(path_.c_str(), NEW_TEXT), 0);
   EXPECT_EQ(readFile(real), NEW_TEXT);
@@ -140,13 +140,15 @@ TEST_F(ProfileFile, AnUnprivilegedUserFollowsOnlyTheirOwnLink) {
   ASSERT_EQ(chown(real.c_str(), OTHER_USER, OTHER_GROUP), 0);
   ASSERT_TRUE(plantLink(real, geteuid()));
   EXPECT_TRUE(asUnprivilegedUser([&] {
-    return !places::profileFileCanBeSaved(path_.c_str()) && places::saveProfileFile(path_.c_str(), NEW_TEXT) == -1;
+    return !places::profileFileSaveProblem(path_.c_str()).empty() &&
+           places::saveProfileFile(path_.c_str(), NEW_TEXT) == -1;
   }));
   EXPECT_EQ(readFile(real), OLD_TEXT);
   unlink(path_.c_str());
 
   EXPECT_TRUE(asUnprivilegedUser([&] {
-    return symlink(real.c_str(), path_.c_str()) == 0 && places::profileFileCanBeSaved(path_.c_str()) &&
+    return symlink(real.c_str(), path_.c_str()) == 0 &&
+           places::profileFileSaveProblem(path_.c_str()).empty() &&
            places::saveProfileFile(path_.c_str(), NEW_TEXT) == 0;
   }));
   EXPECT_EQ(readFile(real), NEW_TEXT);
@@ -157,7 +159,7 @@ TEST_F(ProfileFile, LinksThatNeverEndAreRefused) {
   ASSERT_EQ(symlink("userpro.fil", path_.c_str()), 0);
   std::string text;
   EXPECT_FALSE(places::readProfileFile(path_.c_str(), text));
-  EXPECT_FALSE(places::profileFileCanBeSaved(path_.c_str()));
+  EXPECT_NE(places::profileFileSaveProblem(path_.c_str()), "");
   EXPECT_EQ(places::saveProfileFile(path_.c_str(), NEW_TEXT), -1);
   EXPECT_TRUE(isLink(path_));
 }
@@ -179,9 +181,9 @@ TEST_F(ProfileFile, TheStartUpCheckOpensNothing) {
   ASSERT_GE(inotify_add_watch(watch, plain.c_str(), IN_OPEN | IN_MODIFY | IN_CLOSE_WRITE), 0);
 
   ASSERT_EQ(symlink(fifo.c_str(), path_.c_str()), 0);
-  EXPECT_FALSE(places::profileFileCanBeSaved(path_.c_str()));
+  EXPECT_NE(places::profileFileSaveProblem(path_.c_str()), "");
   unlink(path_.c_str());
-  EXPECT_TRUE(places::profileFileCanBeSaved(plain.c_str()));
+  EXPECT_EQ(places::profileFileSaveProblem(plain.c_str()), "");
 
   char events[4096];
   EXPECT_LT(read(watch, events, sizeof events), 0) << "the check opened a file";
@@ -205,7 +207,8 @@ TEST_F(ProfileFile, WithoutRoomForANewFileTheProfileIsSavedInPlace) {
   ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
 
   EXPECT_TRUE(asUnprivilegedUser([&] {
-    return places::profileFileCanBeSaved(path_.c_str()) && places::saveProfileFile(path_.c_str(), NEW_TEXT) == 0;
+    return places::profileFileSaveProblem(path_.c_str()).empty() &&
+           places::saveProfileFile(path_.c_str(), NEW_TEXT) == 0;
   }));
   EXPECT_EQ(readFile(path_), NEW_TEXT);
   struct stat after;
@@ -217,13 +220,15 @@ TEST_F(ProfileFile, WithoutRoomForANewFileTheProfileIsSavedInPlace) {
   // A profile that cannot be written there either: nothing to be done.
   ASSERT_EQ(chmod(path_.c_str(), 0440), 0);
   EXPECT_TRUE(asUnprivilegedUser([&] {
-    return !places::profileFileCanBeSaved(path_.c_str()) && places::saveProfileFile(path_.c_str(), OLD_TEXT) == -1;
+    return !places::profileFileSaveProblem(path_.c_str()).empty() &&
+           places::saveProfileFile(path_.c_str(), OLD_TEXT) == -1;
   }));
   EXPECT_EQ(readFile(path_), NEW_TEXT);
   // No profile yet, and no room for one.
   EXPECT_TRUE(asUnprivilegedUser([&] {
     const std::string none = dir_ + "/none.fil";
-    return !places::profileFileCanBeSaved(none.c_str()) && places::saveProfileFile(none.c_str(), OLD_TEXT) == -1;
+    return !places::profileFileSaveProblem(none.c_str()).empty() &&
+           places::saveProfileFile(none.c_str(), OLD_TEXT) == -1;
   }));
   ASSERT_EQ(chmod(dir_.c_str(), 0700), 0);
 }

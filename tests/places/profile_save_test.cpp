@@ -69,7 +69,7 @@ TEST_F(ProfileSave, PlantedNamesDoNotStopTheSave) {
   const std::string pid = std::to_string(getpid());
   for (int n = 0; n < 100; ++n)
     ASSERT_EQ(symlink((dir_ + "/planted" + std::to_string(n)).c_str(), named("." + pid + "." + std::to_string(n) + ".tmp").c_str()), 0);
-  EXPECT_TRUE(places::profileFileCanBeSaved(path_.c_str()));
+  EXPECT_EQ(places::profileFileSaveProblem(path_.c_str()), "");
   EXPECT_EQ(places::saveProfileFile(path_.c_str(), NEW_TEXT), 0);
   EXPECT_EQ(readFile(path_), NEW_TEXT);
   EXPECT_EQ(harness::directoryEntries(dir_).size(), 101u);

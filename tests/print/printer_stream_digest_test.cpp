@@ -1,17 +1,18 @@
 // The bytes every printer model sends for a screen, held against the digests recorded in printer_streams.txt.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 
+#include "harness/temp_dir.h"
 #include "platform/pc/framebuffer.h"
 #include "print/printer_models.h"
 #include "print/screen_dump.h"
@@ -49,10 +50,9 @@ std::string line(int model, int height, size_t size, uint64_t hash) {
 // recorded: a change to any printer's stream shows here, named by its model. After a
 // change meant to alter the streams, FISHIN_UPDATE_PRINT_STREAMS=1 writes the record anew.
 TEST(PrinterStreams, EveryModelSendsTheBytesRecordedForIt) {
-  char pattern[] = "/tmp/printer_streams_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const harness::TempDir dir("printer_streams");
   const std::filesystem::path here = std::filesystem::current_path();
-  ASSERT_EQ(chdir(pattern), 0);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
   std::ostringstream made;
   for (int height : {480, 200}) {
     fillScreen(640, height);
@@ -69,7 +69,6 @@ TEST(PrinterStreams, EveryModelSendsTheBytesRecordedForIt) {
     }
   }
   std::filesystem::current_path(here);
-  std::filesystem::remove_all(pattern);
 
   if (std::getenv("FISHIN_UPDATE_PRINT_STREAMS")) {
     std::ofstream(RECORD) << made.str();
